@@ -1,0 +1,53 @@
+#pragma once
+// A read buffer of 64 KiB over a ByteSource. The standard input has exactly
+// one of these, shared by the console's typed lines and by a text file read
+// from the standard input, so answers and data can come down one pipe.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "common/byte_stream.h"
+
+namespace bib {
+
+class BufferedInput {
+ public:
+  static constexpr std::size_t kDefaultCapacity = 64 * 1024;
+
+  explicit BufferedInput(ByteSource& source, std::size_t capacity = kDefaultCapacity)
+      : source_(source), buffer_(capacity) {}
+
+  // The next byte without taking it, or -1 at the physical end.
+  int peek() {
+    if (next_ == end_ && !refill()) return -1;
+    return buffer_[next_];
+  }
+  void advance(std::size_t count) { next_ += count; }
+
+  // The bytes buffered and not yet taken; empty only at the physical end.
+  const unsigned char* data() {
+    if (next_ == end_) refill();
+    return buffer_.data() + next_;
+  }
+  std::size_t available() const { return end_ - next_; }
+
+  ByteSource& source() { return source_; }
+
+ private:
+  bool refill() {
+    if (exhausted_) return false;
+    next_ = 0;
+    end_ = source_.read(buffer_.data(), buffer_.size());
+    if (end_ == 0) exhausted_ = true;
+    return end_ > 0;
+  }
+
+  ByteSource& source_;
+  std::vector<unsigned char> buffer_;
+  std::size_t next_ = 0;
+  std::size_t end_ = 0;
+  bool exhausted_ = false;
+};
+
+}  // namespace bib

@@ -1,0 +1,49 @@
+#pragma once
+// Files on Linux: open(2), read(2), write(2), each result checked and every
+// failure turned into its DOS error number.
+
+#include <string>
+
+#include "common/files.h"
+
+namespace bib {
+
+class FdSource final : public ByteSource {
+ public:
+  FdSource(int fd, bool owned) : fd_(fd), owned_(owned) {}
+  ~FdSource() override;
+  std::size_t read(unsigned char* buffer, std::size_t size) override;
+  void close() override;
+
+ private:
+  int fd_;
+  bool owned_;
+};
+
+class FdSink final : public ByteSink {
+ public:
+  FdSink(int fd, bool owned) : fd_(fd), owned_(owned) {}
+  ~FdSink() override;
+  void write(std::string_view data) override;
+  void close() override;
+
+ private:
+  int fd_;
+  bool owned_;
+};
+
+class PosixFiles final : public Files {
+ public:
+  PosixFiles(BufferedInput& standardInput, TextWriter& standardOutput)
+      : standardInput_(standardInput), standardOutput_(standardOutput) {}
+
+  std::unique_ptr<InputFile> openInput(const std::string& name) override;
+  std::unique_ptr<OutputFile> createOutput(const std::string& name,
+                                           const CreateOptions& options) override;
+
+ private:
+  BufferedInput& standardInput_;
+  TextWriter& standardOutput_;
+};
+
+}  // namespace bib

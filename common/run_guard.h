@@ -1,0 +1,38 @@
+#pragma once
+// The one fatal path. A run's body throws DosError at the first failed file or
+// console operation; here its message is written at the cursor and the error
+// number becomes the exit status. Nothing is closed or completed on the way:
+// an output file keeps only what had already reached it.
+
+#include <unistd.h>
+
+#include <string>
+
+#include "common/console.h"
+#include "common/dos_error.h"
+
+namespace bib {
+
+template <typename Body>
+int runGuarded(Console& console, Body&& body) {
+  try {
+    const int status = body();
+    console.flush();
+    return status;
+  } catch (const DosError& error) {
+    const std::string message = fatalMessage(error);
+    try {
+      console.write(message);
+      console.lineEnd();
+      console.flush();
+    } catch (const DosError&) {
+      // The console itself failed (a closed pipe): the standard error is all
+      // that is left to tell it.
+      const std::string line = message + "\n";
+      [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
+    }
+    return error.code;
+  }
+}
+
+}  // namespace bib

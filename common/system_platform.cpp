@@ -1,0 +1,34 @@
+#include "common/system_platform.h"
+
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
+
+#include "common/code_page.h"
+
+namespace bib {
+namespace {
+
+// Runs before the members are built: a closed pipe must come back from
+// write(2) as a failed write (101), not end the program with a signal, and
+// the terminal's character set comes from the user's locale.
+bool prepareProcess() {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::setlocale(LC_CTYPE, "");
+  return true;
+}
+
+}  // namespace
+
+SystemPlatform::SystemPlatform()
+    : inputSource_((prepareProcess(), STDIN_FILENO), false),
+      outputSink_(STDOUT_FILENO, false),
+      input_(inputSource_),
+      output_(outputSink_),
+      console_(input_, output_, ::isatty(STDOUT_FILENO) == 1, ::isatty(STDIN_FILENO) == 1,
+               localeIsUtf8()),
+      speaker_(console_),
+      files_(input_, output_) {}
+
+}  // namespace bib

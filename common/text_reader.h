@@ -1,0 +1,48 @@
+#pragma once
+// Reading a DOS text file one line at a time. A read takes the bytes of the
+// current line up to, not including, the next CR or Ctrl-Z, as many as the
+// receiving line holds; skipLineEnd() then passes the rest of the line, the CR
+// and one LF directly after it. A bare LF is an ordinary byte. The file ends at
+// its physical end or at its first Ctrl-Z, and a read there gives nothing.
+// Whatever the length of a line, the reader holds only its buffer.
+
+#include <string_view>
+
+#include "common/buffered_input.h"
+#include "common/line_string.h"
+#include "common/text_writer.h"
+
+namespace bib {
+
+inline constexpr unsigned char kCarriageReturn = 0x0D;
+inline constexpr unsigned char kLineFeed = 0x0A;
+inline constexpr unsigned char kEndOfText = 0x1A;  // Ctrl-Z
+
+class TextReader {
+ public:
+  explicit TextReader(BufferedInput& input) : input_(input) {}
+
+  // Replaces `into` with the next bytes of the current line, at most 255.
+  void read(LineString& into);
+  // Passes the rest of the current line and its line end.
+  void skipLineEnd();
+  void readLine(LineString& into) {
+    read(into);
+    skipLineEnd();
+  }
+  // Streams the rest of the current line to `out`, leaving its line end.
+  void copyRestOfLine(TextWriter& out);
+  // True when no byte is left or the next byte is Ctrl-Z.
+  bool atEnd() {
+    const int next = input_.peek();
+    return next < 0 || next == kEndOfText;
+  }
+
+ private:
+  // Length of the run of line bytes at the front of the buffer, at most limit.
+  std::size_t lineBytesAhead(std::size_t limit);
+
+  BufferedInput& input_;
+};
+
+}  // namespace bib

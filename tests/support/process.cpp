@@ -1,0 +1,54 @@
+#include "tests/support/process.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+namespace bib::testing {
+namespace fs = std::filesystem;
+
+ProcessResult runProgram(const std::string& program, const std::string& input,
+                         const fs::path& directory, const std::string& prelude) {
+  const fs::path in = directory / ".stdin";
+  const fs::path out = directory / ".stdout";
+  const fs::path err = directory / ".stderr";
+  writeFile(in, input);
+  std::string command = "cd '" + directory.string() + "' && ";
+  if (!prelude.empty()) command += prelude + " && ";
+  command += "'" + program + "' < .stdin > .stdout 2> .stderr";
+  const int raw = std::system(command.c_str());
+  ProcessResult result;
+  if (raw != -1 && WIFEXITED(raw)) result.status = WEXITSTATUS(raw);
+  result.out = readFile(out);
+  result.err = readFile(err);
+  fs::remove(in);
+  fs::remove(out);
+  fs::remove(err);
+  return result;
+}
+
+std::string programPath(const std::string& name) { return std::string(BIB_BUILD_DIR) + "/" + name; }
+
+fs::path freshDirectory(const std::string& name) {
+  fs::path dir = fs::temp_directory_path() / ("bib-test-" + std::to_string(::getpid()) + "-" + name);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& content) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << content;
+  if (!file) throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace bib::testing

@@ -1,0 +1,30 @@
+#pragma once
+// Running a built program as a user would: answers piped into its standard
+// input, its standard output captured, in a folder of the test's own.
+
+#include <filesystem>
+#include <string>
+
+namespace bib::testing {
+
+struct ProcessResult {
+  int status = -1;  // exit status, or 128 + signal number
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// Runs `program` (a path) with `input` on its standard input, in `directory`.
+// An extra shell command may set limits first, e.g. "ulimit -n 4".
+ProcessResult runProgram(const std::string& program, const std::string& input,
+                         const std::filesystem::path& directory, const std::string& prelude = {});
+
+// The path of a built program: quendral, dralquen or quenjoin.
+std::string programPath(const std::string& name);
+
+// A new empty folder for one test, removed by the caller when it likes.
+std::filesystem::path freshDirectory(const std::string& name);
+
+std::string readFile(const std::filesystem::path& path);
+void writeFile(const std::filesystem::path& path, const std::string& content);
+
+}  // namespace bib::testing
