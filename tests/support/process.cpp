@@ -1,5 +1,6 @@
 #include "tests/support/process.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,36 @@ ProcessResult runProgram(const std::string& program, const std::string& input,
   result.err = readFile(err);
   fs::remove(in);
   fs::remove(out);
+  fs::remove(err);
+  return result;
+}
+
+ProcessResult runWithClosedOutput(const std::string& program, const std::string& input,
+                                  const fs::path& directory) {
+  const fs::path in = directory / ".stdin";
+  const fs::path err = directory / ".stderr";
+  writeFile(in, input);
+  int fds[2];
+  if (::pipe(fds) != 0) throw std::runtime_error("pipe");
+  ::close(fds[0]);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(directory.c_str()) != 0) ::_exit(126);
+    const int inFd = ::open(in.c_str(), O_RDONLY);
+    const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(inFd, 0);
+    ::dup2(fds[1], 1);
+    ::dup2(errFd, 2);
+    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  int raw = 0;
+  ::waitpid(pid, &raw, 0);
+  ProcessResult result;
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+  result.err = readFile(err);
+  fs::remove(in);
   fs::remove(err);
   return result;
 }

@@ -18,6 +18,12 @@ struct ProcessResult {
 ProcessResult runProgram(const std::string& program, const std::string& input,
                          const std::filesystem::path& directory, const std::string& prelude = {});
 
+// Runs `program` with its standard output on a pipe whose reading end is
+// already closed, as when the reader of a pipeline has gone; returns the
+// exit status and what it wrote to its standard error.
+ProcessResult runWithClosedOutput(const std::string& program, const std::string& input,
+                                  const std::filesystem::path& directory);
+
 // The path of a built program: quendral, dralquen or quenjoin.
 std::string programPath(const std::string& name);
 
