@@ -2,10 +2,7 @@
 
 #include "common/banner.h"
 #include "common/dialogue.h"
-#include "formatter/choose_layouts.h"
-#include "formatter/gather_record.h"
-#include "formatter/record_buffer.h"
-#include "formatter/write_entry.h"
+#include "formatter/format_records.h"
 
 namespace bib::formatter {
 namespace {
@@ -20,19 +17,6 @@ void showBanner(Console& console) {
                "Translates IBID-format file into normal NB-bibliography.",
                "Rebuilt as free software for Linux.", "",
                "See DRALQUEN.DOC for instructions."});
-}
-
-// One entry line and an empty line for every record. The end test follows
-// each record, so even an empty input gives one (empty) entry.
-void formatRecords(TextReader& records, TextWriter& bibliography) {
-  RecordBuffer record;
-  do {
-    gatherRecord(records, record);
-    chooseLayouts(record);
-    writeEntry(record, bibliography);
-    bibliography.lineEnd();
-    bibliography.lineEnd();
-  } while (!records.atEnd());
 }
 
 }  // namespace
