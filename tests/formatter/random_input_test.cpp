@@ -81,12 +81,12 @@ TEST(RandomInput, RecordsAlwaysBecomeEntries) {
   }
 }
 
-TEST(RandomInput, NameListsOfAnyLineEnd) {
+TEST(RandomInput, NameListsOfAnyLine) {
   RandomIbid random(7);
   for (int k = 0; k < 20000; ++k) {
     const std::string head = k % 2 == 0 ? "AU:" : "BC:";
     std::string text = head + random.line();
-    // Only the first 255 bytes can ever reach a list; no CR inside a line.
+    // All of it one line, however long: a CR would end it.
     std::erase(text, '\r');
     const RecordBuffer buffer = testing::gathered(text + "\r\n");
     const std::string authors = testing::written(buffer, writeAuthorList);
