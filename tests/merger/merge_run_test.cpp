@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/dos_error.h"
@@ -144,9 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Confirmation, Answer,
                                            AnswerCase{"SpaceBeforeN", " n", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-const std::string kName35 = "abcdefghijklmnopqrstuvwxyz0123456789";  // 36, cut below
-const std::string kTyped35 = kName35.substr(0, 35);
-const std::string kKept30 = kName35.substr(0, 30);
+const std::string kTyped35 = "a-bibliography-with-a-long-name.txt";
+const std::string kKept30 = kTyped35.substr(0, 30);
 
 struct AbortCase {
   const char* name;

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                   lines({kZeller}), entries({kAdams, kTwelve, kClark, kZeller})},
         MergeCase{"TwelveBytesOnceNewRanOutIsDropped", lines({kAdams, kTwelve, kClark}),
                   lines({kAaron}), entries({kAaron, kAdams, kClark})},
-        MergeCase{"WrittenAsReadNotAsKey", lines({kAdams, kBrown}), lines({kAlvarez}),
+        MergeCase{"WrittenAsReadNeverAsKey", lines({kAdams, kBrown}), lines({kAlvarez}),
                   entries({kAdams, kAlvarez, kBrown})},
         MergeCase{"SeparatorsNeverCopied",
                   lines({"", "", kAdams, "", "", "", "-----", kClark, ""}),
