@@ -30,8 +30,8 @@ void writeKeywords(RecordFile& records, const LineString& line, const FirstPosit
   if (line.is(landmarks.bodyEnd + 2, kBlank)) ++landmarks.bodyEnd;
   if (landmarks.hasDescription) landmarks.bodyEnd = first.descriptionClose;
   const int start = landmarks.bodyEnd + 2;
-  records.field("KW:", start < landmarks.lineEnd ? line.span(start, landmarks.lineEnd)
-                                                 : std::string_view{});
+  records.field(
+      "KW:", start < landmarks.lineEnd ? line.span(start, landmarks.lineEnd) : std::string_view{});
 }
 
 void writeEditorMarkers(RecordFile& records, const FirstPositions& first) {

@@ -29,8 +29,8 @@ inline void writeSpan(RecordFile& records, const LineString& line, int a, int b)
 }
 
 // A whole field line whose text is the span a..b.
-inline void writeSpanField(RecordFile& records, std::string_view tag, const LineString& line,
-                           int a, int b) {
+inline void writeSpanField(RecordFile& records, std::string_view tag, const LineString& line, int a,
+                           int b) {
   records.field(tag, line.span(a, b));
 }
 

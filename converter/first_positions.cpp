@@ -40,12 +40,33 @@ using PatternSet = std::uint32_t;
 static_assert(kPatterns.size() <= 32, "one bit per pattern");
 constexpr PatternSet kAllPatterns = (PatternSet{1} << kPatterns.size()) - 1;
 
-// For each byte, the patterns that begin with it: most bytes begin none, so
-// the pass costs one table look-up for them.
-constexpr std::array<PatternSet, 256> kBeginningWith = [] {
-  std::array<PatternSet, 256> table{};
+// Index of the "byte" after the last one of the line.
+constexpr std::size_t kPastTheEnd = 256;
+using ByteTable = std::array<PatternSet, kPastTheEnd + 1>;
+
+// For each byte, the patterns that may begin with it; and for each byte, the
+// patterns whose second byte it may be (a pattern of one byte takes any
+// second byte, even none). Most bytes begin no pattern, and a blank is
+// followed by "I" or "p" only where a pattern may stand, so the pass costs
+// two table look-ups for nearly every byte.
+constexpr ByteTable kFirstByte = [] {
+  ByteTable table{};
   for (std::size_t k = 0; k < kPatterns.size(); ++k) {
-    table[static_cast<unsigned char>(kPatterns[k].text.front())] |= PatternSet{1} << k;
+    table[static_cast<unsigned char>(kPatterns[k].text[0])] |= PatternSet{1} << k;
+  }
+  return table;
+}();
+
+constexpr ByteTable kSecondByte = [] {
+  ByteTable table{};
+  for (std::size_t k = 0; k < kPatterns.size(); ++k) {
+    const std::string_view text = kPatterns[k].text;
+    for (std::size_t byte = 0; byte <= kPastTheEnd; ++byte) {
+      const bool fits =
+          text.size() == 1 || (text[1] == kAnyDigit ? isDigit(static_cast<int>(byte))
+                                                    : byte == static_cast<unsigned char>(text[1]));
+      if (fits) table[byte] |= PatternSet{1} << k;
+    }
   }
   return table;
 }();
@@ -53,28 +74,44 @@ constexpr std::array<PatternSet, 256> kBeginningWith = [] {
 bool matchesAt(const LineString& line, int pos, std::string_view text) {
   for (std::size_t k = 0; k < text.size(); ++k) {
     const int byte = line.at(pos + static_cast<int>(k));
-    const bool same = text[k] == kAnyDigit ? isDigit(byte) : byte == static_cast<unsigned char>(text[k]);
+    const bool same =
+        text[k] == kAnyDigit ? isDigit(byte) : byte == static_cast<unsigned char>(text[k]);
     if (!same) return false;
   }
   return true;
 }
 
-}  // namespace
-
-FirstPositions findFirstPositions(const LineString& line) {
-  FirstPositions found;
-  PatternSet open = kAllPatterns;
-  for (int pos = 1; pos <= line.length() && open != 0; ++pos) {
-    PatternSet candidates = kBeginningWith[static_cast<unsigned char>(line.at(pos))] & open;
-    while (candidates != 0) {
-      const int k = std::countr_zero(candidates);
-      candidates &= candidates - 1;
-      if (matchesAt(line, pos, kPatterns[k].text)) {
-        found.*kPatterns[k].where = pos;
-        open &= ~(PatternSet{1} << k);
-      }
+// Records the patterns among `candidates` that stand at pos; returns them.
+PatternSet takeMatches(const LineString& line, int pos, PatternSet candidates,
+                       FirstPositions& found) {
+  PatternSet taken = 0;
+  while (candidates != 0) {
+    const int p = std::countr_zero(candidates);
+    candidates &= candidates - 1;
+    if (matchesAt(line, pos, kPatterns[p].text)) {
+      found.*kPatterns[p].where = pos;
+      taken |= PatternSet{1} << p;
     }
   }
+  return taken;
+}
+
+}  // namespace
+
+// Each byte is looked at with the one after it; the last byte has none.
+FirstPositions findFirstPositions(const LineString& line) {
+  FirstPositions found;
+  const std::string_view bytes = line.view();
+  if (bytes.empty()) return found;
+  PatternSet open = kAllPatterns;
+  auto byteAt = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+  const std::size_t last = bytes.size() - 1;
+  for (std::size_t k = 0; k < last; ++k) {
+    const PatternSet candidates = kFirstByte[byteAt(k)] & kSecondByte[byteAt(k + 1)] & open;
+    if (candidates != 0) open &= ~takeMatches(line, static_cast<int>(k) + 1, candidates, found);
+  }
+  const PatternSet candidates = kFirstByte[byteAt(last)] & kSecondByte[kPastTheEnd] & open;
+  if (candidates != 0) takeMatches(line, static_cast<int>(last) + 1, candidates, found);
   return found;
 }
 

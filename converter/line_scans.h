@@ -10,7 +10,15 @@
 
 namespace bib::converter {
 
-inline bool isDigit(int byte) { return byte >= '0' && byte <= '9'; }
+constexpr bool isDigit(int byte) { return byte >= '0' && byte <= '9'; }
+
+// A byte of a short stop set; a plain loop, since a scan tests every byte.
+inline bool isOneOf(int byte, std::string_view stops) {
+  for (const char stop : stops) {
+    if (byte == static_cast<unsigned char>(stop)) return true;
+  }
+  return false;
+}
 
 // First position from `start` down to `lowest` whose byte satisfies `stop`,
 // or 0 when there is none (also when start lies below lowest).
@@ -24,9 +32,7 @@ int scanBack(const LineString& line, int start, Stop stop, int lowest = 1) {
 
 // Backward scan that stops on any byte of `stops`.
 inline int scanBackTo(const LineString& line, int start, std::string_view stops) {
-  return scanBack(line, start, [&](int pos) {
-    return stops.find(static_cast<char>(line.at(pos))) != std::string_view::npos;
-  });
+  return scanBack(line, start, [&](int pos) { return isOneOf(line.at(pos), stops); });
 }
 
 // First position from `start` on whose byte satisfies `stop`. A search that
@@ -40,9 +46,7 @@ int searchForward(const LineString& line, int start, Stop stop) {
 }
 
 inline int searchForwardTo(const LineString& line, int start, std::string_view stops) {
-  return searchForward(line, start, [&](int pos) {
-    return stops.find(static_cast<char>(line.at(pos))) != std::string_view::npos;
-  });
+  return searchForward(line, start, [&](int pos) { return isOneOf(line.at(pos), stops); });
 }
 
 }  // namespace bib::converter

@@ -128,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, ClassifyReference,
     ::testing::Values(
-        ClassifyCase{.name = "BodyOf21Passes", .line = "Smith, J. (1985). Tex", .kind = "unclassified"},
+        ClassifyCase{
+            .name = "BodyOf21Passes", .line = "Smith, J. (1985). Tex", .kind = "unclassified"},
         ClassifyCase{.name = "BodyOf20Fails", .line = "Smith, J. (1985). Te", .kind = "none"},
         ClassifyCase{.name = "EmptyLineFails", .line = "", .kind = "none"},
         ClassifyCase{.name = "BodyCutByDescriptionFails",

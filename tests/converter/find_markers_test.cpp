@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Ab (1985). T. L: P. <A short note>[news]", 19, true, true},
         MarkersCase{"KeywordsBeforeDescription", "Ab (1985). T. L: P. [news] <A note.>",
                     "Ab (1985). T. L: P. [news] <A note.>", 26, true, true},
-        MarkersCase{"KeywordsFirst", "[news] Ab (1985). T. L: P.",
-                    "[news] Ab (1985). T. L: P.", -1, true, false},
+        MarkersCase{"KeywordsFirst", "[news] Ab (1985). T. L: P.", "[news] Ab (1985). T. L: P.", -1,
+                    true, false},
         // Nothing stands before a leading "[" to close the description over.
         MarkersCase{"KeywordsFirstAndUnclosedDescription", "[news] Ab (1985). <A note",
                     "[news] Ab (1985). <A note", 17, true, true}),
@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         MarksCase{"NoYear", "Smith, J. Text and more text. (Ed.)", 0, 31, 0, true},
         // Years of this century: "(20" and two digits before the first "19".
         MarksCase{"TwentiesYear", "Smith, J. (2005). Text.", 12, 0, 0, false},
-        MarksCase{"TwentiesYearHoldingNineteen", "Smith, J. (2019). Pages 119-130.", 12, 0, 0, false},
+        MarksCase{"TwentiesYearHoldingNineteen", "Smith, J. (2019). Pages 119-130.", 12, 0, 0,
+                  false},
         MarksCase{"TwentiesYearWithLetter", "Smith, J. (2019a). Text.", 12, 0, 0, false},
         MarksCase{"TwentiesYearAtLineStart", "(2001). Anonymous text.", 2, 0, 0, false},
         MarksCase{"NineteenFirst", "Smith, J. (1985). Reprinted (2005).", 12, 0, 0, false},
@@ -103,8 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarksCase{"TwentyWithoutTwoDigits", "Smith, J. (20th century). Text.", 0, 0, 0, true},
         MarksCase{"TwentyWithOneDigit", "Smith, J. (200). Text.", 0, 0, 0, true},
         MarksCase{"TwentyCutByTheLineEnd", "Smith, J. Text and text (20", 0, 0, 0, true},
-        MarksCase{"LaterTwentiesYearStillFound", "Smith (20x) and (2010). Text.", 18, 0, 0,
-                  false}),
+        MarksCase{"LaterTwentiesYearStillFound", "Smith (20x) and (2010). Text.", 18, 0, 0, false}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

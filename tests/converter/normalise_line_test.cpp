@@ -30,23 +30,23 @@ TEST_P(NormaliseLine, RewritesAuthorSeparators) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, NormaliseLine,
-    ::testing::Values(
-        NormaliseCase{"Ampersand", "Smith, J., & Brown, A. (1985).", "Smith, J.;Brown, A. (1985)."},
-        NormaliseCase{"ThreeAuthors", "Smith, J., Brown, A., & Green, K.L.",
-                      "Smith, J.;Brown, A.;Green, K.L."},
-        NormaliseCase{"ByteAfterCommaGoesWhateverItIs", "Smith, J.,Brown, A.",
-                      "Smith, J.;rown, A."},
-        NormaliseCase{"PeriodCommaBlankAtTheEnd", "Smith, J., ", "Smith, J.;"},
-        NormaliseCase{"PeriodCommaAtTheEnd", "Smith, J.,", "Smith, J."},
-        NormaliseCase{"BlankBeforeComma", "Smith, J. , Brown", "Smith, J. , Brown"},
-        NormaliseCase{"NoBlankAfterAmpersand", "A;&B", "A;&B"},
-        NormaliseCase{"SemicolonAmpersandOfTheLineItself", "A;& B", "A;B"},
-        // The removed byte is never looked at again, so ".,.," loses its
-        // second period and keeps the comma after it.
-        NormaliseCase{"RemovedByteIsNotRetested", ".,.,x", ".;,x"},
-        // The pass resumes after the removal: the ";" is not tested again.
-        NormaliseCase{"AmpersandsInARow", "A., & & B", "A.;& B"},
-        NormaliseCase{"Empty", "", ""}),
+    ::testing::Values(NormaliseCase{"Ampersand", "Smith, J., & Brown, A. (1985).",
+                                    "Smith, J.;Brown, A. (1985)."},
+                      NormaliseCase{"ThreeAuthors", "Smith, J., Brown, A., & Green, K.L.",
+                                    "Smith, J.;Brown, A.;Green, K.L."},
+                      NormaliseCase{"ByteAfterCommaGoesWhateverItIs", "Smith, J.,Brown, A.",
+                                    "Smith, J.;rown, A."},
+                      NormaliseCase{"PeriodCommaBlankAtTheEnd", "Smith, J., ", "Smith, J.;"},
+                      NormaliseCase{"PeriodCommaAtTheEnd", "Smith, J.,", "Smith, J."},
+                      NormaliseCase{"BlankBeforeComma", "Smith, J. , Brown", "Smith, J. , Brown"},
+                      NormaliseCase{"NoBlankAfterAmpersand", "A;&B", "A;&B"},
+                      NormaliseCase{"SemicolonAmpersandOfTheLineItself", "A;& B", "A;B"},
+                      // The removed byte is never looked at again, so ".,.," loses its
+                      // second period and keeps the comma after it.
+                      NormaliseCase{"RemovedByteIsNotRetested", ".,.,x", ".;,x"},
+                      // The pass resumes after the removal: the ";" is not tested again.
+                      NormaliseCase{"AmpersandsInARow", "A., & & B", "A.;& B"},
+                      NormaliseCase{"Empty", "", ""}),
     [](const auto& info) { return info.param.name; });
 
 TEST(NormaliseLine, FullLineStaysTooLongWhenShortened) {

@@ -29,10 +29,11 @@ class RandomLines {
 
   std::string next() {
     static constexpr std::array<std::string_view, 42> kPieces = {
-        "19",  "1985", "(2005)", "(20", "(Ed.)", "(Eds.)", "(Ed", "(Author)", " In ", " In:",
-        "In",  "-",    "12-34",  ":",   ".",     ",",      "., ", "., & ",    ";& ",  " ",
-        " ",   " ",    "(pp. ",  " pp", " pp.",  "<",      ">",   "[",        "]",    "\"",
-        "&",   "E.",   "Editor", "van", "A",     "a",      "\x99", "\x81",    "?",    ")",
+        "19",           "1985",   "(2005)", "(20", "(Ed.)", "(Eds.)", "(Ed",   "(Author)",
+        " In ",         " In:",   "In",     "-",   "12-34", ":",      ".",     ",",
+        "., ",          "., & ",  ";& ",    " ",   " ",     " ",      "(pp. ", " pp",
+        " pp.",         "<",      ">",      "[",   "]",     "\"",     "&",     "E.",
+        "Editor",       "van",    "A",      "a",   "\x99",  "\x81",   "?",     ")",
         ", 12, 34-56.", " 3: 4-5"};
     std::string line;
     const int pieces = std::uniform_int_distribution<int>(0, 120)(random_);
@@ -40,7 +41,8 @@ class RandomLines {
       if (std::uniform_int_distribution<int>(0, 5)(random_) == 0) {
         line.push_back(anyLineByte());
       } else {
-        line.append(kPieces[std::uniform_int_distribution<std::size_t>(0, kPieces.size() - 1)(random_)]);
+        line.append(
+            kPieces[std::uniform_int_distribution<std::size_t>(0, kPieces.size() - 1)(random_)]);
       }
     }
     return line;
@@ -143,7 +145,8 @@ std::vector<std::string> expectedTags(const testing::Analysis& a) {
 // The tags of the field lines, or a note on what is malformed.
 std::vector<std::string> tagsOf(const std::string& written) {
   const std::string end = "\xAEPG\xAF\r\n";
-  if (written.size() < end.size() || written.compare(written.size() - end.size(), end.size(), end) != 0) {
+  if (written.size() < end.size() ||
+      written.compare(written.size() - end.size(), end.size(), end) != 0) {
     return {"no record-end line"};
   }
   std::vector<std::string> tags;
