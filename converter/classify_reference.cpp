@@ -43,18 +43,25 @@ void findChapterPages(const LineString& line, const FirstPositions& first, Landm
   if (first.blankPpPeriod > 0 && first.blankPp < lm.placeStart) lm.ppPos = first.blankPpPeriod;
 }
 
+// The publisher after the chapter's colon and the place before it.
+bool findChapterPublisher(const LineString& line, Landmarks& lm) {
+  const int colon = findChapterColon(line, lm);
+  if (colon == 0) return false;
+  lm.publisherStart = colon + 2;
+  const int placeStop = lm.i = scanBackTo(line, colon - 5, ".,?");
+  if (placeStop == 0) return false;
+  lm.placeStart = placeStop + 2;
+  return true;
+}
+
 void testChapter(const LineString& line, const FirstPositions& first, Landmarks& lm) {
   const int marker = first.inBlank > 0 ? first.inBlank : first.inColon;
   lm.isChapter = true;
   lm.inPos = marker < lm.edPos ? marker + 1 : 1;
-
-  const int colon = findChapterColon(line, lm);
-  if (colon == 0) return withdrawChapter(lm);
-  lm.publisherStart = colon + 2;
-  const int placeStop = lm.i = scanBackTo(line, colon - 5, ".,?");
-  if (placeStop == 0) return withdrawChapter(lm);
-  lm.placeStart = placeStop + 2;
-
+  if (!findChapterPublisher(line, lm)) {
+    withdrawChapter(lm);
+    return;
+  }
   if (first.dash > lm.edPos) findChapterPages(line, first, lm);
 }
 

@@ -1,7 +1,6 @@
 #include "converter/editor_list.h"
 
 #include <array>
-#include <initializer_list>
 
 #include "converter/field_steps.h"
 #include "converter/line_scans.h"
@@ -33,8 +32,8 @@ constexpr std::array<bool, 256> kUpperLetters = letterSet(kUpperRanges);
 constexpr std::array<bool, 256> kLowerLetters = letterSet(kLowerRanges);
 
 constexpr unsigned char kAmpersand = '&';
-// The mark "(Ed" or "(Author)" ends the list: the last surname stops one
-// blank and more than three bytes before it.
+// No further name fits in the last four bytes before the editor mark: a
+// surname that ends there is the last of the list.
 constexpr int kListEndBeforeMark = 4;
 
 }  // namespace
