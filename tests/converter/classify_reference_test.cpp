@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                      .kind = "unclassified",
                      .lineEnd = 68,
                      .edPos = 41},
-        ClassifyCase{.name = "ArticleWithIssueNumber",
+        ClassifyCase{.name = "ArticleWithNumberInParentheses",
                      .line = "Smith, J. (1985). News. Text, 3(2), 45-67.",
                      .kind = "unclassified"}),
     caseName);
