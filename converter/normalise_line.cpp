@@ -8,12 +8,6 @@ namespace {
 constexpr std::string_view kPeriodComma = ".,";
 constexpr std::string_view kSemicolonAmpersand = ";& ";
 
-// An empty span may carry no bytes at all, which LineString::append must
-// not be handed.
-void appendSpan(LineString& to, std::string_view bytes) {
-  if (!bytes.empty()) to.append(bytes);
-}
-
 // First pass: wherever "." is followed by ",", the comma becomes ";" and the
 // byte after it goes, whatever it is; a comma that ends the line goes itself.
 // The pass resumes after the removed byte, which is where the original
@@ -22,7 +16,7 @@ void joinPeriodComma(const LineString& from, LineString& to) {
   to.clear();
   int rest = 1;
   for (int hit = from.find(kPeriodComma); hit > 0; hit = from.find(kPeriodComma, rest)) {
-    appendSpan(to, from.span(rest, hit));
+    to.append(from.span(rest, hit));
     const bool commaEndsLine = hit + 1 == from.length();
     if (commaEndsLine) {
       rest = hit + 2;
@@ -31,7 +25,7 @@ void joinPeriodComma(const LineString& from, LineString& to) {
     to.append(";");
     rest = hit + 3;
   }
-  appendSpan(to, from.span(rest, from.length()));
+  to.append(from.span(rest, from.length()));
 }
 
 // Second pass: ";& " loses its "& ". The ";" stays and the pass goes on
@@ -41,10 +35,10 @@ void dropAmpersand(const LineString& from, LineString& to) {
   int rest = 1;
   for (int hit = from.find(kSemicolonAmpersand); hit > 0;
        hit = from.find(kSemicolonAmpersand, rest)) {
-    appendSpan(to, from.span(rest, hit));
+    to.append(from.span(rest, hit));
     rest = hit + 3;
   }
-  appendSpan(to, from.span(rest, from.length()));
+  to.append(from.span(rest, from.length()));
 }
 
 }  // namespace
