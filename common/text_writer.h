@@ -4,7 +4,8 @@
 // on close(); a writer destroyed without close() drops what it still holds,
 // as a file that was never closed.
 
-#include <string>
+#include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "common/byte_stream.h"
@@ -18,32 +19,30 @@ class TextWriter {
   static constexpr std::size_t kDefaultCapacity = 64 * 1024;
 
   explicit TextWriter(ByteSink& sink, std::size_t capacity = kDefaultCapacity)
-      : sink_(sink), capacity_(capacity) {
-    buffer_.reserve(capacity_);
-  }
+      : sink_(sink), capacity_(capacity), buffer_(std::make_unique_for_overwrite<char[]>(capacity)) {}
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
+  // The steps write many short pieces: what fits is copied here, inline, and
+  // only a full buffer goes out of line.
   void write(std::string_view bytes) {
-    if (buffer_.size() + bytes.size() > capacity_) {
-      flush();
-      if (bytes.size() >= capacity_) {
-        sink_.write(bytes);
-        return;
-      }
+    if (bytes.size() <= capacity_ - used_) {
+      if (!bytes.empty()) std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+      used_ += bytes.size();
+      return;
     }
-    buffer_.append(bytes);
+    writePastBuffer(bytes);
   }
   void put(unsigned char byte) {
-    if (buffer_.size() == capacity_) flush();
-    buffer_.push_back(static_cast<char>(byte));
+    if (used_ == capacity_) flush();
+    buffer_[used_++] = static_cast<char>(byte);
   }
   void lineEnd() { write(kLineEnd); }
 
   void flush() {
-    if (buffer_.empty()) return;
-    sink_.write(buffer_);
-    buffer_.clear();
+    if (used_ == 0) return;
+    sink_.write({buffer_.get(), used_});
+    used_ = 0;
   }
   void close() {
     flush();
@@ -51,9 +50,22 @@ class TextWriter {
   }
 
  private:
+  // The buffer goes out first; a text as large as the buffer follows it
+  // straight to the sink.
+  void writePastBuffer(std::string_view bytes) {
+    flush();
+    if (bytes.size() >= capacity_) {
+      sink_.write(bytes);
+      return;
+    }
+    std::memcpy(buffer_.get(), bytes.data(), bytes.size());
+    used_ = bytes.size();
+  }
+
   ByteSink& sink_;
   std::size_t capacity_;
-  std::string buffer_;
+  std::unique_ptr<char[]> buffer_;
+  std::size_t used_ = 0;
 };
 
 }  // namespace bib
