@@ -4,12 +4,15 @@
 // from the standard input, so answers and data can come down one pipe.
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "common/byte_stream.h"
 
 namespace bib {
+
+inline constexpr unsigned char kEndOfText = 0x1A;  // Ctrl-Z
 
 class BufferedInput {
  public:
@@ -32,6 +35,15 @@ class BufferedInput {
   }
   std::size_t available() const { return end_ - next_; }
 
+  // How many of the available bytes come before the first Ctrl-Z (all of
+  // them when there is none). The buffer is searched for it once per fill,
+  // not once per line; only a reader that took a Ctrl-Z itself, as a typed
+  // answer may, makes it search on from there.
+  std::size_t availableBeforeEndOfText() {
+    if (endOfText_ < next_) endOfText_ = findEndOfText(next_);
+    return endOfText_ - next_;
+  }
+
   ByteSource& source() { return source_; }
 
  private:
@@ -39,14 +51,25 @@ class BufferedInput {
     if (exhausted_) return false;
     next_ = 0;
     end_ = source_.read(buffer_.data(), buffer_.size());
+    endOfText_ = findEndOfText(0);
     if (end_ == 0) exhausted_ = true;
     return end_ > 0;
+  }
+
+  // Index of the first Ctrl-Z from `from` on, or end_.
+  std::size_t findEndOfText(std::size_t from) const {
+    const void* hit = std::memchr(buffer_.data() + from, kEndOfText, end_ - from);
+    return hit ? static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - buffer_.data())
+               : end_;
   }
 
   ByteSource& source_;
   std::vector<unsigned char> buffer_;
   std::size_t next_ = 0;
   std::size_t end_ = 0;
+  // No Ctrl-Z lies between the place the last search began and this index,
+  // which is end_ or holds a Ctrl-Z.
+  std::size_t endOfText_ = 0;
   bool exhausted_ = false;
 };
 

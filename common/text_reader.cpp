@@ -6,13 +6,11 @@ namespace bib {
 
 std::size_t TextReader::lineBytesAhead(std::size_t limit) {
   const unsigned char* bytes = input_.data();
-  const std::size_t n = std::min(limit, input_.available());
-  // Two vectorised scans beat one loop that tests two bytes: the CR first,
-  // then a Ctrl-Z only in what lies before it.
+  // The buffer knows where its first Ctrl-Z stands, so one vectorised scan
+  // for the CR is left per line.
+  const std::size_t n = std::min(limit, input_.availableBeforeEndOfText());
   const void* cr = std::memchr(bytes, kCarriageReturn, n);
-  const std::size_t untilCr = cr ? static_cast<std::size_t>(static_cast<const unsigned char*>(cr) - bytes) : n;
-  const void* eof = std::memchr(bytes, kEndOfText, untilCr);
-  return eof ? static_cast<std::size_t>(static_cast<const unsigned char*>(eof) - bytes) : untilCr;
+  return cr ? static_cast<std::size_t>(static_cast<const unsigned char*>(cr) - bytes) : n;
 }
 
 void TextReader::read(LineString& into) {
@@ -29,6 +27,12 @@ void TextReader::read(LineString& into) {
 }
 
 void TextReader::skipLineEnd() {
+  // Nearly always the read before stopped on the CR of a CR LF.
+  const unsigned char* next = input_.data();
+  if (input_.available() >= 2 && next[0] == kCarriageReturn && next[1] == kLineFeed) {
+    input_.advance(2);
+    return;
+  }
   for (;;) {
     input_.data();
     const std::size_t available = input_.available();

@@ -16,7 +16,6 @@ namespace bib {
 
 inline constexpr unsigned char kCarriageReturn = 0x0D;
 inline constexpr unsigned char kLineFeed = 0x0A;
-inline constexpr unsigned char kEndOfText = 0x1A;  // Ctrl-Z
 
 class TextReader {
  public:
