@@ -25,15 +25,30 @@ class TextWriter {
 
   // The steps write many short pieces: what fits is copied here, inline, and
   // only a full buffer goes out of line.
-  void write(std::string_view bytes) {
+  [[gnu::always_inline]] void write(std::string_view bytes) {
     if (bytes.size() <= capacity_ - used_) {
-      if (!bytes.empty()) std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
-      used_ += bytes.size();
+      copyIn(bytes);
       return;
     }
     writePastBuffer(bytes);
   }
-  void put(unsigned char byte) {
+  // Several pieces one after the other, with one test for the room they
+  // take when they fit together.
+  template <typename... More>
+  [[gnu::always_inline]] void write(std::string_view first, std::string_view second,
+                                    More... more) {
+    const std::size_t size = first.size() + second.size() + (std::string_view(more).size() + ... + 0);
+    if (size <= capacity_ - used_) {
+      copyIn(first);
+      copyIn(second);
+      (copyIn(more), ...);
+      return;
+    }
+    write(first);
+    write(second);
+    (write(more), ...);
+  }
+  [[gnu::always_inline]] void put(unsigned char byte) {
     if (used_ == capacity_) flush();
     buffer_[used_++] = static_cast<char>(byte);
   }
@@ -50,6 +65,12 @@ class TextWriter {
   }
 
  private:
+  // Only for bytes that fit in the buffer.
+  [[gnu::always_inline]] void copyIn(std::string_view bytes) {
+    if (!bytes.empty()) std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
+  }
+
   // The buffer goes out first; a text as large as the buffer follows it
   // straight to the sink.
   void writePastBuffer(std::string_view bytes) {
