@@ -4,6 +4,8 @@
 // end. Both test bytes only through the accessor and never leave 1..length.
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "common/line_string.h"
@@ -47,6 +49,25 @@ int searchForward(const LineString& line, int start, Stop stop) {
 
 inline int searchForwardTo(const LineString& line, int start, std::string_view stops) {
   return searchForward(line, start, [&](int pos) { return isOneOf(line.at(pos), stops); });
+}
+
+// The first occurrence of `text` from `from` on, as line.find gives it, but
+// found through its byte at `anchor`: a text that begins with a common byte
+// ("." of ".,") is found in fewer steps through a rarer one (its ",").
+inline int findByAnchor(const LineString& line, std::string_view text, std::size_t anchor,
+                        int from = 1) {
+  const std::string_view bytes = line.view();
+  std::size_t start = static_cast<std::size_t>(std::max(from, 1) - 1);
+  while (start + text.size() <= bytes.size()) {
+    const std::size_t searched = start + anchor;
+    const void* hit = std::memchr(bytes.data() + searched, text[anchor], bytes.size() - searched);
+    if (hit == nullptr) return 0;
+    start = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes.data()) - anchor;
+    if (start + text.size() > bytes.size()) return 0;
+    if (bytes.substr(start, text.size()) == text) return static_cast<int>(start) + 1;
+    ++start;
+  }
+  return 0;
 }
 
 }  // namespace bib::converter

@@ -2,11 +2,19 @@
 
 #include <string_view>
 
+#include "converter/line_scans.h"
+
 namespace bib::converter {
 namespace {
 
 constexpr std::string_view kPeriodComma = ".,";
 constexpr std::string_view kSemicolonAmpersand = ";& ";
+// A line holds many periods and few commas: ".," is looked for by its comma.
+constexpr std::size_t kByComma = 1;
+
+int findPeriodComma(const LineString& line, int from = 1) {
+  return findByAnchor(line, kPeriodComma, kByComma, from);
+}
 
 // First pass: wherever "." is followed by ",", the comma becomes ";" and the
 // byte after it goes, whatever it is; a comma that ends the line goes itself.
@@ -15,7 +23,7 @@ constexpr std::string_view kSemicolonAmpersand = ";& ";
 void joinPeriodComma(const LineString& from, LineString& to) {
   to.clear();
   int rest = 1;
-  for (int hit = from.find(kPeriodComma); hit > 0; hit = from.find(kPeriodComma, rest)) {
+  for (int hit = findPeriodComma(from); hit > 0; hit = findPeriodComma(from, rest)) {
     to.append(from.span(rest, hit));
     const bool commaEndsLine = hit + 1 == from.length();
     if (commaEndsLine) {
@@ -45,7 +53,7 @@ void dropAmpersand(const LineString& from, LineString& to) {
 
 void normaliseLine(LineString& line, Landmarks& landmarks) {
   landmarks.tooLong = line.full();
-  if (line.holds(kPeriodComma)) {
+  if (findPeriodComma(line) > 0) {
     LineString joined;
     joinPeriodComma(line, joined);
     dropAmpersand(joined, line);

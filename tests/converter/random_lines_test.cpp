@@ -91,6 +91,24 @@ TEST(RandomLines, OnePassFindsWhatEachSearchFinds) {
   }
 }
 
+TEST(RandomLines, AnchoredSearchFindsWhatFindFinds) {
+  struct Anchored {
+    std::string_view text;
+    std::size_t anchor;
+  };
+  constexpr Anchored kTexts[] = {{".,", 1}, {".,", 0}, {";& ", 2}, {" In ", 1}, {"-", 0}};
+  RandomLines lines(3);
+  for (int n = 0; n < kLines; ++n) {
+    const LineString line(lines.next());
+    for (const Anchored& t : kTexts) {
+      for (const int from : {-3, 0, 1, 2, 17, line.length(), line.length() + 1}) {
+        ASSERT_EQ(findByAnchor(line, t.text, t.anchor, from), line.find(t.text, from))
+            << line.str() << " / " << t.text << " from " << from;
+      }
+    }
+  }
+}
+
 // The two passes as a walk over a shrinking line, byte by byte.
 std::string normalisedByWalking(std::string line) {
   for (std::size_t p = 0; p + 1 < line.size(); ++p) {
