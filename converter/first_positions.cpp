@@ -77,25 +77,31 @@ constexpr ByteTable kSecondByte = [] {
   return table;
 }();
 
-bool matchesAt(const LineString& line, int pos, std::string_view text) {
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    const int byte = line.at(pos + static_cast<int>(k));
+// The tables have already tested a pattern's first two bytes; the rest of it
+// must lie in the line and fit there.
+bool restMatchesAt(std::string_view bytes, std::size_t k, std::string_view text) {
+  constexpr std::size_t kTested = 2;
+  if (text.size() <= kTested) return true;
+  if (k + text.size() > bytes.size()) return false;
+  for (std::size_t i = kTested; i < text.size(); ++i) {
+    const int byte = static_cast<unsigned char>(bytes[k + i]);
     const bool same =
-        text[k] == kAnyDigit ? isDigit(byte) : byte == static_cast<unsigned char>(text[k]);
+        text[i] == kAnyDigit ? isDigit(byte) : byte == static_cast<unsigned char>(text[i]);
     if (!same) return false;
   }
   return true;
 }
 
-// Records the patterns among `candidates` that stand at pos; returns them.
-PatternSet takeMatches(const LineString& line, int pos, PatternSet candidates,
+// Records the patterns among `candidates` that stand at k (0-based); returns
+// them.
+PatternSet takeMatches(std::string_view bytes, std::size_t k, PatternSet candidates,
                        FirstPositions& found) {
   PatternSet taken = 0;
   while (candidates != 0) {
     const int p = std::countr_zero(candidates);
     candidates &= candidates - 1;
-    if (matchesAt(line, pos, kPatterns[p].text)) {
-      found.*kPatterns[p].where = pos;
+    if (restMatchesAt(bytes, k, kPatterns[p].text)) {
+      found.*kPatterns[p].where = static_cast<int>(k) + 1;
       taken |= PatternSet{1} << p;
     }
   }
@@ -103,38 +109,44 @@ PatternSet takeMatches(const LineString& line, int pos, PatternSet candidates,
 }
 
 // A coarser filter that sixteen positions at a time pass through before
-// the tables: a byte from `first` followed by one of `seconds` (by any byte
-// when `seconds` is empty). Blanks and "1" are common in a line; the bytes
-// after them keep most of those out.
+// the tables: a byte `first`, then one of `seconds` and one of `thirds`
+// (any byte where these are empty). Blanks and "1" are common in a line; the
+// bytes after them keep most of those out.
 struct BlockFilterRow {
   char first;
   std::string_view seconds;
+  std::string_view thirds;
 };
 constexpr std::array kBlockFilter = {
-    BlockFilterRow{'[', ""}, BlockFilterRow{'<', ""},  BlockFilterRow{'>', ""},
-    BlockFilterRow{'-', ""}, BlockFilterRow{':', ""},  BlockFilterRow{'(', ""},
-    BlockFilterRow{'1', "9"}, BlockFilterRow{' ', "Ip"},
+    BlockFilterRow{'[', "", ""},    BlockFilterRow{'<', "", ""},   BlockFilterRow{'>', "", ""},
+    BlockFilterRow{'-', "", ""},    BlockFilterRow{':', "", ""},   BlockFilterRow{'(', "", ""},
+    BlockFilterRow{'1', "9", ""},   BlockFilterRow{' ', "I", "n"}, BlockFilterRow{' ', "p", "p"},
 };
 
-constexpr bool blockFilterPasses(unsigned char first, std::size_t second) {
-  for (const BlockFilterRow& row : kBlockFilter) {
-    if (static_cast<unsigned char>(row.first) != first) continue;
-    if (row.seconds.empty()) return true;
-    for (const char c : row.seconds) {
-      if (second == static_cast<unsigned char>(c)) return true;
+// Whether a row's set admits every byte a pattern may have at index i.
+constexpr bool admits(std::string_view set, std::string_view text, std::size_t i) {
+  if (set.empty()) return true;
+  if (i >= text.size()) return false;
+  const auto holds = [&](char c) { return set.find(c) != std::string_view::npos; };
+  if (text[i] == kAnyDigit) {
+    for (char digit = '0'; digit <= '9'; ++digit) {
+      if (!holds(digit)) return false;
     }
+    return true;
   }
-  return false;
+  return holds(text[i]);
 }
 
-// Every pair of bytes that can begin a pattern passes the filter, so the
-// filter only ever saves work and never hides a first occurrence.
+// Every pattern passes some row wherever it stands, so the filter only ever
+// saves work and never hides a first occurrence.
 constexpr bool blockFilterCoversThePatterns() {
-  for (std::size_t first = 0; first < 256; ++first) {
-    for (std::size_t second = 0; second < 256; ++second) {
-      const bool begins = (kFirstByte[first] & kSecondByte[second]) != 0;
-      if (begins && !blockFilterPasses(static_cast<unsigned char>(first), second)) return false;
+  for (const Pattern& pattern : kPatterns) {
+    bool covered = false;
+    for (const BlockFilterRow& row : kBlockFilter) {
+      covered = covered || (row.first == pattern.text[0] && admits(row.seconds, pattern.text, 1) &&
+                            admits(row.thirds, pattern.text, 2));
     }
+    if (!covered) return false;
   }
   return true;
 }
@@ -144,19 +156,19 @@ static_assert(blockFilterCoversThePatterns());
 // it stands.
 class PatternScan {
  public:
-  explicit PatternScan(const LineString& line) : line_(line), bytes_(line.view()) {}
+  explicit PatternScan(const LineString& line) : bytes_(line.view()) {}
 
   // Position k (0-based) with the byte after it, which must be in the line.
   void lookAt(std::size_t k) {
     const PatternSet candidates =
         kFirstByte[byteAt(k)] & kSecondByte[byteAt(k + 1)] & open_;
-    if (candidates != 0) open_ &= ~takeMatches(line_, static_cast<int>(k) + 1, candidates, found_);
+    if (candidates != 0) open_ &= ~takeMatches(bytes_, k, candidates, found_);
   }
   // The last position: no byte follows it.
   void lookAtLast() {
     const std::size_t k = bytes_.size() - 1;
     const PatternSet candidates = kFirstByte[byteAt(k)] & kSecondByte[kPastTheEnd] & open_;
-    if (candidates != 0) takeMatches(line_, static_cast<int>(k) + 1, candidates, found_);
+    if (candidates != 0) takeMatches(bytes_, k, candidates, found_);
   }
 
   std::size_t size() const { return bytes_.size(); }
@@ -165,7 +177,6 @@ class PatternScan {
  private:
   unsigned char byteAt(std::size_t k) const { return static_cast<unsigned char>(bytes_[k]); }
 
-  const LineString& line_;
   const std::string_view bytes_;
   FirstPositions found_;
   PatternSet open_ = kAllPatterns;
@@ -174,33 +185,45 @@ class PatternScan {
 #if defined(__SSE2__)
 constexpr std::size_t kBlock = 16;
 
-// The bytes of row R of the filter that stand at each of the sixteen
-// positions, with a byte after them that the row allows. Expanded at compile
-// time from the table, so every comparison is with a constant.
-template <std::size_t R>
-__m128i rowHits(__m128i bytes, __m128i next) {
-  constexpr BlockFilterRow row = kBlockFilter[R];
-  const __m128i hit = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(row.first));
-  if constexpr (row.seconds.empty()) {
-    return hit;
+// Bit i set where bytes[i] is one of `set`; all bits where the set is empty.
+template <const std::string_view& set>
+__m128i anyOf(__m128i bytes) {
+  if constexpr (set.empty()) {
+    return _mm_set1_epi8(-1);
   } else {
     return [&]<std::size_t... S>(std::index_sequence<S...>) {
-      __m128i follows = _mm_setzero_si128();
-      ((follows = _mm_or_si128(follows, _mm_cmpeq_epi8(next, _mm_set1_epi8(row.seconds[S])))),
-       ...);
-      return _mm_and_si128(hit, follows);
-    }(std::make_index_sequence<row.seconds.size()>{});
+      __m128i hit = _mm_setzero_si128();
+      ((hit = _mm_or_si128(hit, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(set[S])))), ...);
+      return hit;
+    }(std::make_index_sequence<set.size()>{});
   }
 }
 
+// The positions at which row R of the filter stands. Expanded at compile
+// time from the table, so every comparison is with a constant.
+template <std::size_t R>
+__m128i rowHits(__m128i bytes, __m128i next, __m128i third) {
+  static constexpr std::string_view kFirst{&kBlockFilter[R].first, 1};
+  static constexpr std::string_view kSeconds = kBlockFilter[R].seconds;
+  static constexpr std::string_view kThirds = kBlockFilter[R].thirds;
+  __m128i hit = anyOf<kFirst>(bytes);
+  if constexpr (!kSeconds.empty()) hit = _mm_and_si128(hit, anyOf<kSeconds>(next));
+  if constexpr (!kThirds.empty()) hit = _mm_and_si128(hit, anyOf<kThirds>(third));
+  return hit;
+}
+
 // One bit for each of the sixteen positions from `at` on that passes the
-// filter; seventeen bytes must be readable there.
+// filter; eighteen bytes must be readable there.
 std::uint32_t blockCandidates(const unsigned char* at) {
-  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-  const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
+  const auto load = [](const unsigned char* from) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+  };
+  const __m128i bytes = load(at);
+  const __m128i next = load(at + 1);
+  const __m128i third = load(at + 2);
   const __m128i passed = [&]<std::size_t... R>(std::index_sequence<R...>) {
     __m128i any = _mm_setzero_si128();
-    ((any = _mm_or_si128(any, rowHits<R>(bytes, next))), ...);
+    ((any = _mm_or_si128(any, rowHits<R>(bytes, next, third))), ...);
     return any;
   }(std::make_index_sequence<kBlockFilter.size()>{});
   return static_cast<std::uint32_t>(_mm_movemask_epi8(passed));
@@ -218,9 +241,10 @@ FirstPositions findFirstPositions(const LineString& line) {
   // The filter reads whole blocks, so it works on a copy of the line with
   // room after it; only the positions it passes go on to the tables, which
   // read the line itself.
-  std::array<unsigned char, LineString::kCapacity + kBlock + 1> padded;
+  constexpr std::size_t kPadding = kBlock + 2;
+  std::array<unsigned char, LineString::kCapacity + kPadding> padded;
   std::memcpy(padded.data(), line.view().data(), scan.size());
-  std::memset(padded.data() + scan.size(), 0, kBlock + 1);
+  std::memset(padded.data() + scan.size(), 0, kPadding);
   for (std::size_t k = 0; k < last; k += kBlock) {
     std::uint32_t hits = blockCandidates(padded.data() + k);
     if (last - k < kBlock) hits &= (std::uint32_t{1} << (last - k)) - 1;
