@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kPeriodComma = ".,";
 constexpr std::string_view kSemicolonAmpersand = ";& ";
+constexpr unsigned char kSemicolon = ';';
 // A line holds many periods and few commas: ".," is looked for by its comma.
 constexpr std::size_t kByComma = 1;
 
@@ -19,48 +20,36 @@ int findPeriodComma(const LineString& line, int from = 1) {
 // First pass: wherever "." is followed by ",", the comma becomes ";" and the
 // byte after it goes, whatever it is; a comma that ends the line goes itself.
 // The pass resumes after the removed byte, which is where the original
-// left-to-right walk over the shortened line would look next.
-void joinPeriodComma(const LineString& from, LineString& to) {
-  to.clear();
-  int rest = 1;
-  for (int hit = findPeriodComma(from); hit > 0; hit = findPeriodComma(from, rest)) {
-    to.append(from.span(rest, hit));
-    const bool commaEndsLine = hit + 1 == from.length();
-    if (commaEndsLine) {
-      rest = hit + 2;
-      break;
+// left-to-right walk over the shortened line would look next. Every change
+// shortens the line behind the search, so it is made in place.
+void joinPeriodComma(LineString& line) {
+  for (int hit = findPeriodComma(line); hit > 0; hit = findPeriodComma(line, hit + 2)) {
+    const int comma = hit + 1;
+    if (comma == line.length()) {
+      line.erase(comma, 1);
+      return;
     }
-    to.append(";");
-    rest = hit + 3;
+    line.set(comma, kSemicolon);
+    line.erase(comma + 1, 1);
   }
-  to.append(from.span(rest, from.length()));
 }
 
 // Second pass: ";& " loses its "& ". The ";" stays and the pass goes on
 // after the removed bytes.
-void dropAmpersand(const LineString& from, LineString& to) {
-  to.clear();
-  int rest = 1;
-  for (int hit = from.find(kSemicolonAmpersand); hit > 0;
-       hit = from.find(kSemicolonAmpersand, rest)) {
-    to.append(from.span(rest, hit));
-    rest = hit + 3;
+void dropAmpersand(LineString& line) {
+  constexpr int kAmpersandAndBlank = 2;
+  for (int hit = line.find(kSemicolonAmpersand); hit > 0;
+       hit = line.find(kSemicolonAmpersand, hit + 1)) {
+    line.erase(hit + 1, kAmpersandAndBlank);
   }
-  to.append(from.span(rest, from.length()));
 }
 
 }  // namespace
 
 void normaliseLine(LineString& line, Landmarks& landmarks) {
   landmarks.tooLong = line.full();
-  if (findPeriodComma(line) > 0) {
-    LineString joined;
-    joinPeriodComma(line, joined);
-    dropAmpersand(joined, line);
-  } else if (line.holds(kSemicolonAmpersand)) {
-    const LineString original = line;
-    dropAmpersand(original, line);
-  }
+  joinPeriodComma(line);
+  dropAmpersand(line);
   landmarks.lineEnd = line.length();
   landmarks.bodyEnd = line.length();
 }
