@@ -32,9 +32,16 @@ int scanBack(const LineString& line, int start, Stop stop, int lowest = 1) {
   return 0;
 }
 
-// Backward scan that stops on any byte of `stops`.
+// Backward scan that stops on any byte of `stops`. The scan stays inside
+// the line, so it reads the line's bytes without a test per byte.
 inline int scanBackTo(const LineString& line, int start, std::string_view stops) {
-  return scanBack(line, start, [&](int pos) { return isOneOf(line.at(pos), stops); });
+  const std::string_view bytes = line.view();
+  for (int pos = std::min(start, line.length()); pos >= 1; --pos) {
+    if (isOneOf(static_cast<unsigned char>(bytes[static_cast<std::size_t>(pos - 1)]), stops)) {
+      return pos;
+    }
+  }
+  return 0;
 }
 
 // First position from `start` on whose byte satisfies `stop`. A search that
@@ -48,7 +55,13 @@ int searchForward(const LineString& line, int start, Stop stop) {
 }
 
 inline int searchForwardTo(const LineString& line, int start, std::string_view stops) {
-  return searchForward(line, start, [&](int pos) { return isOneOf(line.at(pos), stops); });
+  const std::string_view bytes = line.view();
+  int pos = std::max(start, 1);
+  while (pos <= line.length() &&
+         !isOneOf(static_cast<unsigned char>(bytes[static_cast<std::size_t>(pos - 1)]), stops)) {
+    ++pos;
+  }
+  return std::min(pos, line.length() + 1);
 }
 
 // The first occurrence of `text` from `from` on, as line.find gives it, but
