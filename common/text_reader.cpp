@@ -26,13 +26,7 @@ void TextReader::read(LineString& into) {
   }
 }
 
-void TextReader::skipLineEnd() {
-  // Nearly always the read before stopped on the CR of a CR LF.
-  const unsigned char* next = input_.data();
-  if (input_.available() >= 2 && next[0] == kCarriageReturn && next[1] == kLineFeed) {
-    input_.advance(2);
-    return;
-  }
+void TextReader::skipRestOfLine() {
   for (;;) {
     input_.data();
     const std::size_t available = input_.available();

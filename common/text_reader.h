@@ -23,8 +23,16 @@ class TextReader {
 
   // Replaces `into` with the next bytes of the current line, at most 255.
   void read(LineString& into);
-  // Passes the rest of the current line and its line end.
-  void skipLineEnd();
+  // Passes the rest of the current line and its line end. Nearly always the
+  // read before stopped on the CR of a CR LF: that case costs no call.
+  void skipLineEnd() {
+    const unsigned char* next = input_.data();
+    if (input_.available() >= 2 && next[0] == kCarriageReturn && next[1] == kLineFeed) {
+      input_.advance(2);
+      return;
+    }
+    skipRestOfLine();
+  }
   void readLine(LineString& into) {
     read(into);
     skipLineEnd();
@@ -38,6 +46,8 @@ class TextReader {
   }
 
  private:
+  // skipLineEnd() for a line that goes on, or a line end across a refill.
+  void skipRestOfLine();
   // Length of the run of line bytes at the front of the buffer, at most limit.
   std::size_t lineBytesAhead(std::size_t limit);
 
