@@ -5,8 +5,6 @@
 namespace bib::converter {
 namespace {
 
-constexpr int kShortestBody = 21;
-
 void withdrawChapter(Landmarks& lm) {
   lm.isChapter = false;
   lm.isUnclassified = true;

@@ -8,6 +8,9 @@
 
 namespace bib::converter {
 
+// The shortest body that can be a reference.
+inline constexpr int kShortestBody = 21;
+
 // Returns false for a line whose body is too short to be a reference; it gets
 // no kind and yields no record. Otherwise leaves exactly one kind set. Writes
 // nothing into the line.

@@ -12,6 +12,10 @@
 namespace bib::converter {
 
 bool convertLine(LineString& line, RecordFile& records) {
+  // Half the lines of a bibliography are the empty ones between entries.
+  // Normalising and marking only ever shorten the body, so a line shorter
+  // than the shortest body fails the length test whatever they would find.
+  if (line.length() < kShortestBody) return false;
   Landmarks landmarks;
   resetLandmarks(landmarks);
   normaliseLine(line, landmarks);
