@@ -3,7 +3,7 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all build test test-sanitize demo bench install clean
+.PHONY: all build test test-sanitize demo bench bench-build bench-micro bench-scaling install clean
 
 all: build
 
@@ -22,12 +22,28 @@ test-sanitize:
 demo: build
 	@sh examples/demo.sh $(BUILD)
 
-# Side-by-side timings on generated inputs (SIZES in MB, default 100).
+# Side-by-side timings on generated inputs (SIZES in MB, default 100; RUNS
+# per command, default 5). Inputs go to BENCH_SCRATCH (default /tmp/bib-bench).
 SIZES ?= 100
-bench:
+bench: bench-build
+	bench/run.sh build-bench $(SIZES)
+
+bench-build:
 	@test -f build-bench/CMakeCache.txt || cmake -S . -B build-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DBIB_BENCH=ON -DBIB_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
-	bench/run.sh build-bench $(SIZES)
+
+# The hot steps one at a time (Google Benchmark).
+bench-micro: bench-build
+	build-bench/bench/converter_bench
+	build-bench/bench/formatter_bench
+	build-bench/bench/merger_bench
+
+# The scaling table from 1 MB to 1 GB and its plot in docs/ (needs about
+# 10 GB of scratch space and gnuplot).
+SCALING_SIZES ?= 1 10 100 1000
+bench-scaling: bench-build
+	BENCH_RESULTS=build-bench/scaling.tsv bench/run.sh build-bench $(SCALING_SIZES) | tee build-bench/scaling.md
+	bench/plot.sh build-bench/scaling.tsv docs/performance.png
 
 install: build
 	cmake --install $(BUILD) --prefix /usr/local
