@@ -12,6 +12,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Where the processor has AVX2 the filter reads 32 positions at a time; the
+// choice is made at run time, so the program still runs on any x86-64.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define BIB_WIDE_FILTER 1
+#include <immintrin.h>
+#endif
 
 namespace bib::converter {
 namespace {
@@ -228,35 +234,121 @@ std::uint32_t blockCandidates(const unsigned char* at) {
   }(std::make_index_sequence<kBlockFilter.size()>{});
   return static_cast<std::uint32_t>(_mm_movemask_epi8(passed));
 }
-#endif
 
-}  // namespace
-
-// Each byte is looked at with the one after it; the last byte has none.
-FirstPositions findFirstPositions(const LineString& line) {
-  PatternScan scan(line);
-  if (scan.size() == 0) return scan.found();
-  const std::size_t last = scan.size() - 1;
-#if defined(__SSE2__)
-  // The filter reads whole blocks, so it works on a copy of the line with
-  // room after it; only the positions it passes go on to the tables, which
-  // read the line itself.
-  constexpr std::size_t kPadding = kBlock + 2;
-  std::array<unsigned char, LineString::kCapacity + kPadding> padded;
-  std::memcpy(padded.data(), line.view().data(), scan.size());
-  std::memset(padded.data() + scan.size(), 0, kPadding);
+// The positions of a line that pass the filter go on to the tables, in
+// order; the filter reads whole blocks from `padded`, a copy of the line with
+// room after it, while the tables read the line itself.
+void lookAtCandidates(PatternScan& scan, const unsigned char* padded, std::size_t last) {
   for (std::size_t k = 0; k < last; k += kBlock) {
-    std::uint32_t hits = blockCandidates(padded.data() + k);
+    std::uint32_t hits = blockCandidates(padded + k);
     if (last - k < kBlock) hits &= (std::uint32_t{1} << (last - k)) - 1;
     for (; hits != 0; hits &= hits - 1) {
       scan.lookAt(k + static_cast<std::size_t>(std::countr_zero(hits)));
     }
   }
+}
+#endif
+
+#if defined(BIB_WIDE_FILTER)
+// The same filter on 32 positions at a time. Written out without lambdas:
+// only functions that carry the target attribute themselves may use AVX2.
+constexpr std::size_t kWideBlock = 32;
+
+template <const std::string_view& set, std::size_t... S>
+[[gnu::target("avx2")]] __m256i wideAnyOf(__m256i bytes, std::index_sequence<S...>) {
+  if constexpr (set.empty()) {
+    return _mm256_set1_epi8(-1);
+  } else {
+    __m256i hit = _mm256_setzero_si256();
+    ((hit = _mm256_or_si256(hit, _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(set[S])))), ...);
+    return hit;
+  }
+}
+
+template <std::size_t R>
+[[gnu::target("avx2")]] __m256i wideRowHits(__m256i bytes, __m256i next, __m256i third) {
+  static constexpr std::string_view kFirst{&kBlockFilter[R].first, 1};
+  static constexpr std::string_view kSeconds = kBlockFilter[R].seconds;
+  static constexpr std::string_view kThirds = kBlockFilter[R].thirds;
+  __m256i hit = wideAnyOf<kFirst>(bytes, std::make_index_sequence<1>{});
+  if constexpr (!kSeconds.empty()) {
+    hit = _mm256_and_si256(hit, wideAnyOf<kSeconds>(next, std::make_index_sequence<kSeconds.size()>{}));
+  }
+  if constexpr (!kThirds.empty()) {
+    hit = _mm256_and_si256(hit, wideAnyOf<kThirds>(third, std::make_index_sequence<kThirds.size()>{}));
+  }
+  return hit;
+}
+
+template <std::size_t... R>
+[[gnu::target("avx2")]] std::uint32_t wideBlockCandidates(const unsigned char* at,
+                                                           std::index_sequence<R...>) {
+  const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+  const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1));
+  const __m256i third = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 2));
+  __m256i any = _mm256_setzero_si256();
+  ((any = _mm256_or_si256(any, wideRowHits<R>(bytes, next, third))), ...);
+  return static_cast<std::uint32_t>(_mm256_movemask_epi8(any));
+}
+
+[[gnu::target("avx2")]] void wideLookAtCandidates(PatternScan& scan, const unsigned char* padded,
+                                                  std::size_t last) {
+  for (std::size_t k = 0; k < last; k += kWideBlock) {
+    std::uint32_t hits =
+        wideBlockCandidates(padded + k, std::make_index_sequence<kBlockFilter.size()>{});
+    if (last - k < kWideBlock) hits &= (std::uint32_t{1} << (last - k)) - 1;
+    for (; hits != 0; hits &= hits - 1) {
+      scan.lookAt(k + static_cast<std::size_t>(std::countr_zero(hits)));
+    }
+  }
+}
+#endif
+
+// Each byte is looked at with the one after it; the last byte has none.
+FirstPositions findFirstPositionsWith(const LineString& line, bool wide) {
+  PatternScan scan(line);
+  if (scan.size() == 0) return scan.found();
+  const std::size_t last = scan.size() - 1;
+#if defined(__SSE2__)
+  // The filter reads whole blocks, so it works on a copy of the line with
+  // room after it for the widest block, 32 bytes, and the two bytes that
+  // follow a block.
+  constexpr std::size_t kPadding = 32 + 2;
+  std::array<unsigned char, LineString::kCapacity + kPadding> padded;
+  std::memcpy(padded.data(), line.view().data(), scan.size());
+  std::memset(padded.data() + scan.size(), 0, kPadding);
+#if defined(BIB_WIDE_FILTER)
+  if (wide) {
+    wideLookAtCandidates(scan, padded.data(), last);
+  } else {
+    lookAtCandidates(scan, padded.data(), last);
+  }
+#else
+  lookAtCandidates(scan, padded.data(), last);
+#endif
 #else
   for (std::size_t k = 0; k < last; ++k) scan.lookAt(k);
 #endif
   scan.lookAtLast();
   return scan.found();
+}
+
+bool hasWideFilter() {
+#if defined(BIB_WIDE_FILTER)
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
+
+}  // namespace
+
+FirstPositions findFirstPositions(const LineString& line) {
+  return findFirstPositionsWith(line, hasWideFilter());
+}
+
+FirstPositions findFirstPositionsNarrow(const LineString& line) {
+  return findFirstPositionsWith(line, false);
 }
 
 }  // namespace bib::converter

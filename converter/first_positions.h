@@ -25,8 +25,13 @@ struct FirstPositions {
   int parenPp = 0;           // "(pp"
   int blankPp = 0;           // " pp"
   int blankPpPeriod = 0;     // " pp."
+  friend bool operator==(const FirstPositions&, const FirstPositions&) = default;
 };
 
 FirstPositions findFirstPositions(const LineString& line);
+
+// The same search with the narrower filter whatever the processor offers, so
+// that both widths are checked on any machine.
+FirstPositions findFirstPositionsNarrow(const LineString& line);
 
 }  // namespace bib::converter

@@ -91,6 +91,14 @@ TEST(RandomLines, OnePassFindsWhatEachSearchFinds) {
   }
 }
 
+TEST(RandomLines, BothFilterWidthsFindTheSame) {
+  RandomLines lines(4);
+  for (int n = 0; n < kLines; ++n) {
+    const LineString line(lines.next());
+    ASSERT_TRUE(findFirstPositionsNarrow(line) == findFirstPositions(line)) << line.str();
+  }
+}
+
 TEST(RandomLines, AnchoredSearchFindsWhatFindFinds) {
   struct Anchored {
     std::string_view text;
