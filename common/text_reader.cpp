@@ -13,8 +13,7 @@ std::size_t TextReader::lineBytesAhead(std::size_t limit) {
   return cr ? static_cast<std::size_t>(static_cast<const unsigned char*>(cr) - bytes) : n;
 }
 
-void TextReader::read(LineString& into) {
-  into.clear();
+void TextReader::readBytes(LineString& into) {
   while (!into.full()) {
     const std::size_t room = static_cast<std::size_t>(LineString::kCapacity - into.length());
     const unsigned char* bytes = input_.data();

@@ -22,7 +22,13 @@ class TextReader {
   explicit TextReader(BufferedInput& input) : input_(input) {}
 
   // Replaces `into` with the next bytes of the current line, at most 255.
-  void read(LineString& into);
+  // An empty line, every other line of a bibliography, is told at once.
+  void read(LineString& into) {
+    into.clear();
+    const unsigned char* next = input_.data();
+    if (input_.available() > 0 && next[0] == kCarriageReturn) return;
+    readBytes(into);
+  }
   // Passes the rest of the current line and its line end. Nearly always the
   // read before stopped on the CR of a CR LF: that case costs no call.
   void skipLineEnd() {
@@ -46,6 +52,8 @@ class TextReader {
   }
 
  private:
+  // read() for a line that holds bytes or may go on past the buffer.
+  void readBytes(LineString& into);
   // skipLineEnd() for a line that goes on, or a line end across a refill.
   void skipRestOfLine();
   // Length of the run of line bytes at the front of the buffer, at most limit.
