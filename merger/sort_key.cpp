@@ -10,18 +10,23 @@ namespace {
 
 constexpr unsigned char kCaseDistance = 'a' - 'A';
 
-// Position of the last byte of the first word: the bytes before the first
-// space, or the whole key when it holds none (0 when it begins with a space).
-int firstWordEnd(const LineString& key) {
-  const int space = key.find(" ");
-  return space > 0 ? space - 1 : key.length();
-}
+// The first word: the bytes before the first space, or the whole key when it
+// holds none (nothing when it begins with a space). One pass finds where it
+// ends and whether it holds an accented letter.
+struct FirstWord {
+  int end = 0;
+  bool isAccented = false;
+};
 
-bool holdsAccentedLetter(const LineString& key, int wordEnd) {
-  for (int pos = 1; pos <= wordEnd; ++pos) {
-    if (kIsAccentedLetter[static_cast<unsigned char>(key.at(pos))]) return true;
+FirstWord firstWordOf(const LineString& key) {
+  FirstWord word;
+  for (const char c : key.view()) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == ' ') break;
+    word.isAccented |= kIsAccentedLetter[byte];
+    ++word.end;
   }
-  return false;
+  return word;
 }
 
 void takeOffAccents(LineString& key, int wordEnd) {
@@ -35,8 +40,8 @@ void takeOffAccents(LineString& key, int wordEnd) {
 void makeKey(MergeEntry& entry) {
   LineString& key = entry.key;
   key.assign(entry.text.view());
-  const int wordEnd = firstWordEnd(key);
-  if (holdsAccentedLetter(key, wordEnd)) takeOffAccents(key, wordEnd);
+  const FirstWord word = firstWordOf(key);
+  if (word.isAccented) takeOffAccents(key, word.end);
   const int first = key.at(1);
   if (first >= 'a' && first <= 'z') key.set(1, static_cast<unsigned char>(first - kCaseDistance));
 }
