@@ -4,11 +4,16 @@
 // end. Both test bytes only through the accessor and never leave 1..length.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
 
 #include "common/line_string.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace bib::converter {
 
@@ -36,7 +41,22 @@ int scanBack(const LineString& line, int start, Stop stop, int lowest = 1) {
 // the line, so it reads the line's bytes without a test per byte.
 inline int scanBackTo(const LineString& line, int start, std::string_view stops) {
   const std::string_view bytes = line.view();
-  for (int pos = std::min(start, line.length()); pos >= 1; --pos) {
+  int pos = std::min(start, line.length());
+#if defined(__SSE2__)
+  // Sixteen bytes at a time while a whole block lies at or after position 1:
+  // the block that ends at pos, then the one before it.
+  constexpr int kBlock = 16;
+  for (; pos >= kBlock; pos -= kBlock) {
+    const __m128i block =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + (pos - kBlock)));
+    __m128i hit = _mm_setzero_si128();
+    for (const char stop : stops) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(block, _mm_set1_epi8(stop)));
+    const auto found = static_cast<unsigned>(_mm_movemask_epi8(hit));
+    // The highest bit is the stop nearest to pos.
+    if (found != 0) return pos - kBlock + 1 + (31 - std::countl_zero(found));
+  }
+#endif
+  for (; pos >= 1; --pos) {
     if (isOneOf(static_cast<unsigned char>(bytes[static_cast<std::size_t>(pos - 1)]), stops)) {
       return pos;
     }

@@ -117,6 +117,24 @@ TEST(RandomLines, AnchoredSearchFindsWhatFindFinds) {
   }
 }
 
+TEST(RandomLines, BackwardScanFindsTheNearestStop) {
+  constexpr std::string_view kStopSets[] = {"-", ":.", ".,?", " ", "\x81"};
+  RandomLines lines(5);
+  for (int n = 0; n < kLines; ++n) {
+    const LineString line(lines.next());
+    for (const std::string_view stops : kStopSets) {
+      for (const int start : {-1, 0, 1, 15, 16, 17, 40, line.length() - 1, line.length(), 300}) {
+        int expected = 0;
+        for (int pos = std::min(start, line.length()); pos >= 1 && expected == 0; --pos) {
+          if (stops.find(static_cast<char>(line.at(pos))) != std::string_view::npos) expected = pos;
+        }
+        ASSERT_EQ(scanBackTo(line, start, stops), expected)
+            << line.str() << " / " << stops << " from " << start;
+      }
+    }
+  }
+}
+
 // The two passes as a walk over a shrinking line, byte by byte.
 std::string normalisedByWalking(std::string line) {
   for (std::size_t p = 0; p + 1 < line.size(); ++p) {
