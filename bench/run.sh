@@ -31,11 +31,14 @@ mkdir -p "$scratch"
 printf 'command\tmb\tcpu_s\tpeak_kib\n' >"$results"
 
 # Median CPU seconds and largest peak KiB of one command run $runs times,
-# after a first run that is not counted.
+# after a first run that is not counted. The command's output file is
+# removed before each run, so no run pays for freeing the last one's.
 measure() {
-  local cmd=$1 cpu=() rss=() line seconds kib
+  local cmd=$1 output=$2 cpu=() rss=() line seconds kib
+  rm -f "$output"
   "$timer" "$cmd" 2>/dev/null || { echo "failed: $cmd" >&2; exit 1; }
   for ((r = 0; r < runs; r++)); do
+    rm -f "$output"
     line=$("$timer" "$cmd" 2>&1 >/dev/null | tail -n 1)
     read -r seconds kib <<<"$line"
     cpu+=("$seconds")
@@ -43,6 +46,7 @@ measure() {
   done
   echo "$(printf '%s\n' "${cpu[@]}" | sort -g | sed -n "$(((runs + 1) / 2))p")" \
     "$(printf '%s\n' "${rss[@]}" | sort -g | tail -n 1)"
+  rm -f "$output"
 }
 
 row() {  # name size cpu kib base_cpu base_name
@@ -64,20 +68,13 @@ for size in "${sizes[@]}"; do
   cd "$dir"
   [ -f records.ibd ] || printf 'refs.bib\nrecords.ibd\n' | "$build/quendral" >/dev/null
 
-  read -r copy_cpu copy_kib <<<"$(measure "'$build/bench/line_copy' refs.bib copy.bib")"
-  rm -f copy.bib
-  read -r cat_cpu cat_kib <<<"$(measure "cat refs.bib > cat.bib")"
-  rm -f cat.bib
-  read -r conv_cpu conv_kib <<<"$(measure "printf 'refs.bib\nout.ibd\n' | '$build/quendral'")"
-  rm -f out.ibd
-  read -r rcopy_cpu rcopy_kib <<<"$(measure "'$build/bench/line_copy' records.ibd copy.ibd")"
-  rm -f copy.ibd
-  read -r fmt_cpu fmt_kib <<<"$(measure "printf 'records.ibd\nout.bib\n' | '$build/dralquen'")"
-  rm -f out.bib
-  read -r sort_cpu sort_kib <<<"$(measure "LC_ALL=C sort -m main.bib new.bib > sorted.bib")"
-  rm -f sorted.bib
-  read -r merge_cpu merge_kib <<<"$(measure "printf 'main.bib\nnew.bib\nmerged.bib\nY\n' | '$build/quenjoin'")"
-  rm -f merged.bib
+  read -r copy_cpu copy_kib <<<"$(measure "'$build/bench/line_copy' refs.bib copy.bib" copy.bib)"
+  read -r cat_cpu cat_kib <<<"$(measure "cat refs.bib > cat.bib" cat.bib)"
+  read -r conv_cpu conv_kib <<<"$(measure "printf 'refs.bib\nout.ibd\n' | '$build/quendral'" out.ibd)"
+  read -r rcopy_cpu rcopy_kib <<<"$(measure "'$build/bench/line_copy' records.ibd copy.ibd" copy.ibd)"
+  read -r fmt_cpu fmt_kib <<<"$(measure "printf 'records.ibd\nout.bib\n' | '$build/dralquen'" out.bib)"
+  read -r sort_cpu sort_kib <<<"$(measure "LC_ALL=C sort -m main.bib new.bib > sorted.bib" sorted.bib)"
+  read -r merge_cpu merge_kib <<<"$(measure "printf 'main.bib\nnew.bib\nmerged.bib\nY\n' | '$build/quenjoin'" merged.bib)"
 
   row "line_copy refs.bib" "$size" "$copy_cpu" "$copy_kib" "$copy_cpu" "copy"
   row "cat refs.bib" "$size" "$cat_cpu" "$cat_kib" "$copy_cpu" "copy"
@@ -87,8 +84,7 @@ for size in "${sizes[@]}"; do
   row "sort -m main new" "$size" "$sort_cpu" "$sort_kib" "$sort_cpu" "sort"
   row "quenjoin" "$size" "$merge_cpu" "$merge_kib" "$sort_cpu" "sort"
   if command -v ris2xml >/dev/null 2>&1 && [ "$size" -le "$ris_max_mb" ]; then
-    read -r ris_cpu ris_kib <<<"$(measure "ris2xml refs.ris 2>/dev/null > refs.xml")"
-    rm -f refs.xml
+    read -r ris_cpu ris_kib <<<"$(measure "ris2xml refs.ris 2>/dev/null > refs.xml" refs.xml)"
     row "ris2xml refs.ris" "$size" "$ris_cpu" "$ris_kib" "$copy_cpu" "copy"
     refs=$(grep -c '^TY  - ' refs.ris)
     awk -v n="$refs" -v r="$ris_cpu" -v q="$conv_cpu" 'BEGIN {
