@@ -3,7 +3,7 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all build test test-sanitize demo bench install clean
+.PHONY: all build test test-sanitize fuzz check-memory demo bench install clean
 
 all: build
 
@@ -19,6 +19,21 @@ test-sanitize:
 	cmake --build build-sanitize -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
 
+# libFuzzer on each program core for FUZZ_SECONDS each, all at once (needs
+# clang++ and its fuzzer runtime). FUZZ_FORK > 0 runs that many processes per target.
+FUZZ_SECONDS ?= 60
+FUZZ_FORK ?= 0
+fuzz:
+	@test -f build-fuzz/CMakeCache.txt || CXX=clang++ cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBIB_FUZZ=ON -DBIB_TESTS=OFF
+	cmake --build build-fuzz -j $(JOBS)
+	fuzz/run.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_FORK)
+
+# Peak memory and time of each program on hostile inputs, small and large
+# (several GB of scratch files in MEMORY_DIR, a few minutes).
+MEMORY_DIR ?= /tmp/bib-check-memory
+check-memory: build
+	tests/reliability/memory.sh $(BUILD) $(MEMORY_DIR)
+
 demo: build
 	@sh examples/demo.sh $(BUILD)
 
@@ -33,4 +48,4 @@ install: build
 	cmake --install $(BUILD) --prefix /usr/local
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-bench
+	rm -rf $(BUILD) build-sanitize build-bench build-fuzz
