@@ -64,6 +64,8 @@ class Fault : public ::testing::TestWithParam<FaultCase> {
     before = namesIn(dir);
   }
   void TearDown() override {
+    // A skipped test made no folder.
+    if (dir.empty()) return;
     fs::permissions(dir / "ro", fs::perms::owner_all);
     fs::remove_all(dir);
   }
@@ -123,7 +125,22 @@ int descriptorsAtStart() {
   return held;
 }
 
-class DescriptorLimit : public Fault {};
+// The sanitizers' runtime opens a pipe of its own to test memory, which a
+// lowered descriptor limit denies it: the limits are tested in the plain
+// build only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+class DescriptorLimit : public Fault {
+ protected:
+  void SetUp() override {
+    if (kSanitized) GTEST_SKIP() << "the sanitizers need descriptors of their own";
+    Fault::SetUp();
+  }
+};
 
 // The limit leaves the loader what it needs and the program room for
 // `filesOpened` files of its own; the next one finds no descriptor left.
