@@ -18,7 +18,8 @@ for target in "${targets[@]}"; do
   [ -d "$source_dir/regressions/$target" ] && corpora+=("$source_dir/regressions/$target")
   mkdir -p "$build/fuzz-corpus/$target"
   options=(-max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048
-           -print_final_stats=1 -artifact_prefix="$build/fuzz-artifacts/$target-")
+           -dict="$source_dir/$target.dict" -print_final_stats=1
+           -artifact_prefix="$build/fuzz-artifacts/$target-")
   [ "$fork" -gt 0 ] && options+=(-fork="$fork")
   "$build/fuzz/$target" "${options[@]}" "${corpora[@]}" > "$build/fuzz-logs/$target.log" 2>&1 &
   pids+=($!)
