@@ -4,13 +4,14 @@
 // of one reference kind, closed by the record-end line; and the records must
 // not depend on where the buffers cut the input.
 
+#include "converter/convert_line.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "converter/convert_line.h"
 #include "converter/record_file.h"
 #include "fuzz/fuzz_support.h"
 
@@ -27,7 +28,8 @@ const std::array<std::vector<std::string_view>, 5> kKindOrders{{
     {"ST:", "SD:", "KW:", "AN:"},
 }};
 
-bool inOrderOf(const std::vector<std::string_view>& tags, const std::vector<std::string_view>& kind) {
+bool inOrderOf(const std::vector<std::string_view>& tags,
+               const std::vector<std::string_view>& kind) {
   auto at = kind.begin();
   for (const std::string_view tag : tags) {
     at = std::find(at, kind.end(), tag);
@@ -100,8 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   using namespace bib::fuzz;
   const std::string_view input = asText(data, size);
   std::string checked;
-  throughBuffers(input, bib::BufferedInput::kDefaultCapacity, bib::TextWriter::kDefaultCapacity,
-                 [&](bib::TextReader& r, bib::TextWriter& w) { checked = convertEachLine(r, w, true); });
+  throughBuffers(
+      input, bib::BufferedInput::kDefaultCapacity, bib::TextWriter::kDefaultCapacity,
+      [&](bib::TextReader& r, bib::TextWriter& w) { checked = convertEachLine(r, w, true); });
   const std::string cut =
       throughBuffers(input, oddBufferSize(size, 5), oddBufferSize(size, 6),
                      [](bib::TextReader& r, bib::TextWriter& w) { convertEachLine(r, w, false); });

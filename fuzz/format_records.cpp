@@ -3,11 +3,12 @@
 // watch, each record must keep the promises the entry writer relies on, and
 // the bibliography must not depend on where the buffers cut the input.
 
+#include "formatter/format_records.h"
+
 #include <string>
 #include <string_view>
 
 #include "formatter/choose_layouts.h"
-#include "formatter/format_records.h"
 #include "formatter/gather_record.h"
 #include "formatter/write_entry.h"
 #include "fuzz/fuzz_support.h"
@@ -89,9 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   using namespace bib::fuzz;
   const std::string_view input = asText(data, size);
   const std::string whole = formatEachRecord(input);
-  const std::string cut =
-      throughBuffers(input, oddBufferSize(size, 1), oddBufferSize(size, 2),
-                     [](bib::TextReader& r, bib::TextWriter& w) { bib::formatter::formatRecords(r, w); });
+  const std::string cut = throughBuffers(
+      input, oddBufferSize(size, 1), oddBufferSize(size, 2),
+      [](bib::TextReader& r, bib::TextWriter& w) { bib::formatter::formatRecords(r, w); });
   require(cut == whole, "the bibliography does not depend on the buffer sizes");
   return 0;
 }

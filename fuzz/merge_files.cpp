@@ -48,7 +48,8 @@ void checkKey(const merger::MergeEntry& entry) {
     if (from == to) continue;
     require(k < wordEnd, "bytes after the first word are kept");
     const bool raised = k == 0 && to >= 'A' && to <= 'Z';
-    const bool plain = from >= 0x80 && std::string_view("AaEeiOoUun").find(char(to)) != std::string_view::npos;
+    const bool plain =
+        from >= 0x80 && std::string_view("AaEeiOoUun").find(char(to)) != std::string_view::npos;
     require(raised || plain, "a key byte changes only to a plain or upper-case letter");
   }
   merger::MergeEntry again;
@@ -102,8 +103,8 @@ std::string modelMerge(std::string_view mainData, std::string_view newData) {
   return out;
 }
 
-std::string streamedMerge(std::string_view mainData, std::string_view newData,
-                          std::size_t readSize, std::size_t writeSize) {
+std::string streamedMerge(std::string_view mainData, std::string_view newData, std::size_t readSize,
+                          std::size_t writeSize) {
   MemorySource mainSource{std::string(mainData)};
   MemorySource newSource{std::string(newData)};
   BufferedInput mainInput(mainSource, readSize);
@@ -124,8 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   using namespace bib::fuzz;
   const std::string_view input = asText(data, size);
   const std::size_t split = input.find(kSplit);
-  const std::string_view mainData = split == std::string_view::npos ? input.substr(0, size / 2)
-                                                                    : input.substr(0, split);
+  const std::string_view mainData =
+      split == std::string_view::npos ? input.substr(0, size / 2) : input.substr(0, split);
   const std::string_view newData = split == std::string_view::npos
                                        ? input.substr(size / 2)
                                        : input.substr(split + kSplit.size());

@@ -5,9 +5,8 @@
 
 #include <fcntl.h>
 #include <glob.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <ostream>
@@ -92,18 +91,18 @@ TEST_P(PathFault, EndsWithTheDosNumberOfTheName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, PathFault,
-    ::testing::Values(
-        FaultCase{"FormatterInputFolderMissing", &kFormatter, "nowhere/refs\nout\n", 3,
-                  "Working..." + fatal("003", "1")},
-        FaultCase{"FormatterInputIsAFolder", &kFormatter, "folder\nout\n", 5,
-                  "Working..." + fatal("005", "1")},
-        FaultCase{"FormatterOutputFolderMissing", &kFormatter, "refs\nnowhere/out\n", 3,
-                  "Working..." + fatal("003", "2")},
-        FaultCase{"FormatterOutputIsAFolder", &kFormatter, "refs\nfolder\n", 5,
-                  "Working..." + fatal("005", "2")},
-        FaultCase{"MergerNewIsAFolder", &kMerger, "refs\nfolder\nout\nY\n", 5, aborted("folder")},
-        FaultCase{"MergerOutputIsAFolder", &kMerger, "refs\nnew.txt\nfolder\nY\n", 5,
-                  kMergerLastPrompt + fatal("005", "2")}),
+    ::testing::Values(FaultCase{"FormatterInputFolderMissing", &kFormatter, "nowhere/refs\nout\n",
+                                3, "Working..." + fatal("003", "1")},
+                      FaultCase{"FormatterInputIsAFolder", &kFormatter, "folder\nout\n", 5,
+                                "Working..." + fatal("005", "1")},
+                      FaultCase{"FormatterOutputFolderMissing", &kFormatter, "refs\nnowhere/out\n",
+                                3, "Working..." + fatal("003", "2")},
+                      FaultCase{"FormatterOutputIsAFolder", &kFormatter, "refs\nfolder\n", 5,
+                                "Working..." + fatal("005", "2")},
+                      FaultCase{"MergerNewIsAFolder", &kMerger, "refs\nfolder\nout\nY\n", 5,
+                                aborted("folder")},
+                      FaultCase{"MergerOutputIsAFolder", &kMerger, "refs\nnew.txt\nfolder\nY\n", 5,
+                                kMergerLastPrompt + fatal("005", "2")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Descriptors a program holds before it opens its files: the three standard
@@ -155,17 +154,18 @@ TEST_P(DescriptorLimit, IsTooManyOpenFiles) {
 // failing through the merger's second one.
 INSTANTIATE_TEST_SUITE_P(
     Opens, DescriptorLimit,
-    ::testing::Values(
-        FaultCase{"ConverterOutput", &kConverter, "refs\nout\n", 4,
-                  kConverterLastPrompt + fatal("004", "2"), 1},
-        FaultCase{"FormatterOutput", &kFormatter, "refs\nout\n", 4, "Working..." + fatal("004", "2"), 1},
-        FaultCase{"MergerNewReferences", &kMerger, "refs\nnew.txt\nout\nY\n", 4, aborted("new.txt"), 1},
-        FaultCase{"MergerOutput", &kMerger, "refs\nnew.txt\nout\nY\n", 4,
-                  kMergerLastPrompt + fatal("004", "2"), 2},
-        // An output that names an input is written beside it: the new file
-        // there needs the descriptor.
-        FaultCase{"MergerOutputNamesTheMain", &kMerger, "refs\nnew.txt\nrefs\nY\n", 4,
-                  kMergerLastPrompt + fatal("004", "2"), 2}),
+    ::testing::Values(FaultCase{"ConverterOutput", &kConverter, "refs\nout\n", 4,
+                                kConverterLastPrompt + fatal("004", "2"), 1},
+                      FaultCase{"FormatterOutput", &kFormatter, "refs\nout\n", 4,
+                                "Working..." + fatal("004", "2"), 1},
+                      FaultCase{"MergerNewReferences", &kMerger, "refs\nnew.txt\nout\nY\n", 4,
+                                aborted("new.txt"), 1},
+                      FaultCase{"MergerOutput", &kMerger, "refs\nnew.txt\nout\nY\n", 4,
+                                kMergerLastPrompt + fatal("004", "2"), 2},
+                      // An output that names an input is written beside it: the new file
+                      // there needs the descriptor.
+                      FaultCase{"MergerOutputNamesTheMain", &kMerger, "refs\nnew.txt\nrefs\nY\n", 4,
+                                kMergerLastPrompt + fatal("004", "2"), 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class AccessDenied : public Fault {
@@ -180,29 +180,31 @@ class AccessDenied : public Fault {
 
 // As root the run is made as nobody, whom the permissions bind.
 TEST_P(AccessDenied, IsAccessDenied) {
-  expectFault(runBoundByPermissions(programPath(GetParam().program->name), GetParam().answers, dir));
+  expectFault(
+      runBoundByPermissions(programPath(GetParam().program->name), GetParam().answers, dir));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Permissions, AccessDenied,
-    ::testing::Values(
-        FaultCase{"ConverterInputUnreadable", &kConverter, "secret\nout\n", 5,
-                  kConverterLastPrompt + fatal("005", "1")},
-        FaultCase{"FormatterInputUnreadable", &kFormatter, "secret\nout\n", 5,
-                  "Working..." + fatal("005", "1")},
-        FaultCase{"MergerMainUnreadable", &kMerger, "secret\nnew.txt\nout\nY\n", 5, aborted("secret")},
-        FaultCase{"ConverterOutputInReadOnlyFolder", &kConverter, "refs\nro/out\n", 5,
-                  kConverterLastPrompt + fatal("005", "2")},
-        FaultCase{"FormatterOutputInReadOnlyFolder", &kFormatter, "refs\nro/out\n", 5,
-                  "Working..." + fatal("005", "2")},
-        FaultCase{"MergerOutputInReadOnlyFolder", &kMerger, "refs\nnew.txt\nro/out\nY\n", 5,
-                  kMergerLastPrompt + fatal("005", "2")},
-        FaultCase{"ConverterOutputReadOnly", &kConverter, "refs\nro/old\n", 5,
-                  kConverterLastPrompt + fatal("005", "2")},
-        FaultCase{"FormatterOutputReadOnly", &kFormatter, "refs\nro/old\n", 5,
-                  "Working..." + fatal("005", "2")},
-        FaultCase{"MergerOutputReadOnly", &kMerger, "refs\nnew.txt\nro/old\nY\n", 5,
-                  kMergerLastPrompt + fatal("005", "2")}),
+    ::testing::Values(FaultCase{"ConverterInputUnreadable", &kConverter, "secret\nout\n", 5,
+                                kConverterLastPrompt + fatal("005", "1")},
+                      FaultCase{"FormatterInputUnreadable", &kFormatter, "secret\nout\n", 5,
+                                "Working..." + fatal("005", "1")},
+                      FaultCase{"MergerMainUnreadable", &kMerger, "secret\nnew.txt\nout\nY\n", 5,
+                                aborted("secret")},
+                      FaultCase{"ConverterOutputInReadOnlyFolder", &kConverter, "refs\nro/out\n", 5,
+                                kConverterLastPrompt + fatal("005", "2")},
+                      FaultCase{"FormatterOutputInReadOnlyFolder", &kFormatter, "refs\nro/out\n", 5,
+                                "Working..." + fatal("005", "2")},
+                      FaultCase{"MergerOutputInReadOnlyFolder", &kMerger,
+                                "refs\nnew.txt\nro/out\nY\n", 5,
+                                kMergerLastPrompt + fatal("005", "2")},
+                      FaultCase{"ConverterOutputReadOnly", &kConverter, "refs\nro/old\n", 5,
+                                kConverterLastPrompt + fatal("005", "2")},
+                      FaultCase{"FormatterOutputReadOnly", &kFormatter, "refs\nro/old\n", 5,
+                                "Working..." + fatal("005", "2")},
+                      FaultCase{"MergerOutputReadOnly", &kMerger, "refs\nnew.txt\nro/old\nY\n", 5,
+                                kMergerLastPrompt + fatal("005", "2")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 const std::string kConverterWriteFailed = "Working..." + fatal("101", "4");
@@ -231,7 +233,8 @@ class DiskFullMidway : public Fault {};
 TEST_P(DiskFullMidway, LeavesABeginningOfTheResult) {
   const ProgramRun& program = *GetParam().program;
   writeInputs(program, dir, "long", 6000);
-  const ProcessResult complete = runProgram(programPath(program.name), program.answers("long", "complete"), dir);
+  const ProcessResult complete =
+      runProgram(programPath(program.name), program.answers("long", "complete"), dir);
   ASSERT_EQ(complete.status, 0);
   const std::string result = readFile(dir / "complete");
   ASSERT_GT(result.size(), 256u * 1024);
@@ -258,7 +261,8 @@ class ClosedScreen : public Fault {};
 // The reader of a pipeline has gone: the first screen write fails, before
 // any file is opened, and the message goes to the standard error.
 TEST_P(ClosedScreen, IsAFailedWriteToldOnTheStandardError) {
-  const ProcessResult run = runWithClosedOutput(programPath(GetParam().program->name), GetParam().answers, dir);
+  const ProcessResult run =
+      runWithClosedOutput(programPath(GetParam().program->name), GetParam().answers, dir);
   EXPECT_EQ(run.status, GetParam().status);
   EXPECT_EQ(run.err, GetParam().screenEnd);
   EXPECT_EQ(namesIn(dir), before);
@@ -266,19 +270,19 @@ TEST_P(ClosedScreen, IsAFailedWriteToldOnTheStandardError) {
 
 const std::string kToldOnStandardError = "Runtime error 101 at 0000:0004.\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    Pipe, ClosedScreen,
-    ::testing::Values(
-        FaultCase{"Formatter", &kFormatter, "refs\nout\n", 101, kToldOnStandardError},
-        FaultCase{"Merger", &kMerger, "refs\nnew.txt\nout\nY\n", 101, kToldOnStandardError}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pipe, ClosedScreen,
+                         ::testing::Values(FaultCase{"Formatter", &kFormatter, "refs\nout\n", 101,
+                                                     kToldOnStandardError},
+                                           FaultCase{"Merger", &kMerger, "refs\nnew.txt\nout\nY\n",
+                                                     101, kToldOnStandardError}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct EndOfAnswersCase {
   const char* name;
   const ProgramRun* program;
-  std::string answers;    // what is typed before the standard input ends
-  std::string screenEnd;  // the end of the standard output
-  std::string shown;      // something the standard output holds besides
+  std::string answers;         // what is typed before the standard input ends
+  std::string screenEnd;       // the end of the standard output
+  std::string shown;           // something the standard output holds besides
   std::set<std::string> made;  // the files the run leaves besides the inputs
   friend void PrintTo(const EndOfAnswersCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -316,22 +320,50 @@ const std::string kMergerEnd = "\r\nREADY ADDING REFERENCES!\r\n";
 
 INSTANTIATE_TEST_SUITE_P(
     StandardInput, AnswersEnd,
-    ::testing::Values(
-        EndOfAnswersCase{"ConverterAtTheFirstName", &kConverter, "", "Working..." + kConverterEnd,
-                         kConverterLastPrompt + "\r\n\r\nWorking...", {}},
-        EndOfAnswersCase{"ConverterAtTheSecondName", &kConverter, "refs\n", "\xAEPG\xAF\r\n" + kConverterEnd,
-                         "Working...AU:Bartlett, F.C.\xFA\r\n", {}},
-        EndOfAnswersCase{"FormatterAtTheFirstName", &kFormatter, "", "Working...\r\n\r\n" + kFormatterEnd,
-                         "Working...", {}},
-        EndOfAnswersCase{"FormatterAtTheSecondName", &kFormatter, "refs\n", kFormatterEnd,
-                         "Working...Bartlett, F. (1932)", {}},
-        EndOfAnswersCase{"MergerAtTheFirstName", &kMerger, "", "Y/N \r\n\r\n" + kMergerEnd, "bibliography: \r\n\r\n\r\nOK?", {}},
-        EndOfAnswersCase{"MergerAtTheOutputName", &kMerger, "refs\nnew.txt\n", "Last.\r\n\r\n" + kMergerEnd,
-                         "Entry 100001 from the new file.\r\n\r\n", {}},
-        // No answer is an empty answer, and an empty answer goes on: the
-        // merge is made, and it can cost no file.
-        EndOfAnswersCase{"MergerAtTheQuestion", &kMerger, "refs\nnew.txt\nout\n", "Y/N \r\n\r\n" + kMergerEnd,
-                         "Y/N ", {"out"}}),
+    ::testing::Values(EndOfAnswersCase{"ConverterAtTheFirstName",
+                                       &kConverter,
+                                       "",
+                                       "Working..." + kConverterEnd,
+                                       kConverterLastPrompt + "\r\n\r\nWorking...",
+                                       {}},
+                      EndOfAnswersCase{"ConverterAtTheSecondName",
+                                       &kConverter,
+                                       "refs\n",
+                                       "\xAEPG\xAF\r\n" + kConverterEnd,
+                                       "Working...AU:Bartlett, F.C.\xFA\r\n",
+                                       {}},
+                      EndOfAnswersCase{"FormatterAtTheFirstName",
+                                       &kFormatter,
+                                       "",
+                                       "Working...\r\n\r\n" + kFormatterEnd,
+                                       "Working...",
+                                       {}},
+                      EndOfAnswersCase{"FormatterAtTheSecondName",
+                                       &kFormatter,
+                                       "refs\n",
+                                       kFormatterEnd,
+                                       "Working...Bartlett, F. (1932)",
+                                       {}},
+                      EndOfAnswersCase{"MergerAtTheFirstName",
+                                       &kMerger,
+                                       "",
+                                       "Y/N \r\n\r\n" + kMergerEnd,
+                                       "bibliography: \r\n\r\n\r\nOK?",
+                                       {}},
+                      EndOfAnswersCase{"MergerAtTheOutputName",
+                                       &kMerger,
+                                       "refs\nnew.txt\n",
+                                       "Last.\r\n\r\n" + kMergerEnd,
+                                       "Entry 100001 from the new file.\r\n\r\n",
+                                       {}},
+                      // No answer is an empty answer, and an empty answer goes on: the
+                      // merge is made, and it can cost no file.
+                      EndOfAnswersCase{"MergerAtTheQuestion",
+                                       &kMerger,
+                                       "refs\nnew.txt\nout\n",
+                                       "Y/N \r\n\r\n" + kMergerEnd,
+                                       "Y/N ",
+                                       {"out"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

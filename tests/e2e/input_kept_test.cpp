@@ -36,7 +36,8 @@ class InputKept : public ::testing::Test {
     const fs::path other = dir / "other";
     fs::create_directory(other);
     writeInputs(program, other, "refs", copies);
-    const ProcessResult run = runProgram(programPath(program.name), program.answers("refs", "out"), other);
+    const ProcessResult run =
+        runProgram(programPath(program.name), program.answers("refs", "out"), other);
     EXPECT_EQ(run.status, 0) << run.out;
     const std::string result = readFile(other / "out");
     fs::remove_all(other);
@@ -67,7 +68,8 @@ TEST_P(OutputNamesTheInput, GivesTheCompleteResultAndKeepsTheOtherName) {
   fs::create_symlink("refs", dir / "link");
   fs::create_hard_link(dir / "refs", dir / "hard");
 
-  const ProcessResult run = runProgram(programPath(c.program->name), c.program->answers("refs", c.typed), dir);
+  const ProcessResult run =
+      runProgram(programPath(c.program->name), c.program->answers("refs", c.typed), dir);
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_TRUE(readFile(dir / c.holder) == expected);
   // The old file lives on under its other name, whole.
@@ -79,16 +81,17 @@ TEST_P(OutputNamesTheInput, GivesTheCompleteResultAndKeepsTheOtherName) {
 // The merger's own tests run the same spellings.
 INSTANTIATE_TEST_SUITE_P(
     Spellings, OutputNamesTheInput,
-    ::testing::Values(SpellingCase{"ConverterSameName", &kConverter, "refs", "refs", "hard"},
-                      SpellingCase{"ConverterDotSlash", &kConverter, "./refs", "refs", "hard"},
-                      SpellingCase{"ConverterThroughAFolder", &kConverter, "sub/../refs", "refs", "hard"},
-                      SpellingCase{"ConverterSymbolicLink", &kConverter, "link", "refs", "hard"},
-                      SpellingCase{"ConverterHardLink", &kConverter, "hard", "hard", "refs"},
-                      SpellingCase{"FormatterSameName", &kFormatter, "refs", "refs", "hard"},
-                      SpellingCase{"FormatterDotSlash", &kFormatter, "./refs", "refs", "hard"},
-                      SpellingCase{"FormatterThroughAFolder", &kFormatter, "sub/../refs", "refs", "hard"},
-                      SpellingCase{"FormatterSymbolicLink", &kFormatter, "link", "refs", "hard"},
-                      SpellingCase{"FormatterHardLink", &kFormatter, "hard", "hard", "refs"}),
+    ::testing::Values(
+        SpellingCase{"ConverterSameName", &kConverter, "refs", "refs", "hard"},
+        SpellingCase{"ConverterDotSlash", &kConverter, "./refs", "refs", "hard"},
+        SpellingCase{"ConverterThroughAFolder", &kConverter, "sub/../refs", "refs", "hard"},
+        SpellingCase{"ConverterSymbolicLink", &kConverter, "link", "refs", "hard"},
+        SpellingCase{"ConverterHardLink", &kConverter, "hard", "hard", "refs"},
+        SpellingCase{"FormatterSameName", &kFormatter, "refs", "refs", "hard"},
+        SpellingCase{"FormatterDotSlash", &kFormatter, "./refs", "refs", "hard"},
+        SpellingCase{"FormatterThroughAFolder", &kFormatter, "sub/../refs", "refs", "hard"},
+        SpellingCase{"FormatterSymbolicLink", &kFormatter, "link", "refs", "hard"},
+        SpellingCase{"FormatterHardLink", &kFormatter, "hard", "hard", "refs"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MidwayCase {
@@ -124,7 +127,8 @@ const std::string kWriteFailedInMerge = "Y/N \r\n\r\nRuntime error 101 at 0000:0
 INSTANTIATE_TEST_SUITE_P(
     OutputNamesTheInput, FailureMidway,
     ::testing::Values(MidwayCase{"Converter", &kConverter, "refs", kWriteFailedAfterWorking},
-                      MidwayCase{"ConverterThroughALink", &kConverter, "link", kWriteFailedAfterWorking},
+                      MidwayCase{"ConverterThroughALink", &kConverter, "link",
+                                 kWriteFailedAfterWorking},
                       MidwayCase{"Formatter", &kFormatter, "refs", kWriteFailedAfterWorking},
                       MidwayCase{"Merger", &kMerger, "refs", kWriteFailedInMerge},
                       MidwayCase{"MergerOverTheNewFile", &kMerger, "new.txt", kWriteFailedInMerge}),

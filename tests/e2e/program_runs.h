@@ -31,10 +31,12 @@ inline std::string bibliographyInput(int copies) {
   std::string text = "Bibliography on memory\r\n";
   for (int k = 0; k < copies; ++k) {
     const std::string n = std::to_string(k);
-    text += "Bartlett, F.C. (1932). Remembering " + n + ". Cambridge: Cambridge University Press.\r\n";
+    text +=
+        "Bartlett, F.C. (1932). Remembering " + n + ". Cambridge: Cambridge University Press.\r\n";
     text += "Kintsch, W. (1978). Toward a model " + n + ". Psychological Review, 85, 363-394.\r\n";
     text += "M\x81ller, K. (1987). Erz\x84hlen " + n +
-            ". In E. G\x81lich (Eds.). Narrative Analyse. (pp. 12-34). T\x81" "bingen: Narr.\r\n";
+            ". In E. G\x81lich (Eds.). Narrative Analyse. (pp. 12-34). T\x81"
+            "bingen: Narr.\r\n";
     text += "Minutes of the reading group, spring term " + n + ". <private copy>\r\n";
   }
   return text;
@@ -47,7 +49,8 @@ inline std::string recordInput(int copies) {
     text += "AU:Bartlett, F.C.\xFA\r\nBT:Remembering " + n +
             "\xFA\r\nPL:Cambridge\xFA\r\nPR:University Press\xFA\r\nYR:1932\xFA\r\n\xAEPG\xAF\r\n";
     text += "AU:Jones, K.\xFA\r\nST:Vowel length " + n +
-            "\xFA\r\nJR:Journal of Phonetics\xFA\r\nYR:1988\xFA\r\nV#:16\xFA\r\nPG:1-9\xFA\r\n\xAEPG\xAF\r\n";
+            "\xFA\r\nJR:Journal of "
+            "Phonetics\xFA\r\nYR:1988\xFA\r\nV#:16\xFA\r\nPG:1-9\xFA\r\n\xAEPG\xAF\r\n";
   }
   return text;
 }
