@@ -3,7 +3,7 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all build test test-sanitize demo install clean
+.PHONY: all build test test-sanitize demo bench install clean
 
 all: build
 
@@ -22,8 +22,15 @@ test-sanitize:
 demo: build
 	@sh examples/demo.sh $(BUILD)
 
+# Side-by-side timings on generated inputs (SIZES in MB, default 100).
+SIZES ?= 100
+bench:
+	@test -f build-bench/CMakeCache.txt || cmake -S . -B build-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DBIB_BENCH=ON -DBIB_TESTS=OFF
+	cmake --build build-bench -j $(JOBS)
+	bench/run.sh build-bench $(SIZES)
+
 install: build
 	cmake --install $(BUILD) --prefix /usr/local
 
 clean:
-	rm -rf $(BUILD) build-sanitize
+	rm -rf $(BUILD) build-sanitize build-bench
