@@ -1,2 +1,12 @@
-// Not yet built: the program exists so that its name is fixed.
-int main() { return 0; }
+// DRALQUEN: an IBID record file to a bibliography file.
+
+#include "common/run_guard.h"
+#include "common/system_platform.h"
+#include "formatter/formatting_run.h"
+
+int main() {
+  bib::SystemPlatform system;
+  const bib::Platform platform = system.platform();
+  return bib::runGuarded(platform.console,
+                         [&] { return bib::formatter::runFormatting(platform); });
+}

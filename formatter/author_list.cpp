@@ -1,0 +1,98 @@
+#include "formatter/author_list.h"
+
+#include <algorithm>
+
+#include "formatter/editor_suffix.h"
+#include "formatter/find_field_line.h"
+#include "formatter/name_marks.h"
+
+namespace bib::formatter {
+namespace {
+
+// Reading one "AU:" line. `last` is the position before the field end mark,
+// where every scan of the list stops.
+class AuthorReader {
+ public:
+  AuthorReader(const LineString& line, TextWriter& out)
+      : line_(line),
+        out_(out),
+        last_(line.length() - 1),
+        separatorCount_(static_cast<int>(std::count(line.view().begin(), line.view().end(),
+                                                    static_cast<char>(kNameSeparator)))) {}
+
+  void writeNames() {
+    while (pos_ < last_) {
+      writeSurname();
+      if (line_.is(pos_ + 2, kMarkerOpen)) {
+        out_.write(". ");
+        skipMarker();
+      }
+      ++pos_;  // the blank after the surname's comma
+      if (pos_ < last_ - 1) writeInitials();
+    }
+  }
+
+ private:
+  // Up to and including the surname's comma, or up to a separator or marker
+  // ahead. A separator met on the way is written as ", " or, before the last
+  // name, ", & ". The characters go out as spans between separators.
+  void writeSurname() {
+    int runStart = pos_ + 1;
+    for (;;) {
+      ++pos_;
+      if (line_.is(pos_, kNameSeparator)) {
+        out_.write(line_.span(runStart, pos_ - 1));
+        out_.write(nameNumber_ < separatorCount_ ? ", " : ", & ");
+        ++pos_;
+        ++nameNumber_;
+        runStart = pos_;
+      }
+      if (line_.is(pos_, kComma) || line_.is(pos_ + 1, kNameSeparator) ||
+          line_.is(pos_ + 2, kMarkerOpen) || pos_ >= last_) {
+        break;
+      }
+    }
+    out_.write(line_.span(runStart, pos_));
+  }
+
+  // One initial per word of the given names: a blank, its first letter and a
+  // period. Markers among them are passed over.
+  void writeInitials() {
+    do {
+      ++pos_;
+      out_.put(kBlank);
+      out_.write(line_.span(pos_, pos_));
+      out_.put(kPeriod);
+      do {
+        ++pos_;
+      } while (!(line_.is(pos_, kBlank) || line_.is(pos_ + 1, kNameSeparator) ||
+                 line_.is(pos_ + 1, kMarkerOpen) || pos_ >= last_));
+      if (line_.is(pos_ + 1, kMarkerOpen)) skipMarker();
+    } while (!(pos_ >= last_ || line_.is(pos_ + 1, kNameSeparator) ||
+               line_.is(pos_ + 2, kMarkerOpen)));
+  }
+
+  // On to the marker's closing ">", or to the line's last character.
+  void skipMarker() {
+    const int close = line_.find(">", pos_ + 1);
+    pos_ = close > 0 ? close : std::max(pos_, line_.length());
+  }
+
+  const LineString& line_;
+  TextWriter& out_;
+  const int last_;
+  const int separatorCount_;
+  int nameNumber_ = 1;
+  int pos_ = 3;
+};
+
+}  // namespace
+
+void writeAuthorList(const RecordBuffer& record, TextWriter& out) {
+  const LineString& line = fieldLine(record, "A", 'U');
+  AuthorReader(line, out).writeNames();
+  if (record.flags.hasBCEd) writeEditorSuffix(line, out);
+  out.put(kBlank);
+}
+
+}  // namespace bib::formatter

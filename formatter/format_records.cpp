@@ -1,0 +1,21 @@
+#include "formatter/format_records.h"
+
+#include "formatter/choose_layouts.h"
+#include "formatter/gather_record.h"
+#include "formatter/record_buffer.h"
+#include "formatter/write_entry.h"
+
+namespace bib::formatter {
+
+void formatRecords(TextReader& records, TextWriter& bibliography) {
+  RecordBuffer record;
+  do {
+    gatherRecord(records, record);
+    chooseLayouts(record);
+    writeEntry(record, bibliography);
+    bibliography.lineEnd();
+    bibliography.lineEnd();
+  } while (!records.atEnd());
+}
+
+}  // namespace bib::formatter

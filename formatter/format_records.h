@@ -1,0 +1,14 @@
+#pragma once
+// The loop over the records of an IBID file.
+
+#include "common/text_reader.h"
+#include "common/text_writer.h"
+
+namespace bib::formatter {
+
+// Writes one entry line and an empty line for every record of `records`.
+// The end test follows each record, so even an empty input gives one
+// (empty) entry.
+void formatRecords(TextReader& records, TextWriter& bibliography);
+
+}  // namespace bib::formatter

@@ -1,0 +1,60 @@
+#include "formatter/formatting_run.h"
+
+#include "common/banner.h"
+#include "common/dialogue.h"
+#include "formatter/format_records.h"
+
+namespace bib::formatter {
+namespace {
+
+constexpr int kBannerWidth = 60;
+constexpr int kToneHz = 500;
+constexpr int kToneMs = 300;
+
+void showBanner(Console& console) {
+  writeBanner(console, kBannerWidth,
+              {"DRALQUEN (Version 2.0. July 1990)",
+               "Translates IBID-format file into normal NB-bibliography.",
+               "Rebuilt as free software for Linux.", "",
+               "See DRALQUEN.DOC for instructions."});
+}
+
+}  // namespace
+
+int runFormatting(const Platform& platform) {
+  Console& console = platform.console;
+  console.clearScreen();
+  console.emptyLines(1);
+  showBanner(console);
+  console.emptyLines(2);
+  const FileName inputName =
+      askName(console, "Name of IBID-format file you want to translate: ", kNameLength);
+  console.emptyLines(2);
+  const FileName outputName =
+      askName(console, "Name of new (Nota-Bene) file you want to create: ", kNameLength);
+  console.emptyLines(2);
+  console.write("Working...");
+  console.flush();
+
+  // The input is opened before the output is created: a name that cannot be
+  // read replaces no file, and an output named like the input is written
+  // beside it until the end.
+  const auto input = platform.files.openInput(inputName.path);
+  CreateOptions protect;
+  if (input->identity()) protect.inputs.push_back(*input->identity());
+  const auto output = platform.files.createOutput(outputName.path, protect);
+
+  formatRecords(input->reader(), output->writer());
+
+  input->close();
+  output->close();
+  console.emptyLines(3);
+  console.write("Ready! Results are written in file: ");
+  console.writeLine(outputName.shown);
+  console.emptyLines(2);
+  platform.speaker.tone(kToneHz, kToneMs);
+  platform.speaker.silence();
+  return 0;
+}
+
+}  // namespace bib::formatter

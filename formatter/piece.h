@@ -1,0 +1,26 @@
+#pragma once
+// A piece of an entry: a literal, a text taken from a field line, a literal.
+// The literals are written even when the field is absent.
+
+#include <string_view>
+
+#include "common/text_writer.h"
+#include "formatter/field_text.h"
+#include "formatter/find_field_line.h"
+
+namespace bib::formatter {
+
+inline void writePiece(TextWriter& out, std::string_view before, std::string_view text,
+                       std::string_view after) {
+  out.write(before);
+  out.write(text);
+  out.write(after);
+}
+
+// The field text of the first line found by its letters; empty when absent.
+inline std::string_view fieldOf(const RecordBuffer& record, std::string_view firstLetters,
+                                unsigned char second) {
+  return fieldText(fieldLine(record, firstLetters, second));
+}
+
+}  // namespace bib::formatter

@@ -1,0 +1,58 @@
+#pragma once
+// The record being formatted: its lines as read, the tags seen in them and
+// the layouts chosen from those tags. One buffer serves every record of a
+// run; gatherRecord resets it before each.
+
+#include <array>
+
+#include "common/line_string.h"
+
+namespace bib::formatter {
+
+// The first byte of a record-end line («PG» in code page 850).
+inline constexpr unsigned char kRecordEndMark = 0xAE;
+
+inline constexpr int kRecordLines = 20;
+
+// Which field tags occur somewhere in the record's lines.
+struct TagFlags {
+  bool hasAU = false;
+  bool hasBT = false;
+  bool hasST = false;
+  bool hasBD = false;
+  bool hasSD = false;
+  bool hasBCEd = false;
+  bool hasPL = false;
+  bool hasPR = false;
+  bool hasYR = false;
+  bool hasJR = false;
+  bool hasIssue = false;
+  bool hasPG = false;
+  bool hasSF = false;
+  friend bool operator==(const TagFlags&, const TagFlags&) = default;
+};
+
+struct LayoutChoice {
+  bool bookLayout = false;
+  bool chapterLayout = false;
+  bool articleLayout = false;
+  bool otherLayout = false;
+  friend bool operator==(const LayoutChoice&, const LayoutChoice&) = default;
+};
+
+struct RecordBuffer {
+  std::array<LineString, kRecordLines> lines;
+  int lineCount = 0;
+  TagFlags flags;
+  LayoutChoice layouts;
+
+  // Line `number` of the record; outside 1..lineCount an empty line, so an
+  // absent field reads as a field without characters.
+  const LineString& line(int number) const {
+    static const LineString kNoLine;
+    return (number >= 1 && number <= lineCount) ? lines[static_cast<std::size_t>(number - 1)]
+                                                : kNoLine;
+  }
+};
+
+}  // namespace bib::formatter

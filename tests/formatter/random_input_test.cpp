@@ -1,0 +1,100 @@
+// Random bytes through the whole record path: nothing may crash, hang or read
+// outside a line (the sanitizer build checks the last), and the output keeps
+// its shape of one entry line and one empty line per record.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "formatter/author_list.h"
+#include "formatter/editor_list.h"
+#include "tests/formatter/ibid_text.h"
+
+namespace bib::formatter {
+namespace {
+
+using testing::bibliographyOf;
+
+// Bytes that steer the steps, with the odd arbitrary byte among them.
+class RandomIbid {
+ public:
+  explicit RandomIbid(unsigned seed) : random_(seed) {}
+
+  std::string line() {
+    static constexpr std::string_view kTags[] = {"AU:", "BC:", "BT:", "AT:", "ST:", "PL:",
+                                                 "PR:", "YR:", "JR:", "V#:", "I#:", "PG:",
+                                                 "BD:", "AD:", "SD:", "SF:", "\xAE" "PG\xAF"};
+    std::string text;
+    if (chance(8)) text = kTags[pick(std::size(kTags))];
+    const int length = chance(10) ? pick(300) : pick(40);
+    for (int k = 0; k < length; ++k) text += byte();
+    return text;
+  }
+
+  std::string file() {
+    std::string text;
+    const int lines = pick(60);
+    for (int k = 0; k < lines; ++k) {
+      text += line();
+      if (chance(9)) text += "\r\n";
+    }
+    return text;
+  }
+
+ private:
+  char byte() {
+    static constexpr std::string_view kSteering = "AUBCTSDPLRYJIGF#:;,. <>eds\xAE\xFA\r\n";
+    if (chance(9)) return kSteering[pick(kSteering.size())];
+    if (chance(30)) return '\x1A';
+    return static_cast<char>(pick(256));
+  }
+  int pick(std::size_t n) { return static_cast<int>(random_() % n); }
+  // True in about `tenths` out of ten draws.
+  bool chance(int tenths) { return pick(10) < tenths; }
+
+  std::mt19937 random_;
+};
+
+// The output is nothing but entry lines, each followed by an empty line.
+void expectEntriesAndEmptyLines(std::string_view out) {
+  ASSERT_GE(out.size(), 4u);
+  std::size_t start = 0;
+  while (start < out.size()) {
+    const std::size_t end = out.find("\r\n\r\n", start);
+    ASSERT_NE(end, std::string_view::npos);
+    ASSERT_EQ(out.substr(start, end - start).find('\r'), std::string_view::npos);
+    start = end + 4;
+  }
+}
+
+TEST(RandomInput, RecordsAlwaysBecomeEntries) {
+  for (unsigned seed = 1; seed <= 3000; ++seed) {
+    RandomIbid random(seed);
+    const std::string ibid = random.file();
+    const std::string out = bibliographyOf(ibid, 1 + seed % 97);
+    expectEntriesAndEmptyLines(out);
+    if (HasFatalFailure()) FAIL() << "seed " << seed;
+    // No step writes a field more than a few times over.
+    EXPECT_LT(out.size(), 200 * (ibid.size() + 1)) << "seed " << seed;
+  }
+}
+
+TEST(RandomInput, NameListsOfAnyLine) {
+  RandomIbid random(7);
+  for (int k = 0; k < 20000; ++k) {
+    const std::string head = k % 2 == 0 ? "AU:" : "BC:";
+    std::string text = head + random.line();
+    // All of it one line, however long: a CR would end it.
+    std::erase(text, '\r');
+    const RecordBuffer buffer = testing::gathered(text + "\r\n");
+    const std::string authors = testing::written(buffer, writeAuthorList);
+    const std::string editors = testing::written(buffer, writeEditorList);
+    ASSERT_FALSE(authors.empty());
+    ASSERT_TRUE(editors.starts_with("In"));
+  }
+}
+
+}  // namespace
+}  // namespace bib::formatter
