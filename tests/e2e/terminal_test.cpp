@@ -19,11 +19,15 @@ const std::string kBibliography =
     "Smith, J. (1985). Text and context. London: Longman.\r\n";
 
 // The screen without the CR of each line end, so that the program's CR LF
-// (seen as CR CR LF through the terminal) and the echo of Enter both read "\n".
+// (seen as CR CR LF through the terminal) and the echo of Enter both read
+// "\n", and without the bells that stand for the tones.
 std::string withoutCarriageReturns(std::string screen) {
-  screen.erase(std::remove(screen.begin(), screen.end(), '\r'), screen.end());
+  std::erase(screen, '\r');
+  std::erase(screen, '\a');
   return screen;
 }
+
+long bells(const std::string& screen) { return std::count(screen.begin(), screen.end(), '\a'); }
 
 std::string repeated(const std::string& piece, int count) {
   std::string out;
@@ -81,7 +85,7 @@ TEST_F(Terminal, ConverterDialogueAsAPersonSeesIt) {
       << screen;
   EXPECT_TRUE(screen.ends_with("READY! Results are written in file: refs.ibd\n\n\n")) << screen;
   if (tonesRingTheBell()) {
-    EXPECT_EQ(std::count(screen.begin(), screen.end(), '\a'), 2);
+    EXPECT_EQ(bells(session.screen()), 2);
   }
   EXPECT_GT(fs::file_size(dir / "refs.ibd"), 0u);
 }
@@ -97,6 +101,33 @@ TEST_F(Terminal, ConverterFatalMessageFollowsTheSecondName) {
                   .ends_with("create: out.ibd\nRuntime error 002 at 0000:0001.\n"))
       << session.screen();
   EXPECT_FALSE(fs::exists(dir / "out.ibd"));
+}
+
+TEST_F(Terminal, FormatterDialogueAsAPersonSeesIt) {
+  writeFile(dir / "Müller.ibd", "AU:M\x81ller, Karl\xFA\r\nST:Notes\xFA\r\nYR:1987\xFA\r\n\xAEPG\xAF\r\n");
+  TerminalSession session(programPath("dralquen"), dir);
+  ASSERT_TRUE(session.waitFor("Name of IBID-format file you want to translate: ")) << session.screen();
+  session.type("Müller.ibd\r");
+  ASSERT_TRUE(session.waitFor("Name of new (Nota-Bene) file you want to create: "));
+  session.type("Müller.bib\r");
+  ASSERT_TRUE(session.waitFor("Ready! Results are written in file: Müller.bib")) << session.screen();
+  EXPECT_EQ(session.finish(), 0);
+
+  const std::string screen = withoutCarriageReturns(session.screen());
+  EXPECT_TRUE(screen.starts_with(kClear + "\n" + boxTop(58))) << screen;
+  EXPECT_NE(screen.find(boxLine("DRALQUEN (Version 2.0. July 1990)", 58)), std::string::npos);
+  EXPECT_NE(screen.find(boxLine("See DRALQUEN.DOC for instructions.", 58) + boxBottom(58) + "\n\n"),
+            std::string::npos);
+  EXPECT_NE(screen.find("Name of IBID-format file you want to translate: Müller.ibd\n\n\n"
+                        "Name of new (Nota-Bene) file you want to create: Müller.bib\n\n\n"
+                        "Working..."),
+            std::string::npos)
+      << screen;
+  EXPECT_TRUE(screen.ends_with("Ready! Results are written in file: Müller.bib\n\n\n")) << screen;
+  if (tonesRingTheBell()) {
+    EXPECT_EQ(bells(session.screen()), 1);
+  }
+  EXPECT_EQ(readFile(dir / "Müller.bib"), "M\x81ller, K. (1987). Notes. \r\n\r\n");
 }
 
 // A name with accents typed at a UTF-8 terminal names the file as typed (in
