@@ -7,10 +7,12 @@ namespace bib {
 std::size_t TextReader::lineBytesAhead(std::size_t limit) {
   const unsigned char* bytes = input_.data();
   const std::size_t n = std::min(limit, input_.available());
-  for (std::size_t k = 0; k < n; ++k) {
-    if (bytes[k] == kCarriageReturn || bytes[k] == kEndOfText) return k;
-  }
-  return n;
+  // Two vectorised scans beat one loop that tests two bytes: the CR first,
+  // then a Ctrl-Z only in what lies before it.
+  const void* cr = std::memchr(bytes, kCarriageReturn, n);
+  const std::size_t untilCr = cr ? static_cast<std::size_t>(static_cast<const unsigned char*>(cr) - bytes) : n;
+  const void* eof = std::memchr(bytes, kEndOfText, untilCr);
+  return eof ? static_cast<std::size_t>(static_cast<const unsigned char*>(eof) - bytes) : untilCr;
 }
 
 void TextReader::read(LineString& into) {

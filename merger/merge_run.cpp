@@ -1,0 +1,115 @@
+#include "merger/merge_run.h"
+
+#include <memory>
+#include <string_view>
+
+#include "common/banner.h"
+#include "common/dialogue.h"
+#include "common/dos_error.h"
+#include "merger/merge.h"
+
+namespace bib::merger {
+namespace {
+
+constexpr int kBannerWidth = 65;
+constexpr int kToneHz = 1000;
+constexpr int kToneMs = 300;
+
+void showBanner(Console& console) {
+  console.emptyLines(1);
+  writeBanner(console, kBannerWidth,
+              {" QUENJOIN. Adds file of new references to Main Bibliography.",
+               " Rebuilt for Linux. Version 1.0. August 1990. NotaBene Format."});
+  console.emptyLines(2);
+}
+
+// An input opened as soon as it is named, or the DOS error number of the
+// failed open.
+struct OpenedInput {
+  std::unique_ptr<InputFile> file;
+  int error = 0;
+};
+
+OpenedInput openInput(Files& files, const FileName& name) {
+  try {
+    return {files.openInput(name.path), 0};
+  } catch (const DosError& failure) {
+    return {nullptr, failure.code};
+  }
+}
+
+// The same words whatever kept the file from opening; the exit status tells
+// the reason, as the fatal path would, so a script sees the run failed.
+int abortRun(Console& console, const FileName& name, int error) {
+  console.clearScreen();
+  console.emptyLines(2);
+  console.write("PROGRAM ABORTED. File not found. ");
+  console.write(name.shown);
+  console.writeLine(". Check files or retype.");
+  console.emptyLines(1);
+  return error;
+}
+
+bool declined(std::string_view answer) {
+  return !answer.empty() && (answer.front() == 'N' || answer.front() == 'n');
+}
+
+// An output that names an input (by any spelling or link) is written beside
+// it and moved into place only when complete, and any existing file keeps
+// its content until then, so neither a merge over its own input nor the
+// answer N can lose a file.
+CreateOptions protectingOptions(const InputFile& mainFile, const InputFile& newFile) {
+  CreateOptions options;
+  options.keepExistingUntilClose = true;
+  for (const InputFile* input : {&mainFile, &newFile}) {
+    if (input->identity()) options.inputs.push_back(*input->identity());
+  }
+  return options;
+}
+
+}  // namespace
+
+int runMerge(const Platform& platform) {
+  Console& console = platform.console;
+  console.clearScreen();
+  showBanner(console);
+
+  const FileName mainName = askName(console, "Filename of your MAIN bibliography: ", kNameLength);
+  const OpenedInput mainFile = openInput(platform.files, mainName);
+  if (!mainFile.file) return abortRun(console, mainName, mainFile.error);
+  console.emptyLines(2);
+
+  const FileName newName =
+      askName(console, "File with NEW bibliographical references: ", kNameLength);
+  const OpenedInput newFile = openInput(platform.files, newName);
+  if (!newFile.file) return abortRun(console, newName, newFile.error);
+  console.emptyLines(2);
+
+  const FileName mergedName =
+      askName(console, "Filename of new (merged) bibliography: ", kNameLength);
+  const auto mergedFile = platform.files.createOutput(
+      mergedName.path, protectingOptions(*mainFile.file, *newFile.file));
+  mergedFile->writer().lineEnd();
+
+  console.emptyLines(2);
+  console.write("OK? Add new references now? Y/N ");
+  // Declined, the merged file is never closed: a new name is left empty and
+  // a file that was there before keeps what it held.
+  if (declined(console.readLine())) return 0;
+  console.emptyLines(2);
+  console.flush();
+
+  mergeBibliographies(mainFile.file->reader(), newFile.file->reader(), mergedFile->writer());
+
+  mainFile.file->close();
+  newFile.file->close();
+  mergedFile->close();
+  console.clearScreen();
+  console.emptyLines(1);
+  console.writeLine("READY ADDING REFERENCES!");
+  platform.speaker.tone(kToneHz, kToneMs);
+  platform.speaker.silence();
+  return 0;
+}
+
+}  // namespace bib::merger

@@ -1,0 +1,19 @@
+#pragma once
+// The whole life of QUENJOIN: banner, the three names with both inputs
+// opened as they are named, the merged file created, the question, the
+// merge, message and tone.
+
+#include <cstddef>
+
+#include "common/platform.h"
+
+namespace bib::merger {
+
+inline constexpr std::size_t kNameLength = 30;
+
+// Returns the exit status of the run's own ends (0 for a merge or the answer
+// N, the DOS error number of the failed open after the abort); any other
+// failed operation throws DosError.
+int runMerge(const Platform& platform);
+
+}  // namespace bib::merger

@@ -1,0 +1,35 @@
+#include "merger/read_entry.h"
+
+namespace bib::merger {
+namespace {
+
+// Passes whatever the entry read last left of its line, and the line end.
+void leaveLine(EntryFile& file) {
+  if (!file.insideLine) return;
+  file.reader.skipLineEnd();
+  file.insideLine = false;
+}
+
+}  // namespace
+
+bool readEntry(EntryFile& file, int separatorLimit) {
+  leaveLine(file);
+  MergeEntry& entry = file.entry;
+  while (!file.reader.atEnd()) {
+    file.reader.read(entry.text);
+    if (entry.text.full()) {
+      file.reader.read(entry.continuation);
+    } else {
+      entry.continuation.clear();
+    }
+    if (entry.text.length() > separatorLimit) {
+      file.insideLine = true;
+      return true;
+    }
+    file.reader.skipLineEnd();
+  }
+  entry = MergeEntry{};
+  return false;
+}
+
+}  // namespace bib::merger

@@ -1,0 +1,23 @@
+#include "merger/write_merge_entry.h"
+
+#include <string_view>
+
+namespace bib::merger {
+namespace {
+
+// The entry's own line end and the empty line that follows every entry.
+constexpr std::string_view kEntryEnd = "\r\n\r\n";
+
+}  // namespace
+
+void writeMergeEntry(EntryFile& file, TextWriter& out) {
+  const MergeEntry& entry = file.entry;
+  out.write(entry.text.view());
+  out.write(entry.continuation.view());
+  // An entry is never cut: past its 510 bytes the line goes from the input
+  // straight to the output.
+  if (entry.mayGoOn() && file.insideLine) file.reader.copyRestOfLine(out);
+  out.write(kEntryEnd);
+}
+
+}  // namespace bib::merger

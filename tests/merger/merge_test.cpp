@@ -1,0 +1,135 @@
+#include "merger/merge.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "common/byte_stream.h"
+
+namespace bib::merger {
+namespace {
+
+std::string mergeOf(const std::string& mainData, const std::string& newData,
+                    std::size_t bufferSize, std::size_t writerSize) {
+  MemorySource mainSource(mainData);
+  MemorySource newSource(newData);
+  BufferedInput mainInput(mainSource, bufferSize);
+  BufferedInput newInput(newSource, bufferSize);
+  TextReader mainFile(mainInput);
+  TextReader newFile(newInput);
+  StringSink sink;
+  TextWriter merged(sink, writerSize);
+  mergeBibliographies(mainFile, newFile, merged);
+  merged.flush();
+  return sink.text();
+}
+
+// A bibliography file: each line with its line end.
+std::string lines(const std::vector<std::string>& texts) {
+  std::string file;
+  for (const std::string& text : texts) file += text + "\r\n";
+  return file;
+}
+
+// What the merge writes: each entry, its line end and an empty line.
+std::string entries(const std::vector<std::string>& texts) {
+  std::string file;
+  for (const std::string& text : texts) file += text + "\r\n\r\n";
+  return file;
+}
+
+const std::string kAaron = "Aaron, A. (1970). First.";
+const std::string kAbbot = "Abbot, B. (1971). Second.";
+const std::string kAdams = "Adams, A. (1990). Alpha.";
+const std::string kBrown = "Brown, B. (1991). Beta.";
+const std::string kClark = "Clark, C. (1992). Gamma.";
+const std::string kDavis = "Davis, D. (1993). Delta.";
+const std::string kZeller = "Zeller, Z. (1999). Omega.";
+const std::string kMuller = "Muller, K. (1990). Same.";
+const std::string kMueller = "M\x81ller, K. (1990). Same.";
+const std::string kAlvarez = "\xA0lvarez, P. (1977). Accents stay.";
+const std::string kTwelve = "Twelve bytes";
+const std::string kLong300 = "Long, L. (1980). " + std::string(283, 'x');
+const std::string kLong600 = "Long, L. (1980). " + std::string(583, 'y');
+const std::string kHuge = "Huge, H. (1980). " + std::string(70000, 'z');
+// Keys see only the first 255 bytes: these two are equal keys.
+const std::string kSameHeadLater = std::string(300, 'X') + "b";
+const std::string kSameHeadEarlier = std::string(300, 'X') + "a";
+
+struct MergeCase {
+  const char* name;
+  std::string mainData;
+  std::string newData;
+  std::string merged;
+  friend void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Merge : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(Merge, WritesEveryEntryInItsPlace) {
+  for (std::size_t size : {1u, 5u, 65536u}) {
+    for (std::size_t writer : {16u, 65536u}) {
+      EXPECT_EQ(mergeOf(GetParam().mainData, GetParam().newData, size, writer), GetParam().merged)
+          << "buffer " << size << ", writer " << writer;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Merge,
+    ::testing::Values(
+        MergeCase{"NewBetweenMain", lines({kAdams, kClark}), lines({kBrown}),
+                  entries({kAdams, kBrown, kClark})},
+        MergeCase{"NewBeforeEveryMain", lines({kBrown, kClark}), lines({kAaron, kAbbot}),
+                  entries({kAaron, kAbbot, kBrown, kClark})},
+        MergeCase{"NewAfterEveryMainThenTheRestOfNew", lines({kAdams, kBrown}),
+                  lines({kClark, kTwelve, kDavis}), entries({kAdams, kBrown, kClark, kTwelve, kDavis})},
+        MergeCase{"SeveralNewBetweenTwoMain", lines({kAdams, kDavis}), lines({kBrown, kClark}),
+                  entries({kAdams, kBrown, kClark, kDavis})},
+        MergeCase{"EqualKeysMainFirst", lines({kMuller, kZeller}), lines({kMueller}),
+                  entries({kMuller, kMueller, kZeller})},
+        MergeCase{"EqualKeysAtTheEnd", lines({kMuller}), lines({kMueller}),
+                  entries({kMuller, kMueller})},
+        MergeCase{"SameLineInBothFiles", lines({kAdams, kBrown}), lines({kAdams}),
+                  entries({kAdams, kAdams, kBrown})},
+        MergeCase{"NewWithoutEntriesCopiesMainUnderFifteen",
+                  lines({kAdams, kTwelve, kBrown}), lines({"", "----------", ""}),
+                  entries({kAdams, kBrown})},
+        MergeCase{"MainWithoutEntries", lines({"", ""}), lines({kClark, kAdams}),
+                  entries({kClark, kAdams})},
+        MergeCase{"BothWithoutEntries", lines({""}), "", ""},
+        MergeCase{"TwelveBytesWhileNewRemainIsAnEntry", lines({kAdams, kTwelve, kClark}),
+                  lines({kZeller}), entries({kAdams, kTwelve, kClark, kZeller})},
+        MergeCase{"TwelveBytesOnceNewRanOutIsDropped", lines({kAdams, kTwelve, kClark}),
+                  lines({kAaron}), entries({kAaron, kAdams, kClark})},
+        MergeCase{"WrittenAsReadNeverAsKey", lines({kAdams, kBrown}), lines({kAlvarez}),
+                  entries({kAdams, kAlvarez, kBrown})},
+        MergeCase{"SeparatorsNeverCopied",
+                  lines({"", "", kAdams, "", "", "", "-----", kClark, ""}),
+                  lines({"", kBrown, "", "", "----------"}), entries({kAdams, kBrown, kClark})},
+        MergeCase{"LastLinesWithoutLineEnd", lines({kAdams}) + kClark, lines({}) + kBrown,
+                  entries({kAdams, kBrown, kClark})},
+        MergeCase{"NewOutOfOrder", lines({kAdams, kDavis}), lines({kClark, kBrown}),
+                  entries({kAdams, kClark, kBrown, kDavis})},
+        MergeCase{"CtrlZEndsAFile", lines({kAdams}) + "\x1A" + lines({kBrown}), lines({kClark}),
+                  entries({kAdams, kClark})},
+        MergeCase{"Entry300IsOneLine", lines({kAdams, kZeller}), lines({kLong300}),
+                  entries({kAdams, kLong300, kZeller})},
+        // The pending new entry is held while main entries are read from the
+        // other file; the rest of its line is still whole when it goes out.
+        MergeCase{"LongPendingNewIsWrittenWhole", lines({kAdams, kBrown, kZeller}),
+                  lines({kLong600, kHuge}), entries({kAdams, kBrown, kLong600, kHuge, kZeller})},
+        MergeCase{"LongMainIsWrittenWhole", lines({kHuge, kLong600}), lines({kAaron, kZeller}),
+                  entries({kAaron, kHuge, kLong600, kZeller})},
+        MergeCase{"LongLinesCopiedWholeAfterMainRanOut", lines({kAdams}),
+                  lines({kBrown, kLong600, kHuge}), entries({kAdams, kBrown, kLong600, kHuge})},
+        MergeCase{"LongLinesCopiedWholeAfterNewRanOut", lines({kBrown, kLong600, kHuge}),
+                  lines({kAdams}), entries({kAdams, kBrown, kLong600, kHuge})},
+        MergeCase{"KeyIsTheFirst255Bytes", lines({kSameHeadLater}), lines({kSameHeadEarlier}),
+                  entries({kSameHeadLater, kSameHeadEarlier})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace bib::merger

@@ -1,0 +1,81 @@
+#include "merger/read_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/byte_stream.h"
+
+namespace bib::merger {
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;  // text, continuation
+
+Entries entriesOf(const std::string& data, int limit, std::size_t bufferSize) {
+  MemorySource source(data);
+  BufferedInput input(source, bufferSize);
+  TextReader reader(input);
+  EntryFile file(reader);
+  Entries entries;
+  while (readEntry(file, limit)) {
+    entries.emplace_back(file.entry.text.str(), file.entry.continuation.str());
+  }
+  EXPECT_FALSE(readEntry(file, limit)) << "a file read to its end stays there";
+  return entries;
+}
+
+std::string bytes(int count, char c = 'x') { return std::string(static_cast<std::size_t>(count), c); }
+
+struct ReadCase {
+  const char* name;
+  std::string data;
+  int limit;
+  Entries entries;
+  friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReadEntry : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadEntry, GivesTheEntriesPastTheSeparators) {
+  for (std::size_t size : {1u, 7u, 256u, 65536u}) {
+    EXPECT_EQ(entriesOf(GetParam().data, GetParam().limit, size), GetParam().entries)
+        << "buffer " << size;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, ReadEntry,
+    ::testing::Values(
+        ReadCase{"TenBytesSeparateUnderTen", bytes(10) + "\r\n" + bytes(11) + "\r\n", 10,
+                 {{bytes(11), ""}}},
+        ReadCase{"FifteenBytesSeparateUnderFifteen", bytes(15) + "\r\n" + bytes(16) + "\r\n", 15,
+                 {{bytes(16), ""}}},
+        ReadCase{"TwelveBytesAreAnEntryUnderTen", bytes(12) + "\r\n", 10, {{bytes(12), ""}}},
+        ReadCase{"TwelveBytesSeparateUnderFifteen", bytes(12) + "\r\n", 15, {}},
+        ReadCase{"ElevenSpacesAreAnEntry", bytes(11, ' ') + "\r\n", 10, {{bytes(11, ' '), ""}}},
+        ReadCase{"EmptyFile", "", 10, {}},
+        ReadCase{"OnlyEmptyLines", "\r\n\r\n\r\n", 10, {}},
+        ReadCase{"Line255", bytes(255) + "\r\nnext entry here\r\n", 10,
+                 {{bytes(255), ""}, {"next entry here", ""}}},
+        ReadCase{"Line300", bytes(255) + bytes(45, 'y') + "\r\n", 10, {{bytes(255), bytes(45, 'y')}}},
+        ReadCase{"Line510", bytes(255) + bytes(255, 'y') + "\r\n", 10,
+                 {{bytes(255), bytes(255, 'y')}}},
+        ReadCase{"Line600NextReadStartsAtTheFollowingLine",
+                 bytes(255) + bytes(255, 'y') + bytes(90, 'z') + "\r\nthe following line\r\n", 10,
+                 {{bytes(255), bytes(255, 'y')}, {"the following line", ""}}},
+        ReadCase{"LastLineWithoutLineEnd", "\r\n" + bytes(40), 10, {{bytes(40), ""}}},
+        ReadCase{"SeparatorsBetweenEntries",
+                 "\r\n----------\r\nAdams, A. (1990).\r\n\r\n\r\nBrown, B. (1991).", 10,
+                 {{"Adams, A. (1990).", ""}, {"Brown, B. (1991).", ""}}},
+        ReadCase{"CtrlZEndsTheFile", "Adams, A. (1990).\r\n\x1A" "Brown, B. (1991).\r\n", 10,
+                 {{"Adams, A. (1990).", ""}}},
+        ReadCase{"CtrlZInsideAnEntry", "Adams, A. (1990).\x1A more\r\nBrown, B. (1991).", 10,
+                 {{"Adams, A. (1990).", ""}}},
+        ReadCase{"BareLfIsPartOfTheLine", "Adams,\nA. (1990).\r\n", 10, {{"Adams,\nA. (1990).", ""}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace bib::merger
