@@ -75,7 +75,8 @@ TEST_P(ProgramArguments, HelpOnAFullDeviceIsAFailedWrite) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramArguments,
-                         ::testing::Values(Program{"quendral", "2.0"}, Program{"dralquen", "2.0"}),
+                         ::testing::Values(Program{"quendral", "2.0"}, Program{"dralquen", "2.0"},
+                                           Program{"quenjoin", "1.0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -130,6 +130,58 @@ TEST_F(Terminal, FormatterDialogueAsAPersonSeesIt) {
   EXPECT_EQ(readFile(dir / "Müller.bib"), "M\x81ller, K. (1987). Notes. \r\n\r\n");
 }
 
+TEST_F(Terminal, MergerDialogueAsAPersonSeesIt) {
+  writeFile(dir / "main.bib", "\r\nAdams, A. (1980). First book. London: Longman.\r\n");
+  writeFile(dir / "Nachträge.bib", "Brown, B. (1981). Second book. London: Longman.\r\n");
+  TerminalSession session(programPath("quenjoin"), dir);
+  ASSERT_TRUE(session.waitFor("Filename of your MAIN bibliography: ")) << session.screen();
+  session.type("main.bib\r");
+  ASSERT_TRUE(session.waitFor("File with NEW bibliographical references: "));
+  session.type("Nachträge.bib\r");
+  ASSERT_TRUE(session.waitFor("Filename of new (merged) bibliography: "));
+  session.type("merged.bib\r");
+  ASSERT_TRUE(session.waitFor("OK? Add new references now? Y/N "));
+  session.type("y\r");
+  ASSERT_TRUE(session.waitFor("READY ADDING REFERENCES!")) << session.screen();
+  EXPECT_EQ(session.finish(), 0);
+
+  const std::string screen = withoutCarriageReturns(session.screen());
+  EXPECT_TRUE(screen.starts_with(kClear + "\n" + boxTop(63))) << screen;
+  EXPECT_NE(screen.find(boxLine(" QUENJOIN. Adds file of new references to Main Bibliography.", 63) +
+                        "║ "),
+            std::string::npos);
+  EXPECT_NE(screen.find(boxBottom(63) + "\n\nFilename of your MAIN bibliography: main.bib\n\n\n"
+                        "File with NEW bibliographical references: Nachträge.bib\n\n\n"
+                        "Filename of new (merged) bibliography: merged.bib\n\n\n"
+                        "OK? Add new references now? Y/N y\n"),
+            std::string::npos)
+      << screen;
+  // The screen is cleared once more for the end.
+  EXPECT_TRUE(screen.ends_with(kClear + "\nREADY ADDING REFERENCES!\n")) << screen;
+  if (tonesRingTheBell()) {
+    EXPECT_EQ(bells(session.screen()), 1);
+  }
+  EXPECT_EQ(readFile(dir / "merged.bib"),
+            "\r\nAdams, A. (1980). First book. London: Longman.\r\n\r\n"
+            "Brown, B. (1981). Second book. London: Longman.\r\n\r\n");
+}
+
+TEST_F(Terminal, MergerAbortShowsTheMissingNameAsTyped) {
+  writeFile(dir / "main.bib", "Adams, A. (1980). First book. London: Longman.\r\n");
+  TerminalSession session(programPath("quenjoin"), dir);
+  ASSERT_TRUE(session.waitFor("MAIN bibliography: "));
+  session.type("main.bib\r");
+  ASSERT_TRUE(session.waitFor("references: "));
+  // 43 characters typed, 30 kept, and shown as the person typed them.
+  session.type("Ergänzungen-für-Müller-und-Søn.bibliography\r");
+  EXPECT_EQ(session.finish(), 2);
+  EXPECT_TRUE(withoutCarriageReturns(session.screen())
+                  .ends_with(kClear + "\n\nPROGRAM ABORTED. File not found. "
+                                      "Ergänzungen-für-Müller-und-Søn. Check files or retype.\n\n"))
+      << session.screen();
+  EXPECT_EQ(session.screen().find("merged"), std::string::npos);
+}
+
 // A name with accents typed at a UTF-8 terminal names the file as typed (in
 // UTF-8 on disk) and comes back on the screen as typed; twenty characters
 // are kept, however many bytes they take.
