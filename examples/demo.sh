@@ -32,12 +32,20 @@ cd "$out"
 
 # Code page 850 with CR LF to UTF-8 lines; the field end mark shows as "·".
 show() { iconv -f CP850 -t UTF-8 | tr -d '\r'; }
+# Lines wrapped to the screen, each led by $1 and its continuation indented
+# two further.
+wrap() {
+  pad="$(printf '%s' "$1" | sed 's/./ /g')  "
+  while IFS= read -r line; do
+    printf '%s\n' "$line" | fold -s -w 92 | sed -e "1s/^/$1/" -e "1!s/^/$pad/"
+  done
+}
 # The entries of a bibliography file (its non-empty lines) from the first
-# that begins with $2, $3 of them, each cut to the width of a screen.
+# that begins with $2, $3 of them.
 entries() {
   show <"$1" | awk -v from="$2" -v count="$3" '
     length($0) > 0 && index($0, from) == 1 { on = 1 }
-    on && length($0) > 0 && shown < count { shown++; print "    " $0 }' | cut -c1-110
+    on && length($0) > 0 && shown < count { shown++; print }' | wrap "${4:-    }"
 }
 # The records of an IBID record file from the first that holds $2, $3 of them.
 records() {
@@ -86,8 +94,12 @@ echo
 
 echo "== 3. dralquen: the converter's records back to a bibliography"
 run dralquen 'bibliography.ibd\nround-trip.bib\n' round-trip.bib
-echo "   $(nonEmptyLines round-trip.bib) entries; three of them:"
-entries round-trip.bib "Gülich" 3
+echo "   $(nonEmptyLines round-trip.bib) entries. Two references before and after the trip"
+echo "   (the keywords stay in the records; initials are taken one word at a time):"
+for who in Abelson Tulving; do
+  entries bibliography.bib "$who" 1 "    was "
+  entries round-trip.bib "$who" 1 "    now "
+done
 echo
 
 echo "== 4. quenjoin: the new references merged into the main bibliography"

@@ -61,6 +61,59 @@ class Examples : public ::testing::Test {
   fs::path dir;
 };
 
+// The records of an IBID record file, each with its record-end line.
+std::vector<std::string> recordsOf(const std::string& text) {
+  const std::string end = "\xAEPG\xAF\r\n";
+  std::vector<std::string> records;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t at = text.find(end, start);
+    const std::size_t stop = at == std::string::npos ? text.size() : at + end.size();
+    records.push_back(text.substr(start, stop - start));
+    start = stop;
+  }
+  return records;
+}
+
+const std::string* recordOf(const std::vector<std::string>& records, const std::string& authors) {
+  for (const std::string& record : records) {
+    if (record.starts_with("AU:" + authors + "\xFA")) return &record;
+  }
+  return nullptr;
+}
+
+TEST_F(Examples, EveryReferenceBecomesARecordAndComesBack) {
+  const ProcessResult converted =
+      runProgram(programPath("quendral"), "bibliography.bib\nbibliography.ibd\n", dir);
+  ASSERT_EQ(converted.status, 0) << converted.out;
+  const std::vector<std::string> records = recordsOf(readFile(dir / "bibliography.ibd"));
+  const std::vector<std::string> references = entriesAfterHeading(readFile(dir / "bibliography.bib"));
+  ASSERT_EQ(records.size(), references.size());
+
+  const std::string* chapter = recordOf(records, "Tulving, E.");
+  ASSERT_NE(chapter, nullptr);
+  EXPECT_EQ(*chapter,
+            "AU:Tulving, E.\xFA\r\nST:Episodic and semantic memory\xFA\r\n"
+            "BT:Organization of memory.\xFA\r\nBC:Tulving, E.;Donaldson, W. <eds>\xFA\r\n"
+            "PL:New York\xFA\r\nPR:Academic Press\xFA\r\nYR:1972\xFA\r\nPG:381-403\xFA\r\n"
+            "KW:[memory]\xFA\r\n\xAEPG\xAF\r\n");
+  const std::string* thisCentury = recordOf(records, "Keightley, E.;Pickering, M.");
+  ASSERT_NE(thisCentury, nullptr);
+  EXPECT_NE(thisCentury->find("YR:2012\xFA\r\n"), std::string::npos) << *thisCentury;
+  const std::string* tooLong = recordOf(records, "Halbwachs, M.");
+  ASSERT_NE(tooLong, nullptr);
+  EXPECT_TRUE(tooLong->ends_with("AN:TOO LONG REFERENCE!!!\xFA\r\n\xAEPG\xAF\r\n")) << *tooLong;
+
+  const ProcessResult formatted =
+      runProgram(programPath("dralquen"), "bibliography.ibd\nround-trip.bib\n", dir);
+  ASSERT_EQ(formatted.status, 0) << formatted.out;
+  const std::string roundTrip = readFile(dir / "round-trip.bib");
+  EXPECT_EQ(linesOf(roundTrip).size(), 2 * references.size());
+  // A reference in the layouts' own style comes back as it was.
+  EXPECT_NE(roundTrip.find("\r\nBrown, G., & Yule, G. (1983). Discourse analysis. Cambridge: "
+                           "Cambridge University Press. \r\n"),
+            std::string::npos);
+}
+
 TEST_F(Examples, HandWrittenRecordsBecomeTheirEntries) {
   const ProcessResult result = runProgram(programPath("dralquen"), "records.ibd\nrecords.bib\n", dir);
   ASSERT_EQ(result.status, 0) << result.out;
