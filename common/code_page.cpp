@@ -56,7 +56,8 @@ std::string CodePageConverter::convert(std::string_view text) const {
 
 bool localeIsUtf8() {
   const char* codeset = ::nl_langinfo(CODESET);
-  return codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+  return codeset != nullptr &&
+         (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
 }
 
 std::string_view firstUtf8Characters(std::string_view text, std::size_t maxChars) {

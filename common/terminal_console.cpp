@@ -46,7 +46,9 @@ std::string TerminalConsole::readLine() {
         lf ? static_cast<std::size_t>(static_cast<const unsigned char*>(lf) - bytes) : available;
     // A typed line is short; a line of megabytes on the standard input is
     // passed over rather than held.
-    if (line.size() < 4096) line.append(reinterpret_cast<const char*>(bytes), std::min<std::size_t>(n, 4096 - line.size()));
+    if (line.size() < 4096)
+      line.append(reinterpret_cast<const char*>(bytes),
+                  std::min<std::size_t>(n, 4096 - line.size()));
     input_.advance(lf ? n + 1 : n);
     if (lf) break;
   }
@@ -66,7 +68,8 @@ FileName TerminalConsole::readName(std::size_t maxChars) {
   // depends on how they were written: a script of this locale writes UTF-8,
   // one that shares the files' habits writes code page 850.
   const std::string kept = typed.substr(0, std::min(maxChars, typed.size()));
-  if (toTerminal_ && fromTerminal_ && looksLikeUtf8(kept)) return {kept, fromTerminal_->convert(kept)};
+  if (toTerminal_ && fromTerminal_ && looksLikeUtf8(kept))
+    return {kept, fromTerminal_->convert(kept)};
   return {kept, kept};
 }
 

@@ -54,19 +54,19 @@ INSTANTIATE_TEST_SUITE_P(
                  "M\x81ller.bib"},
         NameCase{"CharactersNotBytes", kUtf8Terminal, "ÄÖÜäöüÄÖÜäöü", 4, "ÄÖÜä",
                  "\x8E\x99\x9A\x84"},
-        NameCase{"OneQueryPerMissingLetter", kUtf8Terminal, "Łódź", 20, "Łódź", "?\xA2" "d?"},
-        NameCase{"CarriageReturnDropped", kUtf8Terminal, "refs.bib\r", 20, "refs.bib",
-                 "refs.bib"},
+        NameCase{"OneQueryPerMissingLetter", kUtf8Terminal, "Łódź", 20, "Łódź",
+                 "?\xA2"
+                 "d?"},
+        NameCase{"CarriageReturnDropped", kUtf8Terminal, "refs.bib\r", 20, "refs.bib", "refs.bib"},
         NameCase{"PipedBytesAreBytes", kPipes, "M\xC3\xBCller.bib", 20, "M\xC3\xBCller.bib",
                  "M\xC3\xBCller.bib"},
-        NameCase{"PipedCutAtBytes", kPipes, "abcdefghijklmnopqrstuvwxy", 20,
-                 "abcdefghijklmnopqrst", "abcdefghijklmnopqrst"},
-        NameCase{"PipedUtf8ShownOnUtf8Screen", kPipedIntoUtf8Screen, "Müller.bib", 20,
-                 "Müller.bib", "M\x81ller.bib"},
+        NameCase{"PipedCutAtBytes", kPipes, "abcdefghijklmnopqrstuvwxy", 20, "abcdefghijklmnopqrst",
+                 "abcdefghijklmnopqrst"},
+        NameCase{"PipedUtf8ShownOnUtf8Screen", kPipedIntoUtf8Screen, "Müller.bib", 20, "Müller.bib",
+                 "M\x81ller.bib"},
         NameCase{"PipedCodePageShownAsIs", kPipedIntoUtf8Screen, "M\x81ller.bib", 20,
                  "M\x81ller.bib", "M\x81ller.bib"},
-        NameCase{"TypedIntoALog", kTypedIntoLog, "Müller.bib", 20, "Müller.bib",
-                 "M\x81ller.bib"},
+        NameCase{"TypedIntoALog", kTypedIntoLog, "Müller.bib", 20, "Müller.bib", "M\x81ller.bib"},
         NameCase{"OtherLocale", kLatinTerminal, "M\xFCller.bib", 20, "M\xFCller.bib",
                  "M\xFCller.bib"},
         NameCase{"Empty", kUtf8Terminal, "", 20, "", ""}),
@@ -97,13 +97,14 @@ TEST_P(ScreenText, IsUtf8OnlyAtAUtf8Terminal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScreenText,
-    ::testing::Values(
-        ScreenCase{"BoxAtTerminal", kUtf8Terminal, "\xC9\xCD\xBB\xBA\xC8\xBC",
-                   "\x1b[H\x1b[2J╔═╗║╚╝\r\n"},
-        ScreenCase{"AccentsAtTerminal", kUtf8Terminal, "M\x81ller \xA0\x87\xE1",
-                   "\x1b[H\x1b[2JMüller áçß\r\n"},
-        ScreenCase{"BytesThroughAPipe", kPipes, "\xC9\xCD\xBB M\x81ller", "\xC9\xCD\xBB M\x81ller\r\n"},
-        ScreenCase{"BytesAtOtherTerminal", kLatinTerminal, "\xC9\xCD", "\x1b[H\x1b[2J\xC9\xCD\r\n"}),
+    ::testing::Values(ScreenCase{"BoxAtTerminal", kUtf8Terminal, "\xC9\xCD\xBB\xBA\xC8\xBC",
+                                 "\x1b[H\x1b[2J╔═╗║╚╝\r\n"},
+                      ScreenCase{"AccentsAtTerminal", kUtf8Terminal, "M\x81ller \xA0\x87\xE1",
+                                 "\x1b[H\x1b[2JMüller áçß\r\n"},
+                      ScreenCase{"BytesThroughAPipe", kPipes, "\xC9\xCD\xBB M\x81ller",
+                                 "\xC9\xCD\xBB M\x81ller\r\n"},
+                      ScreenCase{"BytesAtOtherTerminal", kLatinTerminal, "\xC9\xCD",
+                                 "\x1b[H\x1b[2J\xC9\xCD\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Utf8Case {
@@ -113,8 +114,8 @@ struct Utf8Case {
 
 TEST(CodePage, TellsUtf8FromCodePageBytes) {
   const std::vector<Utf8Case> cases = {
-      {"", true},          {"refs.bib", true},  {"Müller", true},       {"Mü", true},
-      {"M\xC3", true},     {"M\x81ller", false}, {"\xC3\x28", false},   {"\xE1\x80", true},
+      {"", true},          {"refs.bib", true},   {"Müller", true},     {"Mü", true},
+      {"M\xC3", true},     {"M\x81ller", false}, {"\xC3\x28", false},  {"\xE1\x80", true},
       {"\xC0\x80", false}, {"\xFF", false},      {"日本語.bib", true},
   };
   for (const Utf8Case& c : cases) EXPECT_EQ(looksLikeUtf8(c.text), c.wellFormed) << c.text;

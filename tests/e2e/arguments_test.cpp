@@ -1,8 +1,7 @@
 // --help, --version and refused arguments, asked of the built programs.
 
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <filesystem>
 
@@ -20,9 +19,7 @@ struct Program {
 
 class ProgramArguments : public ::testing::TestWithParam<Program> {
  protected:
-  void SetUp() override {
-    dir = freshDirectory(std::string("arguments-") + GetParam().name);
-  }
+  void SetUp() override { dir = freshDirectory(std::string("arguments-") + GetParam().name); }
   void TearDown() override { fs::remove_all(dir); }
   // The program started with one argument (already quoted for the shell)
   // and its standard output sent to `output`.

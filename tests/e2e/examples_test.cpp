@@ -86,7 +86,8 @@ TEST_F(Examples, EveryReferenceBecomesARecordAndComesBack) {
       runProgram(programPath("quendral"), "bibliography.bib\nbibliography.ibd\n", dir);
   ASSERT_EQ(converted.status, 0) << converted.out;
   const std::vector<std::string> records = recordsOf(readFile(dir / "bibliography.ibd"));
-  const std::vector<std::string> references = entriesAfterHeading(readFile(dir / "bibliography.bib"));
+  const std::vector<std::string> references =
+      entriesAfterHeading(readFile(dir / "bibliography.bib"));
   ASSERT_EQ(records.size(), references.size());
 
   const std::string* chapter = recordOf(records, "Tulving, E.");
@@ -115,7 +116,8 @@ TEST_F(Examples, EveryReferenceBecomesARecordAndComesBack) {
 }
 
 TEST_F(Examples, HandWrittenRecordsBecomeTheirEntries) {
-  const ProcessResult result = runProgram(programPath("dralquen"), "records.ibd\nrecords.bib\n", dir);
+  const ProcessResult result =
+      runProgram(programPath("dralquen"), "records.ibd\nrecords.bib\n", dir);
   ASSERT_EQ(result.status, 0) << result.out;
   EXPECT_EQ(readFile(dir / "records.bib"),
             "Ong, W. J. (1982). Orality and literacy: The technologizing of the word. London: "
@@ -129,7 +131,8 @@ TEST_F(Examples, HandWrittenRecordsBecomeTheirEntries) {
             "on remembering in everyday life>. \r\n\r\n"
             "G\x81lich, E. (1970). Makrosyntax der Gliederungssignale im gesprochenen "
             "Franz\x94sisch. M\x81nchen. Fink.  <Dissertation, Universit\x84t K\x94ln>. \r\n\r\n"
-            "\x8F" "kerblom, B. (1995). Working notes on narrative memory. \r\n\r\n");
+            "\x8F"
+            "kerblom, B. (1995). Working notes on narrative memory. \r\n\r\n");
 }
 
 TEST_F(Examples, NewReferencesTakeTheirPlacesInTheMainBibliography) {
@@ -137,8 +140,10 @@ TEST_F(Examples, NewReferencesTakeTheirPlacesInTheMainBibliography) {
       programPath("quenjoin"), "bibliography.bib\nnew-references.bib\nmerged.bib\nY\n", dir);
   ASSERT_EQ(result.status, 0) << result.out;
   const std::string merged = readFile(dir / "merged.bib");
-  const std::vector<std::string> mainEntries = entriesAfterHeading(readFile(dir / "bibliography.bib"));
-  const std::vector<std::string> newEntries = entriesAfterHeading(readFile(dir / "new-references.bib"));
+  const std::vector<std::string> mainEntries =
+      entriesAfterHeading(readFile(dir / "bibliography.bib"));
+  const std::vector<std::string> newEntries =
+      entriesAfterHeading(readFile(dir / "new-references.bib"));
 
   // An empty first line, then each entry followed by one empty line.
   const std::vector<std::string> lines = linesOf(merged);
@@ -174,7 +179,10 @@ TEST_F(Examples, NewReferencesTakeTheirPlacesInTheMainBibliography) {
   EXPECT_EQ(indexStartingWith(entries, "M\x81ller, K."), mandler + 4);
   EXPECT_EQ(indexStartingWith(entries, "Neisser, U. (1981)") + 1,
             indexStartingWith(entries, "Neisser, U. (Ed.)"));
-  EXPECT_EQ(indexStartingWith(entries, "\x8F" "kerblom"), entries.size() - 1);
+  EXPECT_EQ(indexStartingWith(entries,
+                              "\x8F"
+                              "kerblom"),
+            entries.size() - 1);
   // The 352-byte Halbwachs line goes through whole.
   EXPECT_EQ(entries[indexStartingWith(entries, "Halbwachs")].size(), 352u);
 }

@@ -104,13 +104,16 @@ TEST_F(Terminal, ConverterFatalMessageFollowsTheSecondName) {
 }
 
 TEST_F(Terminal, FormatterDialogueAsAPersonSeesIt) {
-  writeFile(dir / "Müller.ibd", "AU:M\x81ller, Karl\xFA\r\nST:Notes\xFA\r\nYR:1987\xFA\r\n\xAEPG\xAF\r\n");
+  writeFile(dir / "Müller.ibd",
+            "AU:M\x81ller, Karl\xFA\r\nST:Notes\xFA\r\nYR:1987\xFA\r\n\xAEPG\xAF\r\n");
   TerminalSession session(programPath("dralquen"), dir);
-  ASSERT_TRUE(session.waitFor("Name of IBID-format file you want to translate: ")) << session.screen();
+  ASSERT_TRUE(session.waitFor("Name of IBID-format file you want to translate: "))
+      << session.screen();
   session.type("Müller.ibd\r");
   ASSERT_TRUE(session.waitFor("Name of new (Nota-Bene) file you want to create: "));
   session.type("Müller.bib\r");
-  ASSERT_TRUE(session.waitFor("Ready! Results are written in file: Müller.bib")) << session.screen();
+  ASSERT_TRUE(session.waitFor("Ready! Results are written in file: Müller.bib"))
+      << session.screen();
   EXPECT_EQ(session.finish(), 0);
 
   const std::string screen = withoutCarriageReturns(session.screen());
@@ -147,14 +150,15 @@ TEST_F(Terminal, MergerDialogueAsAPersonSeesIt) {
 
   const std::string screen = withoutCarriageReturns(session.screen());
   EXPECT_TRUE(screen.starts_with(kClear + "\n" + boxTop(63))) << screen;
-  EXPECT_NE(screen.find(boxLine(" QUENJOIN. Adds file of new references to Main Bibliography.", 63) +
-                        "║ "),
+  EXPECT_NE(screen.find(
+                boxLine(" QUENJOIN. Adds file of new references to Main Bibliography.", 63) + "║ "),
             std::string::npos);
-  EXPECT_NE(screen.find(boxBottom(63) + "\n\nFilename of your MAIN bibliography: main.bib\n\n\n"
-                        "File with NEW bibliographical references: Nachträge.bib\n\n\n"
-                        "Filename of new (merged) bibliography: merged.bib\n\n\n"
-                        "OK? Add new references now? Y/N y\n"),
-            std::string::npos)
+  EXPECT_NE(
+      screen.find(boxBottom(63) + "\n\nFilename of your MAIN bibliography: main.bib\n\n\n"
+                                  "File with NEW bibliographical references: Nachträge.bib\n\n\n"
+                                  "Filename of new (merged) bibliography: merged.bib\n\n\n"
+                                  "OK? Add new references now? Y/N y\n"),
+      std::string::npos)
       << screen;
   // The screen is cleared once more for the end.
   EXPECT_TRUE(screen.ends_with(kClear + "\nREADY ADDING REFERENCES!\n")) << screen;
@@ -213,15 +217,14 @@ TEST_P(TypedNames, ReachTheFileSystemAndTheScreenAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, TypedNames,
-    ::testing::Values(
-        TypedName{"Umlaut", "Müller.ibd", "Müller.ibd", "Müller.ibd"},
-        TypedName{"TwentyCharacters", "Ærøskøbing-Åbenrå-Überlingen.ibd", "Ærøskøbing-Åbenrå-Üb",
-                  "Ærøskøbing-Åbenrå-Üb"},
-        TypedName{"TwentyAsciiCharacters", "abcdefghijklmnopqrstuvwxy", "abcdefghijklmnopqrst",
-                  "abcdefghijklmnopqrst"},
-        // Letters that code page 850 lacks still name the file; the screen
-        // shows one "?" for each.
-        TypedName{"OutsideTheCodePage", "Łódź.ibd", "Łódź.ibd", "?ód?.ibd"}),
+    ::testing::Values(TypedName{"Umlaut", "Müller.ibd", "Müller.ibd", "Müller.ibd"},
+                      TypedName{"TwentyCharacters", "Ærøskøbing-Åbenrå-Überlingen.ibd",
+                                "Ærøskøbing-Åbenrå-Üb", "Ærøskøbing-Åbenrå-Üb"},
+                      TypedName{"TwentyAsciiCharacters", "abcdefghijklmnopqrstuvwxy",
+                                "abcdefghijklmnopqrst", "abcdefghijklmnopqrst"},
+                      // Letters that code page 850 lacks still name the file; the screen
+                      // shows one "?" for each.
+                      TypedName{"OutsideTheCodePage", "Łódź.ibd", "Łódź.ibd", "?ód?.ibd"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Terminal, PipedNamesWithAccentsAreShownAsWritten) {
