@@ -31,12 +31,10 @@ std::optional<ArgumentsAnswer> answerArguments(std::span<const std::string_view>
   if (args.size() == 1 && isVersion(args[0])) {
     return ArgumentsAnswer{0, name + " " + std::string(info.version) + "\n", {}};
   }
-  return ArgumentsAnswer{kUsageStatus,
-                         {},
-                         name +
-                             ": takes no arguments; it asks for its files at the console"
-                             " (see " +
-                             name + " --help)\n"};
+  const std::string refusal = name +
+                              ": takes no arguments; it asks for its files at the console (see " +
+                              name + " --help)\n";
+  return ArgumentsAnswer{kUsageStatus, {}, refusal};
 }
 
 std::optional<int> handleArguments(int argc, char** argv, const ProgramInfo& info) {

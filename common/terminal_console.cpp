@@ -3,6 +3,12 @@
 #include <cstring>
 
 namespace bib {
+namespace {
+
+// More than any answer needs; the rest of a longer line is passed over.
+constexpr std::size_t kTypedLineLimit = 4096;
+
+}  // namespace
 
 TerminalConsole::TerminalConsole(BufferedInput& input, TextWriter& output, bool outputIsTerminal,
                                  bool inputIsTerminal, bool utf8)
@@ -46,9 +52,10 @@ std::string TerminalConsole::readLine() {
         lf ? static_cast<std::size_t>(static_cast<const unsigned char*>(lf) - bytes) : available;
     // A typed line is short; a line of megabytes on the standard input is
     // passed over rather than held.
-    if (line.size() < 4096)
+    if (line.size() < kTypedLineLimit) {
       line.append(reinterpret_cast<const char*>(bytes),
-                  std::min<std::size_t>(n, 4096 - line.size()));
+                  std::min<std::size_t>(n, kTypedLineLimit - line.size()));
+    }
     input_.advance(lf ? n + 1 : n);
     if (lf) break;
   }
@@ -68,8 +75,9 @@ FileName TerminalConsole::readName(std::size_t maxChars) {
   // depends on how they were written: a script of this locale writes UTF-8,
   // one that shares the files' habits writes code page 850.
   const std::string kept = typed.substr(0, std::min(maxChars, typed.size()));
-  if (toTerminal_ && fromTerminal_ && looksLikeUtf8(kept))
+  if (toTerminal_ && fromTerminal_ && looksLikeUtf8(kept)) {
     return {kept, fromTerminal_->convert(kept)};
+  }
   return {kept, kept};
 }
 
