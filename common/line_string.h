@@ -51,12 +51,14 @@ class LineString {
   // Keeps at most kCapacity bytes of text.
   void assign(std::string_view text) {
     length_ = static_cast<int>(std::min<std::size_t>(text.size(), kCapacity));
-    std::memcpy(bytes_.data(), text.data(), static_cast<std::size_t>(length_));
+    // An empty view may carry no storage at all: memcpy must not see it.
+    if (length_ > 0) std::memcpy(bytes_.data(), text.data(), static_cast<std::size_t>(length_));
   }
 
   // Appends what still fits; returns how many bytes were taken.
   int append(std::string_view text) {
     const int n = std::min<int>(static_cast<int>(text.size()), kCapacity - length_);
+    if (n <= 0) return 0;
     std::memcpy(&bytes_[length_], text.data(), static_cast<std::size_t>(n));
     length_ += n;
     return n;

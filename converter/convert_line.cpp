@@ -1,7 +1,30 @@
 #include "converter/convert_line.h"
 
+#include "converter/article_writer.h"
+#include "converter/book_writer.h"
+#include "converter/chapter_writer.h"
+#include "converter/classify_reference.h"
+#include "converter/find_markers.h"
+#include "converter/landmarks.h"
+#include "converter/normalise_line.h"
+#include "converter/unclassified_writer.h"
+
 namespace bib::converter {
 
-bool convertLine(LineString&, RecordFile&) { return false; }
+bool convertLine(LineString& line, RecordFile& records) {
+  Landmarks landmarks;
+  resetLandmarks(landmarks);
+  normaliseLine(line, landmarks);
+  const FirstPositions first = findMarkers(line, landmarks);
+  if (!classifyReference(line, first, landmarks)) return false;
+
+  // Each test is made after the writer before it has finished; exactly one
+  // of them holds.
+  if (landmarks.isBook || landmarks.isEditedBook) writeBook(line, first, landmarks, records);
+  if (landmarks.isChapter) writeChapter(line, first, landmarks, records);
+  if (landmarks.isArticle) writeArticle(line, first, landmarks, records);
+  if (landmarks.isUnclassified) writeUnclassified(line, first, landmarks, records);
+  return true;
+}
 
 }  // namespace bib::converter

@@ -106,7 +106,7 @@ TEST_F(ConverterRun, UnreadableInputIsAccessDenied) {
   EXPECT_EQ(result.status, 5);
 }
 
-TEST_F(ConverterRun, DISABLED_FullDeviceIsAFailedWrite) {
+TEST_F(ConverterRun, FullDeviceIsAFailedWrite) {
   std::string bibliography = "heading\r\n";
   for (int k = 0; k < 5000; ++k) {
     bibliography += "Smith, J. (1985). Text and context number " + std::to_string(k) +

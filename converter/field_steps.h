@@ -1,0 +1,62 @@
+#pragma once
+// The steps the record writers share: field text cut from the line between
+// two landmarks, the title start, the final-period trim, the description,
+// year and keyword fields, the editor markers and the notice line.
+
+#include <string_view>
+
+#include "common/line_string.h"
+#include "converter/first_positions.h"
+#include "converter/landmarks.h"
+#include "converter/record_file.h"
+
+namespace bib::converter {
+
+inline constexpr unsigned char kBlank = ' ';
+inline constexpr unsigned char kPeriod = '.';
+inline constexpr unsigned char kDoubleQuote = '"';
+// "19" at yearPos, ")" four and "." five past it: the title follows.
+inline constexpr int kTitleAfterYear = 6;
+
+inline constexpr std::string_view kTooLongNotice = "TOO LONG REFERENCE!!!";
+inline constexpr std::string_view kChapterTooLongNotice = "REFERENCE TOO LONG!!!";
+
+// The bytes at a..b into the field being written. Bounds computed from
+// landmarks may lie outside the line; only the part of a..b inside
+// 1..lineEnd is written, so a bound past either end cuts the text there.
+inline void writeSpan(RecordFile& records, const LineString& line, int a, int b) {
+  records.text(line.span(a, b));
+}
+
+// A whole field line whose text is the span a..b.
+inline void writeSpanField(RecordFile& records, std::string_view tag, const LineString& line, int a,
+                           int b) {
+  records.field(tag, line.span(a, b));
+}
+
+// Where the title after "(1985). " begins: six past the year, one more past a
+// blank.
+int titleStart(const LineString& line, int yearPos);
+
+// A period at bodyEnd leaves the body.
+void trimFinalPeriod(const LineString& line, Landmarks& landmarks);
+
+// "BD:" or "SD:": the text between the first "<" and the first ">".
+void writeDescription(RecordFile& records, std::string_view tag, const LineString& line,
+                      const FirstPositions& first);
+
+// "YR:": the four bytes from yearPos, whatever they are.
+void writeYear(RecordFile& records, const LineString& line, const Landmarks& landmarks);
+
+// "KW:": from two past the body (or past the description) to the end of the line.
+void writeKeywords(RecordFile& records, const LineString& line, const FirstPositions& first,
+                   Landmarks& landmarks);
+
+// " <eds>" and then " <ed>", each when the line holds its mark.
+void writeEditorMarkers(RecordFile& records, const FirstPositions& first);
+
+// "AN:" with the notice, for a line that filled all 255 bytes.
+void writeNoticeWhenTooLong(RecordFile& records, const Landmarks& landmarks,
+                            std::string_view notice);
+
+}  // namespace bib::converter

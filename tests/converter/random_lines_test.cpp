@@ -1,0 +1,182 @@
+// Random lines built from the texts the analysis looks for, mixed with any
+// other bytes: the one-pass search and the normalisation agree with their
+// plain definitions, and every line that passes the length test yields one
+// well-formed record with exactly the fields of its kind.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "converter/first_positions.h"
+#include "converter/line_scans.h"
+#include "tests/converter/line_analysis.h"
+
+namespace bib::converter {
+namespace {
+
+using testing::analyse;
+using testing::kindOf;
+
+constexpr int kLines = 20000;
+
+class RandomLines {
+ public:
+  explicit RandomLines(unsigned seed) : random_(seed) {}
+
+  std::string next() {
+    static constexpr std::array<std::string_view, 42> kPieces = {
+        "19",           "1985",   "(2005)", "(20", "(Ed.)", "(Eds.)", "(Ed",   "(Author)",
+        " In ",         " In:",   "In",     "-",   "12-34", ":",      ".",     ",",
+        "., ",          "., & ",  ";& ",    " ",   " ",     " ",      "(pp. ", " pp",
+        " pp.",         "<",      ">",      "[",   "]",     "\"",     "&",     "E.",
+        "Editor",       "van",    "A",      "a",   "\x99",  "\x81",   "?",     ")",
+        ", 12, 34-56.", " 3: 4-5"};
+    std::string line;
+    const int pieces = std::uniform_int_distribution<int>(0, 120)(random_);
+    for (int k = 0; k < pieces; ++k) {
+      if (std::uniform_int_distribution<int>(0, 5)(random_) == 0) {
+        line.push_back(anyLineByte());
+      } else {
+        line.append(
+            kPieces[std::uniform_int_distribution<std::size_t>(0, kPieces.size() - 1)(random_)]);
+      }
+    }
+    return line;
+  }
+
+ private:
+  // Any byte a line can hold: the reader never passes CR or Ctrl-Z.
+  char anyLineByte() {
+    for (;;) {
+      const int byte = std::uniform_int_distribution<int>(0, 255)(random_);
+      if (byte != 0x0D && byte != 0x1A) return static_cast<char>(byte);
+    }
+  }
+
+  std::mt19937 random_;
+};
+
+int firstTwentiesYear(const LineString& line) {
+  for (int pos = line.find("(20"); pos > 0; pos = line.find("(20", pos + 1)) {
+    if (isDigit(line.at(pos + 3)) && isDigit(line.at(pos + 4))) return pos;
+  }
+  return 0;
+}
+
+TEST(RandomLines, OnePassFindsWhatEachSearchFinds) {
+  RandomLines lines(1);
+  for (int n = 0; n < kLines; ++n) {
+    const LineString line(lines.next());
+    const FirstPositions first = findFirstPositions(line);
+    ASSERT_EQ(first.keywordOpen, line.find("[")) << line.str();
+    ASSERT_EQ(first.descriptionOpen, line.find("<")) << line.str();
+    ASSERT_EQ(first.descriptionClose, line.find(">")) << line.str();
+    ASSERT_EQ(first.nineteen, line.find("19")) << line.str();
+    ASSERT_EQ(first.twentiesYear, firstTwentiesYear(line)) << line.str();
+    ASSERT_EQ(first.edMark, line.find("(Ed")) << line.str();
+    ASSERT_EQ(first.edsMark, line.find("(Eds")) << line.str();
+    ASSERT_EQ(first.edPeriodMark, line.find("(Ed.")) << line.str();
+    ASSERT_EQ(first.authorMark, line.find("(Author)")) << line.str();
+    ASSERT_EQ(first.inBlank, line.find(" In ")) << line.str();
+    ASSERT_EQ(first.inColon, line.find(" In:")) << line.str();
+    ASSERT_EQ(first.dash, line.find("-")) << line.str();
+    ASSERT_EQ(first.colon, line.find(":")) << line.str();
+    ASSERT_EQ(first.parenPp, line.find("(pp")) << line.str();
+    ASSERT_EQ(first.blankPp, line.find(" pp")) << line.str();
+    ASSERT_EQ(first.blankPpPeriod, line.find(" pp.")) << line.str();
+  }
+}
+
+// The two passes as a walk over a shrinking line, byte by byte.
+std::string normalisedByWalking(std::string line) {
+  for (std::size_t p = 0; p + 1 < line.size(); ++p) {
+    if (line[p] == '.' && line[p + 1] == ',') {
+      line[p + 1] = ';';
+      line.erase(p + 2 < line.size() ? p + 2 : p + 1, 1);
+    }
+  }
+  for (std::size_t p = 0; p + 2 < line.size(); ++p) {
+    if (line[p] == ';' && line[p + 1] == '&' && line[p + 2] == ' ') line.erase(p + 1, 2);
+  }
+  return line;
+}
+
+TEST(RandomLines, NormalisationIsTheByteWalk) {
+  RandomLines lines(2);
+  for (int n = 0; n < kLines; ++n) {
+    LineString line(lines.next());
+    const std::string expected = normalisedByWalking(line.str());
+    Landmarks lm;
+    normaliseLine(line, lm);
+    ASSERT_EQ(line.str(), expected);
+  }
+}
+
+// The tags a record of this line must hold, in order.
+std::vector<std::string> expectedTags(const testing::Analysis& a) {
+  const Landmarks& lm = a.landmarks;
+  const std::string kind = kindOf(a);
+  std::vector<std::string> tags;
+  auto add = [&](const char* tag, bool when = true) {
+    if (when) tags.emplace_back(tag);
+  };
+  if (kind == "book" || kind == "edited book") {
+    add("AU:"), add("BT:"), add("BD:", lm.hasDescription), add("PL:"), add("PR:"), add("YR:");
+  } else if (kind == "chapter") {
+    add("AU:"), add("ST:"), add("SD:", lm.hasDescription), add("BT:"), add("BC:"), add("PL:");
+    add("PR:"), add("YR:"), add("PG:", lm.hasPageRange);
+  } else if (kind == "article") {
+    add("AU:"), add("ST:"), add("SD:", lm.hasDescription), add("JR:"), add("YR:"), add("V#:");
+    add("PG:");
+  } else if (lm.yearPos > 0) {
+    add("AU:"), add("ST:"), add("SD:", lm.hasDescription), add("YR:");
+  } else {
+    add("ST:"), add("SD:", lm.hasDescription), add("KW:");
+  }
+  add("KW:", lm.hasKeywords && !(kind == "unclassified" && lm.yearPos == 0));
+  add("AN:", lm.tooLong);
+  return tags;
+}
+
+// The tags of the field lines, or a note on what is malformed.
+std::vector<std::string> tagsOf(const std::string& written) {
+  const std::string end = "\xAEPG\xAF\r\n";
+  if (written.size() < end.size() ||
+      written.compare(written.size() - end.size(), end.size(), end) != 0) {
+    return {"no record-end line"};
+  }
+  std::vector<std::string> tags;
+  std::size_t start = 0;
+  while (start < written.size() - end.size()) {
+    const std::size_t lineEnd = written.find("\r\n", start);
+    const std::string_view fieldLine(written.data() + start, lineEnd - start);
+    if (fieldLine.size() < 4 || fieldLine.back() != '\xFA' || fieldLine[2] != ':') {
+      return {"malformed field line"};
+    }
+    tags.emplace_back(fieldLine.substr(0, 3));
+    start = lineEnd + 2;
+  }
+  return tags;
+}
+
+TEST(RandomLines, EachYieldsOneRecordWithTheFieldsOfItsKind) {
+  RandomLines lines(3);
+  for (int n = 0; n < kLines; ++n) {
+    const std::string text = lines.next();
+    const auto a = analyse(text);
+    const std::string written = testing::recordOf(text);
+    if (!a.passes) {
+      ASSERT_EQ(written, "") << text;
+      continue;
+    }
+    ASSERT_NE(kindOf(a), "mixed") << text;
+    ASSERT_EQ(tagsOf(written), expectedTags(a)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace bib::converter
