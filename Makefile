@@ -3,18 +3,22 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all build test test-sanitize fuzz check-memory demo bench install clean
+.PHONY: all deps build test test-sanitize fuzz check-memory demo bench install clean
 
 all: build
 
-build:
+# What a fresh Debian machine lacks is installed first.
+deps:
+	@sh tools/ensure-deps.sh
+
+build: deps
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-test-sanitize:
+test-sanitize: deps
 	@test -f build-sanitize/CMakeCache.txt || cmake -S . -B build-sanitize $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DBIB_SANITIZE=ON
 	cmake --build build-sanitize -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
@@ -24,6 +28,7 @@ test-sanitize:
 FUZZ_SECONDS ?= 60
 FUZZ_FORK ?= 0
 fuzz:
+	@sh tools/ensure-deps.sh clang libclang-rt-dev
 	@test -f build-fuzz/CMakeCache.txt || CXX=clang++ cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBIB_FUZZ=ON -DBIB_TESTS=OFF
 	cmake --build build-fuzz -j $(JOBS)
 	fuzz/run.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_FORK)
@@ -32,6 +37,7 @@ fuzz:
 # (several GB of scratch files in MEMORY_DIR, a few minutes).
 MEMORY_DIR ?= /tmp/bib-check-memory
 check-memory: build
+	@sh tools/ensure-deps.sh time
 	tests/reliability/memory.sh $(BUILD) $(MEMORY_DIR)
 
 demo: build
@@ -39,7 +45,7 @@ demo: build
 
 # Side-by-side timings on generated inputs (SIZES in MB, default 100).
 SIZES ?= 100
-bench:
+bench: deps
 	@test -f build-bench/CMakeCache.txt || cmake -S . -B build-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DBIB_BENCH=ON -DBIB_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
 	bench/run.sh build-bench $(SIZES)
