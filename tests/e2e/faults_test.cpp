@@ -175,6 +175,15 @@ class AccessDenied : public Fault {
       GTEST_SKIP() << "root, and the programs cannot be started as nobody";
     }
     Fault::SetUp();
+    // Whatever the umask, the other user may enter the folder and read the
+    // good inputs, so only the faults set up here deny anything.
+    const auto readable = fs::perms::owner_read | fs::perms::owner_write |
+                          fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(dir, readable | fs::perms::owner_exec | fs::perms::group_exec |
+                             fs::perms::others_exec);
+    for (const char* name : {"refs", "new.txt"}) {
+      if (fs::exists(dir / name)) fs::permissions(dir / name, readable);
+    }
   }
 };
 
