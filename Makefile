@@ -3,21 +3,42 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all build test test-sanitize demo bench bench-build bench-micro bench-scaling install clean
+.PHONY: all deps build test test-sanitize fuzz check-memory demo bench bench-build bench-micro bench-scaling install clean
 
 all: build
 
-build:
+# What a fresh Debian machine lacks is installed first.
+deps:
+	@sh tools/ensure-deps.sh
+
+build: deps
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-test-sanitize:
+test-sanitize: deps
 	@test -f build-sanitize/CMakeCache.txt || cmake -S . -B build-sanitize $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DBIB_SANITIZE=ON
 	cmake --build build-sanitize -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-sanitize --output-on-failure -j $(JOBS)
+
+# libFuzzer on each program core for FUZZ_SECONDS each, all at once (needs
+# clang++ and its fuzzer runtime). FUZZ_FORK > 0 runs that many processes per target.
+FUZZ_SECONDS ?= 60
+FUZZ_FORK ?= 0
+fuzz:
+	@sh tools/ensure-deps.sh clang libclang-rt-dev
+	@test -f build-fuzz/CMakeCache.txt || CXX=clang++ cmake -S . -B build-fuzz $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBIB_FUZZ=ON -DBIB_TESTS=OFF
+	cmake --build build-fuzz -j $(JOBS)
+	fuzz/run.sh build-fuzz $(FUZZ_SECONDS) $(FUZZ_FORK)
+
+# Peak memory and time of each program on hostile inputs, small and large
+# (several GB of scratch files in MEMORY_DIR, a few minutes).
+MEMORY_DIR ?= /tmp/bib-check-memory
+check-memory: build
+	@sh tools/ensure-deps.sh time
+	tests/reliability/memory.sh $(BUILD) $(MEMORY_DIR)
 
 demo: build
 	@sh examples/demo.sh $(BUILD)
@@ -28,7 +49,8 @@ SIZES ?= 100
 bench: bench-build
 	bench/run.sh build-bench $(SIZES)
 
-bench-build:
+bench-build: deps
+	@sh tools/ensure-deps.sh libbenchmark-dev
 	@test -f build-bench/CMakeCache.txt || cmake -S . -B build-bench $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DBIB_BENCH=ON -DBIB_TESTS=OFF
 	cmake --build build-bench -j $(JOBS)
 
@@ -42,6 +64,7 @@ bench-micro: bench-build
 # 10 GB of scratch space and gnuplot).
 SCALING_SIZES ?= 1 10 100 1000
 bench-scaling: bench-build
+	@sh tools/ensure-deps.sh gnuplot-nox
 	BENCH_RESULTS=build-bench/scaling.tsv bench/run.sh build-bench $(SCALING_SIZES) | tee build-bench/scaling.md
 	bench/plot.sh build-bench/scaling.tsv docs/performance.png
 
@@ -49,4 +72,4 @@ install: build
 	cmake --install $(BUILD) --prefix /usr/local
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-bench
+	rm -rf $(BUILD) build-sanitize build-bench build-fuzz

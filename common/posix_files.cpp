@@ -93,6 +93,34 @@ class ReplacingSink final : public ByteSink {
   bool committed_ = false;
 };
 
+// Writes over an existing file that is not being read, emptying it only when
+// the first bytes actually arrive: a run that ends before anything reaches
+// the file (a declined merge) leaves the old content as it was. Used where
+// no new file can be made beside the old one.
+class DeferredTruncateSink final : public ByteSink {
+ public:
+  explicit DeferredTruncateSink(int fd) : fd_(fd), sink_(fd, true) {}
+  void write(std::string_view data) override {
+    emptyOnce();
+    sink_.write(data);
+  }
+  void close() override {
+    emptyOnce();
+    sink_.close();
+  }
+
+ private:
+  void emptyOnce() {
+    if (emptied_) return;
+    if (::ftruncate(fd_, 0) != 0) throwErrno(Operation::write);
+    emptied_ = true;
+  }
+
+  int fd_;
+  FdSink sink_;
+  bool emptied_ = false;
+};
+
 // The path a name finally leads to, through any symbolic links, so a new file
 // written beside it lands in the same directory and replaces the file itself.
 std::string resolvedPath(const std::string& name) {
@@ -130,9 +158,19 @@ std::unique_ptr<OutputFile> PosixFiles::createOutput(const std::string& name,
       // The file must be one we could replace: test that now, as creating it would.
       const int probe = ::open(name.c_str(), O_WRONLY | O_CLOEXEC);
       if (probe < 0) throwErrno(Operation::create, name);
-      ::close(probe);
-      return std::make_unique<OutputFile>(
-          std::make_unique<ReplacingSink>(resolvedPath(name), existing.st_mode));
+      try {
+        auto replacing = std::make_unique<ReplacingSink>(resolvedPath(name), existing.st_mode);
+        ::close(probe);
+        return std::make_unique<OutputFile>(std::move(replacing));
+      } catch (const DosError&) {
+        // No new file can be made in that directory. An input must not be
+        // written over while it is read; any other file is written in place.
+        if (namesAnInput) {
+          ::close(probe);
+          throw;
+        }
+        return std::make_unique<OutputFile>(std::make_unique<DeferredTruncateSink>(probe));
+      }
     }
   }
   const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);

@@ -10,11 +10,12 @@
 namespace bib {
 namespace {
 
-// Runs before the members are built: a closed pipe must come back from
-// write(2) as a failed write (101), not end the program with a signal, and
-// the terminal's character set comes from the user's locale.
+// Runs before the members are built: a closed pipe and a file-size limit
+// must come back from write(2) as a failed write (101), not end the program
+// with a signal, and the terminal's character set comes from the locale.
 bool prepareProcess() {
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   std::setlocale(LC_CTYPE, "");
   return true;
 }

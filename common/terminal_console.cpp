@@ -3,15 +3,24 @@
 #include <cstring>
 
 namespace bib {
+namespace {
+
+// More than any answer needs; the rest of a longer line is passed over.
+constexpr std::size_t kTypedLineLimit = 4096;
+
+}  // namespace
 
 TerminalConsole::TerminalConsole(BufferedInput& input, TextWriter& output, bool outputIsTerminal,
                                  bool inputIsTerminal, bool utf8)
-    : input_(input), output_(output), outputIsTerminal_(outputIsTerminal) {
+    : input_(input),
+      output_(output),
+      outputIsTerminal_(outputIsTerminal),
+      inputIsTerminal_(inputIsTerminal) {
   if (outputIsTerminal && utf8) {
     toTerminal_.emplace("UTF-8", "CP850");
     if (!toTerminal_->usable()) toTerminal_.reset();
   }
-  if (inputIsTerminal && utf8) {
+  if ((inputIsTerminal || outputIsTerminal) && utf8) {
     fromTerminal_.emplace("CP850", "UTF-8");
     if (!fromTerminal_->usable()) fromTerminal_.reset();
   }
@@ -43,7 +52,10 @@ std::string TerminalConsole::readLine() {
         lf ? static_cast<std::size_t>(static_cast<const unsigned char*>(lf) - bytes) : available;
     // A typed line is short; a line of megabytes on the standard input is
     // passed over rather than held.
-    if (line.size() < 4096) line.append(reinterpret_cast<const char*>(bytes), std::min<std::size_t>(n, 4096 - line.size()));
+    if (line.size() < kTypedLineLimit) {
+      line.append(reinterpret_cast<const char*>(bytes),
+                  std::min<std::size_t>(n, kTypedLineLimit - line.size()));
+    }
     input_.advance(lf ? n + 1 : n);
     if (lf) break;
   }
@@ -53,13 +65,19 @@ std::string TerminalConsole::readLine() {
 
 FileName TerminalConsole::readName(std::size_t maxChars) {
   const std::string typed = readLine();
-  if (fromTerminal_) {
+  if (inputIsTerminal_ && fromTerminal_) {
     // Characters as the user sees them: the name goes to the file system in
     // UTF-8 as typed, and back to the screen through code page 850.
     const std::string path(firstUtf8Characters(typed, maxChars));
     return {path, fromTerminal_->convert(path)};
   }
+  // Piped answers keep their bytes. Only what a UTF-8 screen shows of them
+  // depends on how they were written: a script of this locale writes UTF-8,
+  // one that shares the files' habits writes code page 850.
   const std::string kept = typed.substr(0, std::min(maxChars, typed.size()));
+  if (toTerminal_ && fromTerminal_ && looksLikeUtf8(kept)) {
+    return {kept, fromTerminal_->convert(kept)};
+  }
   return {kept, kept};
 }
 

@@ -29,6 +29,7 @@ class TerminalConsole final : public Console {
   BufferedInput& input_;
   TextWriter& output_;
   bool outputIsTerminal_;
+  bool inputIsTerminal_;
   std::optional<CodePageConverter> toTerminal_;
   std::optional<CodePageConverter> fromTerminal_;
 };

@@ -1,15 +1,113 @@
 #!/bin/sh
-# Runs the converter on the shipped example bibliography, answering its two
-# prompts from a pipe, and shows where the records went.
-set -e
+# The round trip on the shipped examples, with every answer piped in:
+#   1. quendral  bibliography.bib   -> bibliography.ibd  (references to IBID records)
+#   2. dralquen  records.ibd        -> records.bib       (hand-written records to entries)
+#   3. dralquen  bibliography.ibd   -> round-trip.bib    (the converter's records back again)
+#   4. quenjoin  bibliography.bib + new-references.bib -> merged.bib
+# The files are left in out/demo/; what is shown here is transcoded from code
+# page 850 to UTF-8 for the terminal, the files themselves stay as written.
+# Usage: sh examples/demo.sh [build folder]
+set -eu
+
 build=${1:-build}
-here=$(cd "$(dirname "$0")" && pwd)
-out="$(cd "$here/.." && pwd)/out/demo"
-mkdir -p "$out"
-cp "$here/bibliography.bib" "$out/bibliography.bib"
+root=$(cd "$(dirname "$0")/.." && pwd)
+case $build in
+  /*) bin=$build ;;
+  *) bin=$root/$build ;;
+esac
+out=$root/out/demo
+
+for program in quendral dralquen quenjoin; do
+  if [ ! -x "$bin/$program" ]; then
+    echo "demo: $bin/$program is not built; run make first" >&2
+    exit 1
+  fi
+done
+
+rm -rf "$out"
+mkdir -p "$out/screens"
+cp "$root/examples/bibliography.bib" "$root/examples/new-references.bib" \
+  "$root/examples/records.ibd" "$out/"
 cd "$out"
-printf 'bibliography.bib\nrecords.ibd\n' | "$here/../$build/quendral" | iconv -f CP850 -t UTF-8
+
+# Code page 850 with CR LF to UTF-8 lines; the field end mark shows as "·".
+show() { iconv -f CP850 -t UTF-8 | tr -d '\r'; }
+# Lines wrapped to the screen, each led by $1 and its continuation indented
+# two further.
+wrap() {
+  pad="$(printf '%s' "$1" | sed 's/./ /g')  "
+  while IFS= read -r line; do
+    printf '%s\n' "$line" | fold -s -w 92 | sed -e "1s/^/$1/" -e "1!s/^/$pad/"
+  done
+}
+# The entries of a bibliography file (its non-empty lines) from the first
+# that begins with $2, $3 of them.
+entries() {
+  show <"$1" | awk -v from="$2" -v count="$3" '
+    length($0) > 0 && index($0, from) == 1 { on = 1 }
+    on && length($0) > 0 && shown < count { shown++; print }' | wrap "${4:-    }"
+}
+# The records of an IBID record file from the first that holds $2, $3 of them.
+records() {
+  show <"$1" | awk -v from="$2" -v count="$3" '
+    { record = record "    " $0 "\n" }
+    /^«PG»/ {
+      if (index(record, from) > 0) on = 1
+      if (on && shown < count) { shown++; printf "%s", record }
+      record = ""
+    }' | cut -c1-110
+}
+# The program's last message, as its screen showed it.
+said() { show <"$1" | grep -v '^$' | tail -n 1; }
+# Runs program $1 with the answers $2 (one per line), which name the file $3
+# it is to write; its screen is kept in screens/$1-$3.
+run() {
+  screen=screens/$1-$3
+  printf "$2" | "$bin/$1" >"$screen" || {
+    status=$?
+    echo "demo: $1 ended with status $status:" >&2
+    show <"$screen" | tail -n 3 >&2
+    exit "$status"
+  }
+  if [ ! -s "$3" ]; then
+    echo "demo: $1 wrote nothing into $3" >&2
+    exit 1
+  fi
+  said "$screen"
+}
+nonEmptyLines() { tr -d '\r' <"$1" | grep -c -v '^$'; }
+recordCount() { grep -c -a "$(printf '^\256PG\257')" "$1" || true; }
+
+echo "== 1. quendral: the bibliography becomes IBID records"
+run quendral 'bibliography.bib\nbibliography.ibd\n' bibliography.ibd
+echo "   $(($(nonEmptyLines bibliography.bib) - 1)) references after the heading," \
+  "$(recordCount bibliography.ibd) records. The first two (· is the field end mark):"
+records bibliography.ibd "" 2
+echo "   A chapter, its editors turned surname first:"
+records bibliography.ibd "AU:García" 1
 echo
-echo "The IBID records are in $out/records.ibd; the first of them:"
-head -c 600 records.ibd | iconv -f CP850 -t UTF-8 | tr -d '\r' | sed 's/\xc2\xb7/ [end mark]/g'
+
+echo "== 2. dralquen: hand-written records (AT:, I#:, SF:) become entries"
+run dralquen 'records.ibd\nrecords.bib\n' records.bib
+entries records.bib "" 6
 echo
+
+echo "== 3. dralquen: the converter's records back to a bibliography"
+run dralquen 'bibliography.ibd\nround-trip.bib\n' round-trip.bib
+echo "   $(nonEmptyLines round-trip.bib) entries. Two references before and after the trip"
+echo "   (the keywords stay in the records; initials are taken one word at a time):"
+for who in Abelson Tulving; do
+  entries bibliography.bib "$who" 1 "    was "
+  entries round-trip.bib "$who" 1 "    now "
+done
+echo
+
+echo "== 4. quenjoin: the new references merged into the main bibliography"
+run quenjoin 'bibliography.bib\nnew-references.bib\nmerged.bib\nY\n' merged.bib
+echo "   $(($(nonEmptyLines bibliography.bib) - 1)) + $(($(nonEmptyLines new-references.bib) - 1))" \
+  "= $(nonEmptyLines merged.bib) entries. Three new ones found their place before Müller:"
+entries merged.bib "Mandler" 5
+echo
+
+echo "The files are in $out (what each program showed is in screens/):"
+ls -l | sed -e '/^total/d' -e '/ screens$/d' -e 's/^/    /'

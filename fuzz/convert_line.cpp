@@ -1,0 +1,113 @@
+// Any bytes as a bibliography file, each line through convertLine. Besides
+// the sanitizers' watch, every record must have the shape the formatter
+// relies on: field lines of a known tag, each at most once and in the order
+// of one reference kind, closed by the record-end line; and the records must
+// not depend on where the buffers cut the input.
+
+#include "converter/convert_line.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "converter/record_file.h"
+#include "fuzz/fuzz_support.h"
+
+namespace bib::fuzz {
+namespace {
+
+// The tags of each kind in the order its writer puts them; a record holds
+// some of them, in this order, and perhaps the notice line last.
+const std::array<std::vector<std::string_view>, 5> kKindOrders{{
+    {"AU:", "BT:", "BD:", "PL:", "PR:", "YR:", "KW:", "AN:"},
+    {"AU:", "ST:", "SD:", "BT:", "BC:", "PL:", "PR:", "YR:", "PG:", "KW:", "AN:"},
+    {"AU:", "ST:", "SD:", "JR:", "YR:", "V#:", "PG:", "KW:", "AN:"},
+    {"AU:", "ST:", "SD:", "YR:", "KW:", "AN:"},
+    {"ST:", "SD:", "KW:", "AN:"},
+}};
+
+bool inOrderOf(const std::vector<std::string_view>& tags,
+               const std::vector<std::string_view>& kind) {
+  auto at = kind.begin();
+  for (const std::string_view tag : tags) {
+    at = std::find(at, kind.end(), tag);
+    if (at == kind.end()) return false;
+    ++at;
+  }
+  return true;
+}
+
+void checkRecord(std::string_view record, bool lineWasFull) {
+  const std::string_view end = converter::kRecordEndLine;
+  require(record.size() >= end.size() && record.ends_with(end), "a record ends with its end line");
+  std::string_view fields = record.substr(0, record.size() - end.size());
+  std::vector<std::string_view> tags;
+  while (!fields.empty()) {
+    // Field text comes from one line, so a CR only ever ends a field line.
+    const std::size_t lineEnd = fields.find("\r\n");
+    require(lineEnd != std::string_view::npos, "every field line ends with CR LF");
+    const std::string_view line = fields.substr(0, lineEnd);
+    fields.remove_prefix(lineEnd + 2);
+    require(line.size() >= 4 && line[2] == ':', "a field line begins with its tag");
+    require(static_cast<unsigned char>(line.back()) == converter::kFieldEndMark,
+            "a field line ends with the field end mark");
+    require(line.find('\r') == std::string_view::npos, "field text holds no CR");
+    const std::string_view tag = line.substr(0, 3);
+    if (tag == "AN:") {
+      require(lineWasFull, "only a line that filled 255 bytes gets the notice");
+      const std::string_view notice = line.substr(3, line.size() - 4);
+      require(notice == "TOO LONG REFERENCE!!!" || notice == "REFERENCE TOO LONG!!!",
+              "the notice is one of its two wordings");
+    }
+    tags.push_back(tag);
+  }
+  const bool ordered = std::any_of(kKindOrders.begin(), kKindOrders.end(),
+                                   [&](const auto& kind) { return inOrderOf(tags, kind); });
+  require(ordered, "the fields stand once each, in the order of one kind");
+}
+
+// Every line of the file, first one included, through convertLine.
+std::string convertEachLine(TextReader& bibliography, TextWriter& out, bool check) {
+  converter::RecordFile records(out);
+  LineString line;
+  std::string all;
+  do {
+    bibliography.readLine(line);
+    const bool full = line.full();
+    if (!check) {
+      converter::convertLine(line, records);
+      continue;
+    }
+    StringSink sink;
+    TextWriter one(sink, 1);
+    converter::RecordFile record(one);
+    const bool wrote = converter::convertLine(line, record);
+    one.flush();
+    if (wrote) {
+      checkRecord(sink.text(), full);
+    } else {
+      require(sink.text().empty(), "a line that yields nothing writes nothing");
+    }
+    all += sink.text();
+  } while (!bibliography.atEnd());
+  return all;
+}
+
+}  // namespace
+}  // namespace bib::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+  using namespace bib::fuzz;
+  const std::string_view input = asText(data, size);
+  std::string checked;
+  throughBuffers(
+      input, bib::BufferedInput::kDefaultCapacity, bib::TextWriter::kDefaultCapacity,
+      [&](bib::TextReader& r, bib::TextWriter& w) { checked = convertEachLine(r, w, true); });
+  const std::string cut =
+      throughBuffers(input, oddBufferSize(size, 5), oddBufferSize(size, 6),
+                     [](bib::TextReader& r, bib::TextWriter& w) { convertEachLine(r, w, false); });
+  require(cut == checked, "the records do not depend on the buffer sizes");
+  return 0;
+}

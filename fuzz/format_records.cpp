@@ -1,0 +1,98 @@
+// Any bytes as an IBID record file through the formatter's steps, record by
+// record: gatherRecord, chooseLayouts, writeEntry. Besides the sanitizers'
+// watch, each record must keep the promises the entry writer relies on, and
+// the bibliography must not depend on where the buffers cut the input.
+
+#include "formatter/format_records.h"
+
+#include <string>
+#include <string_view>
+
+#include "formatter/choose_layouts.h"
+#include "formatter/gather_record.h"
+#include "formatter/write_entry.h"
+#include "fuzz/fuzz_support.h"
+
+namespace bib::fuzz {
+namespace {
+
+using formatter::RecordBuffer;
+using formatter::TagFlags;
+
+// The tag flags worked out again from the kept lines, the plain way.
+TagFlags flagsOf(const RecordBuffer& record) {
+  TagFlags f;
+  for (int number = 1; number <= record.lineCount; ++number) {
+    const LineString& line = record.line(number);
+    f.hasAU |= line.holds("AU:");
+    f.hasBT |= line.holds("BT:") || line.holds("AT:");
+    f.hasST |= line.holds("ST:");
+    f.hasBD |= line.holds("BD:");
+    f.hasSD |= line.holds("SD:");
+    f.hasBCEd |= line.holds("BC:") && line.holds("<ed");
+    f.hasPL |= line.holds("PL:");
+    f.hasPR |= line.holds("PR:");
+    f.hasYR |= line.holds("YR:");
+    f.hasJR |= line.holds("JR:");
+    f.hasIssue |= line.holds("I#:");
+    f.hasPG |= line.holds("PG:");
+    f.hasSF |= line.holds("SF:");
+  }
+  return f;
+}
+
+void checkRecord(const RecordBuffer& record) {
+  require(record.lineCount >= 1 && record.lineCount <= formatter::kRecordLines,
+          "a record holds 1 to 20 lines");
+  for (int number = 1; number < record.lineCount; ++number) {
+    require(!record.line(number).is(1, formatter::kRecordEndMark),
+            "a record-end line stands only last");
+  }
+  require(record.flags == flagsOf(record), "the tag flags are those of the kept lines");
+  const auto& c = record.layouts;
+  require(!(c.bookLayout && c.chapterLayout), "book and chapter layouts exclude each other");
+  require(c.otherLayout == !(c.bookLayout || c.chapterLayout || c.articleLayout),
+          "the other layout is taken exactly when no other one is");
+}
+
+void checkEntry(std::string_view entry) {
+  require(entry.find('\r') == std::string_view::npos, "an entry is one line");
+  require(entry.find('\x1A') == std::string_view::npos, "an entry never holds Ctrl-Z");
+  // Twenty lines of 255 bytes, each written a few times over at most.
+  require(entry.size() < 16 * 1024, "an entry stays within its record's bytes");
+}
+
+std::string formatEachRecord(std::string_view input) {
+  std::string bibliography;
+  throughBuffers(input, BufferedInput::kDefaultCapacity, TextWriter::kDefaultCapacity,
+                 [&](TextReader& reader, TextWriter&) {
+                   RecordBuffer record;
+                   do {
+                     formatter::gatherRecord(reader, record);
+                     formatter::chooseLayouts(record);
+                     checkRecord(record);
+                     StringSink sink;
+                     TextWriter entry(sink);
+                     formatter::writeEntry(record, entry);
+                     entry.flush();
+                     checkEntry(sink.text());
+                     bibliography += sink.text();
+                     bibliography += "\r\n\r\n";
+                   } while (!reader.atEnd());
+                 });
+  return bibliography;
+}
+
+}  // namespace
+}  // namespace bib::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+  using namespace bib::fuzz;
+  const std::string_view input = asText(data, size);
+  const std::string whole = formatEachRecord(input);
+  const std::string cut = throughBuffers(
+      input, oddBufferSize(size, 1), oddBufferSize(size, 2),
+      [](bib::TextReader& r, bib::TextWriter& w) { bib::formatter::formatRecords(r, w); });
+  require(cut == whole, "the bibliography does not depend on the buffer sizes");
+  return 0;
+}
