@@ -28,10 +28,11 @@ ris_max_mb=${BENCH_RIS_MAX_MB:-10}
 timer=$build/bench/cpu_time
 [ -x "$timer" ] || { echo "bench needs $timer: build with -DBIB_BENCH=ON" >&2; exit 1; }
 mkdir -p "$scratch"
-printf 'command\tmb\tcpu_s\tpeak_kib\n' >"$results"
+printf 'command\tmb\tcpu_s\tpeak_kib\tleast_cpu_s\n' >"$results"
 
-# Median CPU seconds and largest peak KiB of one command run $runs times,
-# after a first run that is not counted. The command's output file is
+# Median and least CPU seconds and largest peak KiB of one command run $runs
+# times, after a first run that is not counted. On a shared machine the
+# least is the run that others disturbed least. The command's output file is
 # removed before each run, so no run pays for freeing the last one's.
 measure() {
   local cmd=$1 output=$2 cpu=() rss=() line seconds kib
@@ -45,20 +46,25 @@ measure() {
     rss+=("$kib")
   done
   echo "$(printf '%s\n' "${cpu[@]}" | sort -g | sed -n "$(((runs + 1) / 2))p")" \
-    "$(printf '%s\n' "${rss[@]}" | sort -g | tail -n 1)"
+    "$(printf '%s\n' "${rss[@]}" | sort -g | tail -n 1)" \
+    "$(printf '%s\n' "${cpu[@]}" | sort -g | head -n 1)"
   rm -f "$output"
 }
 
-row() {  # name size cpu kib base_cpu base_name
-  local ratio
-  ratio=$(awk -v a="$3" -v b="$5" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')
-  printf '| %-24s | %6s | %8.3f | %8.1f | %6s × %-4s |\n' "$1" "$2" "$3" \
-    "$(awk -v k="$4" 'BEGIN { printf "%.1f", k / 1024 }')" "$ratio" "$6"
-  printf '%s\t%s\t%s\t%s\n' "$1" "$2" "$3" "$4" >>"$results"
+row() {  # name size "cpu kib least" "base_cpu base_kib base_least" base_name
+  # (each quoted group as measure gives it)
+  local cpu kib least base_cpu base_kib base_least ratio least_ratio
+  read -r cpu kib least <<<"$3"
+  read -r base_cpu base_kib base_least <<<"$4"
+  ratio=$(awk -v a="$cpu" -v b="$base_cpu" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')
+  least_ratio=$(awk -v a="$least" -v b="$base_least" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')
+  printf '| %-22s | %5s | %8.3f | %8.3f | %8.1f | %6s × %-4s | %6s × |\n' "$1" "$2" "$cpu" "$least" \
+    "$(awk -v k="$kib" 'BEGIN { printf "%.1f", k / 1024 }')" "$ratio" "$5" "$least_ratio"
+  printf '%s\t%s\t%s\t%s\t%s\n' "$1" "$2" "$cpu" "$kib" "$least" >>"$results"
 }
 
-echo "| command                  |   MB   |  CPU s   | peak MiB | ratio          |"
-echo "|--------------------------|--------|----------|----------|----------------|"
+echo "| command                |    MB | CPU s    | least s  | peak MiB | ratio (median) | least  |"
+echo "|------------------------|-------|----------|----------|----------|----------------|--------|"
 for size in "${sizes[@]}"; do
   dir="$scratch/$size"
   if [ ! -f "$dir/refs.ris" ]; then
@@ -68,26 +74,26 @@ for size in "${sizes[@]}"; do
   cd "$dir"
   [ -f records.ibd ] || printf 'refs.bib\nrecords.ibd\n' | "$build/quendral" >/dev/null
 
-  read -r copy_cpu copy_kib <<<"$(measure "'$build/bench/line_copy' refs.bib copy.bib" copy.bib)"
-  read -r cat_cpu cat_kib <<<"$(measure "cat refs.bib > cat.bib" cat.bib)"
-  read -r conv_cpu conv_kib <<<"$(measure "printf 'refs.bib\nout.ibd\n' | '$build/quendral'" out.ibd)"
-  read -r rcopy_cpu rcopy_kib <<<"$(measure "'$build/bench/line_copy' records.ibd copy.ibd" copy.ibd)"
-  read -r fmt_cpu fmt_kib <<<"$(measure "printf 'records.ibd\nout.bib\n' | '$build/dralquen'" out.bib)"
-  read -r sort_cpu sort_kib <<<"$(measure "LC_ALL=C sort -m main.bib new.bib > sorted.bib" sorted.bib)"
-  read -r merge_cpu merge_kib <<<"$(measure "printf 'main.bib\nnew.bib\nmerged.bib\nY\n' | '$build/quenjoin'" merged.bib)"
+  copy=$(measure "'$build/bench/line_copy' refs.bib copy.bib" copy.bib)
+  cat=$(measure "cat refs.bib > cat.bib" cat.bib)
+  conv=$(measure "printf 'refs.bib\nout.ibd\n' | '$build/quendral'" out.ibd)
+  rcopy=$(measure "'$build/bench/line_copy' records.ibd copy.ibd" copy.ibd)
+  fmt=$(measure "printf 'records.ibd\nout.bib\n' | '$build/dralquen'" out.bib)
+  sort=$(measure "LC_ALL=C sort -m main.bib new.bib > sorted.bib" sorted.bib)
+  merge=$(measure "printf 'main.bib\nnew.bib\nmerged.bib\nY\n' | '$build/quenjoin'" merged.bib)
 
-  row "line_copy refs.bib" "$size" "$copy_cpu" "$copy_kib" "$copy_cpu" "copy"
-  row "cat refs.bib" "$size" "$cat_cpu" "$cat_kib" "$copy_cpu" "copy"
-  row "quendral" "$size" "$conv_cpu" "$conv_kib" "$copy_cpu" "copy"
-  row "line_copy records.ibd" "$size" "$rcopy_cpu" "$rcopy_kib" "$rcopy_cpu" "copy"
-  row "dralquen" "$size" "$fmt_cpu" "$fmt_kib" "$rcopy_cpu" "copy"
-  row "sort -m main new" "$size" "$sort_cpu" "$sort_kib" "$sort_cpu" "sort"
-  row "quenjoin" "$size" "$merge_cpu" "$merge_kib" "$sort_cpu" "sort"
+  row "line_copy refs.bib" "$size" "$copy" "$copy" "copy"
+  row "cat refs.bib" "$size" "$cat" "$copy" "copy"
+  row "quendral" "$size" "$conv" "$copy" "copy"
+  row "line_copy records.ibd" "$size" "$rcopy" "$rcopy" "copy"
+  row "dralquen" "$size" "$fmt" "$rcopy" "copy"
+  row "sort -m main new" "$size" "$sort" "$sort" "sort"
+  row "quenjoin" "$size" "$merge" "$sort" "sort"
   if command -v ris2xml >/dev/null 2>&1 && [ "$size" -le "$ris_max_mb" ]; then
-    read -r ris_cpu ris_kib <<<"$(measure "ris2xml refs.ris 2>/dev/null > refs.xml" refs.xml)"
-    row "ris2xml refs.ris" "$size" "$ris_cpu" "$ris_kib" "$copy_cpu" "copy"
+    ris=$(measure "ris2xml refs.ris 2>/dev/null > refs.xml" refs.xml)
+    row "ris2xml refs.ris" "$size" "$ris" "$copy" "copy"
     refs=$(grep -c '^TY  - ' refs.ris)
-    awk -v n="$refs" -v r="$ris_cpu" -v q="$conv_cpu" 'BEGIN {
+    awk -v n="$refs" -v r="${ris%% *}" -v q="${conv%% *}" 'BEGIN {
       printf "|   references a second: quendral %.0f, ris2xml %.0f (%d references)\n", n / q, n / r, n }'
   fi
 done
