@@ -12,6 +12,7 @@
 
 #include "common/byte_stream.h"
 #include "merger/merge.h"
+#include "tests/merger/merge_in_memory.h"
 #include "merger/sort_key.h"
 
 namespace bib::merger {
@@ -69,21 +70,6 @@ std::string modelMerge(const std::string& mainData, const std::string& newData) 
   }
   while (const std::string* current = next(mains, m, 15)) emit(*current);
   return out;
-}
-
-std::string streamedMerge(const std::string& mainData, const std::string& newData,
-                          std::size_t bufferSize, std::size_t writerSize) {
-  MemorySource mainSource(mainData);
-  MemorySource newSource(newData);
-  BufferedInput mainInput(mainSource, bufferSize);
-  BufferedInput newInput(newSource, bufferSize);
-  TextReader mainFile(mainInput);
-  TextReader newFile(newInput);
-  StringSink sink;
-  TextWriter merged(sink, writerSize);
-  mergeBibliographies(mainFile, newFile, merged);
-  merged.flush();
-  return sink.text();
 }
 
 // Where two outputs part, in a few readable bytes rather than megabytes.
@@ -172,7 +158,7 @@ TEST(MergeRandom, StreamedMergeMatchesTheMergeOfWholeLines) {
     const std::string mainData = noise ? generate.noise(3000) : generate.bibliography(longLines);
     const std::string newData = noise ? generate.noise(3000) : generate.bibliography(longLines);
     const std::size_t writerSize = 1 + static_cast<std::size_t>(generate.below(600));
-    const std::string got = streamedMerge(mainData, newData, bufferSize, writerSize);
+    const std::string got = mergeInMemory(mainData, newData, bufferSize, writerSize);
     const std::string want = modelMerge(mainData, newData);
     ASSERT_TRUE(got == want) << "seed " << seed << ", buffer " << bufferSize << ", writer "
                              << writerSize << ": " << firstDifference(got, want);

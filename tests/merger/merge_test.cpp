@@ -1,4 +1,5 @@
 #include "merger/merge.h"
+#include "tests/merger/merge_in_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +11,6 @@
 
 namespace bib::merger {
 namespace {
-
-std::string mergeOf(const std::string& mainData, const std::string& newData,
-                    std::size_t bufferSize, std::size_t writerSize) {
-  MemorySource mainSource(mainData);
-  MemorySource newSource(newData);
-  BufferedInput mainInput(mainSource, bufferSize);
-  BufferedInput newInput(newSource, bufferSize);
-  TextReader mainFile(mainInput);
-  TextReader newFile(newInput);
-  StringSink sink;
-  TextWriter merged(sink, writerSize);
-  mergeBibliographies(mainFile, newFile, merged);
-  merged.flush();
-  return sink.text();
-}
 
 // A bibliography file: each line with its line end.
 std::string lines(const std::vector<std::string>& texts) {
@@ -71,7 +57,7 @@ class Merge : public ::testing::TestWithParam<MergeCase> {};
 TEST_P(Merge, WritesEveryEntryInItsPlace) {
   for (std::size_t size : {1u, 5u, 65536u}) {
     for (std::size_t writer : {16u, 65536u}) {
-      EXPECT_EQ(mergeOf(GetParam().mainData, GetParam().newData, size, writer), GetParam().merged)
+      EXPECT_EQ(mergeInMemory(GetParam().mainData, GetParam().newData, size, writer), GetParam().merged)
           << "buffer " << size << ", writer " << writer;
     }
   }
