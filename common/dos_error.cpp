@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace bib {
 namespace {
@@ -16,6 +17,23 @@ bool parentDirectoryExists(const std::string& path) {
   const std::string parent = slash == 0 ? "/" : path.substr(0, slash);
   struct stat st{};
   return ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// What a failure without an errno (a write that moved nothing) means.
+std::string fallbackWords(const DosError& error) {
+  switch (error.code) {
+    case dos::kFileNotFound:
+    case dos::kPathNotFound:
+      return std::strerror(ENOENT);
+    case dos::kTooManyOpenFiles:
+      return std::strerror(EMFILE);
+    case dos::kAccessDenied:
+      return std::strerror(EACCES);
+    case dos::kDiskReadError:
+      return "read error";
+    default:
+      return "write error";
+  }
 }
 
 }  // namespace
@@ -63,8 +81,20 @@ std::string fatalMessage(const DosError& error) {
   return text;
 }
 
+std::string batchMessage(std::string_view program, const DosError& error) {
+  const std::string words =
+      error.systemError != 0 ? std::strerror(error.systemError) : fallbackWords(error);
+  std::string message;
+  message.reserve(program.size() + error.name.size() + words.size() + 4);
+  message.append(program).append(": ");
+  if (!error.name.empty()) message.append(error.name).append(": ");
+  message.append(words);
+  return message;
+}
+
 void throwErrno(Operation operation, const std::string& path) {
-  throw DosError{dosErrorFromErrno(errno, operation, path), operation};
+  const int err = errno;
+  throw DosError{dosErrorFromErrno(err, operation, path), operation, err, path};
 }
 
 }  // namespace bib

@@ -5,6 +5,7 @@
 // and exits with that number.
 
 #include <string>
+#include <string_view>
 
 namespace bib {
 
@@ -23,6 +24,10 @@ enum class Operation { open = 1, create = 2, read = 3, write = 4, close = 5, con
 struct DosError {
   int code;
   Operation operation;
+  // The errno behind it, where there was one, and the file's name as the
+  // user gave it, where the failing layer knows it: a batch run tells both.
+  int systemError = 0;
+  std::string name = {};
 };
 
 // The DOS number for a Linux errno after a failed operation. A missing file
@@ -33,6 +38,12 @@ int dosErrorFromErrno(int err, Operation operation, const std::string& path = {}
 // "Runtime error 002 at 0000:0001." without the line end.
 std::string fatalMessage(const DosError& error);
 
+// "quendral: refs.bib: No such file or directory" without the line end: the
+// program, the file and the system's words for what went wrong.
+std::string batchMessage(std::string_view program, const DosError& error);
+
+// Throws the DosError for errno; `path` is the name as given, used to tell a
+// missing file from a missing directory and to name the file.
 [[noreturn]] void throwErrno(Operation operation, const std::string& path = {});
 
 }  // namespace bib

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "common/dos_error.h"
+#include "common/interrupt_cleanup.h"
 
 namespace bib {
 
@@ -21,7 +22,7 @@ std::size_t FdSource::read(unsigned char* buffer, std::size_t size) {
   for (;;) {
     const ssize_t n = ::read(fd_, buffer, size);
     if (n >= 0) return static_cast<std::size_t>(n);
-    if (errno != EINTR) throwErrno(Operation::read);
+    if (errno != EINTR) throwErrno(Operation::read, name_);
   }
 }
 
@@ -29,7 +30,7 @@ void FdSource::close() {
   if (!owned_ || fd_ < 0) return;
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) throwErrno(Operation::close);
+  if (::close(fd) != 0) throwErrno(Operation::close, name_);
 }
 
 FdSink::~FdSink() {
@@ -41,9 +42,9 @@ void FdSink::write(std::string_view data) {
     const ssize_t n = ::write(fd_, data.data(), data.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      throwErrno(Operation::write);
+      throwErrno(Operation::write, name_);
     }
-    if (n == 0) throw DosError{dos::kDiskWriteError, Operation::write};
+    if (n == 0) throw DosError{dos::kDiskWriteError, Operation::write, 0, name_};
     data.remove_prefix(static_cast<std::size_t>(n));
   }
 }
@@ -53,7 +54,7 @@ void FdSink::close() {
   const int fd = fd_;
   fd_ = -1;
   // A full disk can show only here, on file systems that report late.
-  if (::close(fd) != 0) throw DosError{dos::kDiskWriteError, Operation::close};
+  if (::close(fd) != 0) throw DosError{dos::kDiskWriteError, Operation::close, errno, name_};
 }
 
 namespace {
@@ -63,32 +64,52 @@ namespace {
 // without close (a fatal failure, a declined merge), it removes the new file.
 class ReplacingSink final : public ByteSink {
  public:
-  ReplacingSink(std::string target, mode_t mode) : target_(std::move(target)) {
+  ReplacingSink(std::string target, mode_t mode, std::string name)
+      : target_(std::move(target)), name_(std::move(name)) {
     temporary_ = target_ + ".XXXXXX";
-    fd_ = ::mkstemp(temporary_.data());
-    if (fd_ < 0) throwErrno(Operation::create, target_);
+    int failure = 0;
+    {
+      // An interrupt between making the new file and noting it would leave
+      // it behind.
+      const InterruptsHeld held;
+      fd_ = ::mkstemp(temporary_.data());
+      if (fd_ >= 0) pendingSlot_ = notePendingFile(temporary_.c_str());
+      failure = errno;
+    }
+    if (fd_ < 0) {
+      errno = failure;
+      throwErrno(Operation::create, name_);
+    }
     ::fchmod(fd_, mode & 07777);
-    sink_.emplace(fd_, false);
+    sink_.emplace(fd_, false, name_);
   }
   ~ReplacingSink() override {
     if (fd_ >= 0) ::close(fd_);
     if (!committed_) ::unlink(temporary_.c_str());
+    forgetPendingFile(pendingSlot_);
   }
   void write(std::string_view data) override { sink_->write(data); }
   void close() override {
     const int fd = fd_;
     fd_ = -1;
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
-      throw DosError{dos::kDiskWriteError, Operation::close};
+      throw DosError{dos::kDiskWriteError, Operation::close, errno, name_};
     }
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) throwErrno(Operation::close, target_);
+    // Once renamed the new file is the old one's content: an interrupt must
+    // not fall between the rename and forgetting the new file's name.
+    const InterruptsHeld held;
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) throwErrno(Operation::close, name_);
     committed_ = true;
+    forgetPendingFile(pendingSlot_);
+    pendingSlot_ = -1;
   }
 
  private:
   std::string target_;
+  std::string name_;
   std::string temporary_;
   int fd_ = -1;
+  int pendingSlot_ = -1;
   std::optional<FdSink> sink_;
   bool committed_ = false;
 };
@@ -99,7 +120,7 @@ class ReplacingSink final : public ByteSink {
 // no new file can be made beside the old one.
 class DeferredTruncateSink final : public ByteSink {
  public:
-  explicit DeferredTruncateSink(int fd) : fd_(fd), sink_(fd, true) {}
+  DeferredTruncateSink(int fd, std::string name) : fd_(fd), name_(name), sink_(fd, true, name) {}
   void write(std::string_view data) override {
     emptyOnce();
     sink_.write(data);
@@ -112,11 +133,12 @@ class DeferredTruncateSink final : public ByteSink {
  private:
   void emptyOnce() {
     if (emptied_) return;
-    if (::ftruncate(fd_, 0) != 0) throwErrno(Operation::write);
+    if (::ftruncate(fd_, 0) != 0) throwErrno(Operation::write, name_);
     emptied_ = true;
   }
 
   int fd_;
+  std::string name_;
   FdSink sink_;
   bool emptied_ = false;
 };
@@ -138,9 +160,9 @@ std::unique_ptr<InputFile> PosixFiles::openInput(const std::string& name) {
   struct stat st{};
   if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
     ::close(fd);
-    throw DosError{dos::kAccessDenied, Operation::open};
+    throw DosError{dos::kAccessDenied, Operation::open, EISDIR, name};
   }
-  return std::make_unique<InputFile>(std::make_unique<FdSource>(fd, true),
+  return std::make_unique<InputFile>(std::make_unique<FdSource>(fd, true, name),
                                      FileIdentity{st.st_dev, st.st_ino});
 }
 
@@ -159,7 +181,7 @@ std::unique_ptr<OutputFile> PosixFiles::createOutput(const std::string& name,
       const int probe = ::open(name.c_str(), O_WRONLY | O_CLOEXEC);
       if (probe < 0) throwErrno(Operation::create, name);
       try {
-        auto replacing = std::make_unique<ReplacingSink>(resolvedPath(name), existing.st_mode);
+        auto replacing = std::make_unique<ReplacingSink>(resolvedPath(name), existing.st_mode, name);
         ::close(probe);
         return std::make_unique<OutputFile>(std::move(replacing));
       } catch (const DosError&) {
@@ -169,13 +191,13 @@ std::unique_ptr<OutputFile> PosixFiles::createOutput(const std::string& name,
           ::close(probe);
           throw;
         }
-        return std::make_unique<OutputFile>(std::make_unique<DeferredTruncateSink>(probe));
+        return std::make_unique<OutputFile>(std::make_unique<DeferredTruncateSink>(probe, name));
       }
     }
   }
   const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throwErrno(Operation::create, name);
-  return std::make_unique<OutputFile>(std::make_unique<FdSink>(fd, true));
+  return std::make_unique<OutputFile>(std::make_unique<FdSink>(fd, true, name));
 }
 
 }  // namespace bib

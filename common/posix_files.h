@@ -8,9 +8,12 @@
 
 namespace bib {
 
+// `name` is the file's name as the user gave it, for the messages of a
+// batch run.
 class FdSource final : public ByteSource {
  public:
-  FdSource(int fd, bool owned) : fd_(fd), owned_(owned) {}
+  FdSource(int fd, bool owned, std::string name = {})
+      : fd_(fd), owned_(owned), name_(std::move(name)) {}
   ~FdSource() override;
   std::size_t read(unsigned char* buffer, std::size_t size) override;
   void close() override;
@@ -18,11 +21,13 @@ class FdSource final : public ByteSource {
  private:
   int fd_;
   bool owned_;
+  std::string name_;
 };
 
 class FdSink final : public ByteSink {
  public:
-  FdSink(int fd, bool owned) : fd_(fd), owned_(owned) {}
+  FdSink(int fd, bool owned, std::string name = {})
+      : fd_(fd), owned_(owned), name_(std::move(name)) {}
   ~FdSink() override;
   void write(std::string_view data) override;
   void close() override;
@@ -30,6 +35,7 @@ class FdSink final : public ByteSink {
  private:
   int fd_;
   bool owned_;
+  std::string name_;
 };
 
 class PosixFiles final : public Files {

@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "common/code_page.h"
+#include "common/interrupt_cleanup.h"
 
 namespace bib {
 namespace {
@@ -17,14 +18,15 @@ bool prepareProcess() {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   std::setlocale(LC_CTYPE, "");
+  installInterruptCleanup();
   return true;
 }
 
 }  // namespace
 
 SystemPlatform::SystemPlatform()
-    : inputSource_((prepareProcess(), STDIN_FILENO), false),
-      outputSink_(STDOUT_FILENO, false),
+    : inputSource_((prepareProcess(), STDIN_FILENO), false, "standard input"),
+      outputSink_(STDOUT_FILENO, false, "standard output"),
       input_(inputSource_),
       output_(outputSink_),
       console_(input_, output_, ::isatty(STDOUT_FILENO) == 1, ::isatty(STDIN_FILENO) == 1,

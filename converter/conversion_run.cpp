@@ -29,6 +29,32 @@ void convertLines(TextReader& bibliography, RecordFile& records) {
   } while (!bibliography.atEnd());
 }
 
+struct ConversionFiles {
+  std::unique_ptr<InputFile> input;
+  std::unique_ptr<OutputFile> output;
+};
+
+// The input is opened, and its first line dropped, before the output is
+// created: a name that cannot be read replaces no file.
+ConversionFiles openFiles(Files& files, const std::string& inputPath,
+                          const std::string& outputPath) {
+  ConversionFiles opened;
+  opened.input = files.openInput(inputPath);
+  LineString firstLine;
+  opened.input->reader().readLine(firstLine);
+  CreateOptions protect;
+  if (opened.input->identity()) protect.inputs.push_back(*opened.input->identity());
+  opened.output = files.createOutput(outputPath, protect);
+  return opened;
+}
+
+void convertFiles(ConversionFiles& files) {
+  RecordFile records(files.output->writer());
+  convertLines(files.input->reader(), records);
+  files.input->close();
+  files.output->close();
+}
+
 }  // namespace
 
 int runConversion(const Platform& platform) {
@@ -42,24 +68,12 @@ int runConversion(const Platform& platform) {
   const FileName outputName =
       askName(console, "Name of new IBID-file you want to create: ", kNameLength);
 
-  // The input is opened, and its first line dropped, before the output is
-  // created: a name that cannot be read replaces no file.
-  const auto input = platform.files.openInput(inputName.path);
-  LineString firstLine;
-  input->reader().readLine(firstLine);
-  CreateOptions protect;
-  if (input->identity()) protect.inputs.push_back(*input->identity());
-  const auto output = platform.files.createOutput(outputName.path, protect);
-
+  ConversionFiles files = openFiles(platform.files, inputName.path, outputName.path);
   console.emptyLines(2);
   console.write("Working...");
   console.flush();
+  convertFiles(files);
 
-  RecordFile records(output->writer());
-  convertLines(input->reader(), records);
-
-  input->close();
-  output->close();
   platform.speaker.tone(1000, 200);
   platform.speaker.tone(1200, 300);
   platform.speaker.silence();
@@ -67,6 +81,12 @@ int runConversion(const Platform& platform) {
   console.write("READY! Results are written in file: ");
   console.writeLine(outputName.shown);
   console.emptyLines(2);
+  return 0;
+}
+
+int runConversionBatch(Files& files, const std::string& inputPath, const std::string& outputPath) {
+  ConversionFiles opened = openFiles(files, inputPath, outputPath);
+  convertFiles(opened);
   return 0;
 }
 

@@ -1,6 +1,11 @@
 #pragma once
-// The whole life of QUENDRAL: banner, the two names, one pass over the
-// bibliography file writing one record per reference line, tones, message.
+// The whole life of QUENDRAL: in the dialogue, banner, the two names, one
+// pass over the bibliography file writing one record per reference line,
+// tones, message; in a batch run, the same pass on the names given and
+// nothing else.
+
+#include <memory>
+#include <string>
 
 #include "common/platform.h"
 
@@ -10,5 +15,8 @@ inline constexpr std::size_t kNameLength = 20;
 
 // Returns the exit status of a normal end; a failed operation throws DosError.
 int runConversion(const Platform& platform);
+
+// Paths as the files layer takes them (empty: the standard input or output).
+int runConversionBatch(Files& files, const std::string& inputPath, const std::string& outputPath);
 
 }  // namespace bib::converter

@@ -1,28 +1,40 @@
 #pragma once
-// What QUENDRAL says of itself to --help and --version.
+// What QUENDRAL says of itself to --help and --version, and the operands it
+// takes.
 
-#include "common/arguments.h"
+#include "common/command_line.h"
 
 namespace bib::converter {
 
 inline constexpr ProgramInfo kProgramInfo{
     "quendral", "2.0",
-    "Usage: quendral\n"
-    "       quendral --help | --version\n"
+    "Usage: quendral [OPTION]... [INPUT [OUTPUT]]\n"
     "\n"
     "Converts a bibliography file (one reference a line, code page 850, CR LF\n"
-    "line ends) into an IBID record file. The program takes no other arguments;\n"
-    "it asks at the console for\n"
-    "  the name of the bibliography file to translate, and\n"
-    "  the name of the IBID record file to create (an existing one is replaced).\n"
-    "A name keeps its first 20 characters. An empty name reads the standard input\n"
-    "or writes the standard output. The first line of the bibliography is never\n"
-    "converted; it is the file's heading.\n"
+    "line ends) into an IBID record file. The first line of the bibliography is\n"
+    "never converted; it is the file's heading.\n"
     "\n"
-    "Answers can come from a pipe:\n"
+    "With INPUT, a batch run: the records go to OUTPUT (an existing file is\n"
+    "replaced), or to the standard output when OUTPUT is omitted or \"-\"; INPUT\n"
+    "\"-\" is the standard input. Nothing is asked or shown, and a failure is one\n"
+    "line on the standard error.\n"
+    "\n"
+    "Without operands, the program asks at the console for\n"
+    "  the name of the bibliography file to translate, and\n"
+    "  the name of the IBID record file to create.\n"
+    "A typed name keeps its first 20 characters. An empty name reads the\n"
+    "standard input or writes the standard output.\n"
+    "\n"
+    "  -h, --help     show this help and end\n"
+    "  -V, --version  show the version and end\n"
+    "\n"
+    "Examples:\n"
+    "  quendral refs.bib refs.ibd\n"
     "  printf 'refs.bib\\nrefs.ibd\\n' | quendral\n"
     "\n"
-    "Exit status: 0, or the DOS error number of a failed file operation.\n"
-    "Manual: man quendral\n"};
+    "Exit status: 0; 64 for a command line it does not take; or the DOS error\n"
+    "number of a failed file operation (2, 3, 4, 5, 100, 101).\n"
+    "Manual: man quendral\n",
+    1, 2};
 
 }  // namespace bib::converter

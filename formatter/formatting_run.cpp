@@ -1,5 +1,8 @@
 #include "formatter/formatting_run.h"
 
+#include <memory>
+#include <string>
+
 #include "common/banner.h"
 #include "common/dialogue.h"
 #include "formatter/format_records.h"
@@ -19,6 +22,30 @@ void showBanner(Console& console) {
                "See DRALQUEN.DOC for instructions."});
 }
 
+struct FormattingFiles {
+  std::unique_ptr<InputFile> input;
+  std::unique_ptr<OutputFile> output;
+};
+
+// The input is opened before the output is created: a name that cannot be
+// read replaces no file, and an output named like the input is written
+// beside it until the end.
+FormattingFiles openFiles(Files& files, const std::string& inputPath,
+                          const std::string& outputPath) {
+  FormattingFiles opened;
+  opened.input = files.openInput(inputPath);
+  CreateOptions protect;
+  if (opened.input->identity()) protect.inputs.push_back(*opened.input->identity());
+  opened.output = files.createOutput(outputPath, protect);
+  return opened;
+}
+
+void formatFiles(FormattingFiles& files) {
+  formatRecords(files.input->reader(), files.output->writer());
+  files.input->close();
+  files.output->close();
+}
+
 }  // namespace
 
 int runFormatting(const Platform& platform) {
@@ -36,24 +63,20 @@ int runFormatting(const Platform& platform) {
   console.write("Working...");
   console.flush();
 
-  // The input is opened before the output is created: a name that cannot be
-  // read replaces no file, and an output named like the input is written
-  // beside it until the end.
-  const auto input = platform.files.openInput(inputName.path);
-  CreateOptions protect;
-  if (input->identity()) protect.inputs.push_back(*input->identity());
-  const auto output = platform.files.createOutput(outputName.path, protect);
-
-  formatRecords(input->reader(), output->writer());
-
-  input->close();
-  output->close();
+  FormattingFiles files = openFiles(platform.files, inputName.path, outputName.path);
+  formatFiles(files);
   console.emptyLines(3);
   console.write("Ready! Results are written in file: ");
   console.writeLine(outputName.shown);
   console.emptyLines(2);
   platform.speaker.tone(kToneHz, kToneMs);
   platform.speaker.silence();
+  return 0;
+}
+
+int runFormattingBatch(Files& files, const std::string& inputPath, const std::string& outputPath) {
+  FormattingFiles opened = openFiles(files, inputPath, outputPath);
+  formatFiles(opened);
   return 0;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// The whole life of DRALQUEN: banner, the two names, one entry line for
-// every record of the IBID file, message, tone.
+// The whole life of DRALQUEN: in the dialogue, banner, the two names, one
+// entry line for every record of the IBID file, message, tone; in a batch
+// run, the same pass on the names given and nothing else.
 
 #include <cstddef>
+#include <string>
 
 #include "common/platform.h"
 
@@ -12,5 +14,8 @@ inline constexpr std::size_t kNameLength = 20;
 
 // Returns the exit status of a normal end; a failed operation throws DosError.
 int runFormatting(const Platform& platform);
+
+// Paths as the files layer takes them (empty: the standard input or output).
+int runFormattingBatch(Files& files, const std::string& inputPath, const std::string& outputPath);
 
 }  // namespace bib::formatter

@@ -1,17 +1,26 @@
 // DRALQUEN: an IBID record file to a bibliography file.
 
-#include "common/arguments.h"
+#include "common/batch_guard.h"
+#include "common/command_line.h"
 #include "common/run_guard.h"
 #include "common/system_platform.h"
 #include "formatter/formatting_run.h"
 #include "formatter/program_info.h"
 
 int main(int argc, char** argv) {
-  if (const auto status = bib::handleArguments(argc, argv, bib::formatter::kProgramInfo)) {
-    return *status;
-  }
+  const auto& info = bib::formatter::kProgramInfo;
+  auto parsed = bib::readCommandLine(argc, argv, info);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
+  const bib::CommandLine& line = std::get<bib::CommandLine>(parsed);
+
   bib::SystemPlatform system;
   const bib::Platform platform = system.platform();
-  return bib::runGuarded(platform.console,
-                         [&] { return bib::formatter::runFormatting(platform); });
+  if (!line.batch()) {
+    return bib::runGuarded(platform.console,
+                           [&] { return bib::formatter::runFormatting(platform); });
+  }
+  return bib::runBatchGuarded(info.name, [&] {
+    return bib::formatter::runFormattingBatch(platform.files, bib::operandPath(line.operands[0]),
+                                              bib::operandPath(line.operandOr(1, "-")));
+  });
 }

@@ -1,28 +1,40 @@
 #pragma once
-// What DRALQUEN says of itself to --help and --version.
+// What DRALQUEN says of itself to --help and --version, and the operands it
+// takes.
 
-#include "common/arguments.h"
+#include "common/command_line.h"
 
 namespace bib::formatter {
 
 inline constexpr ProgramInfo kProgramInfo{
     "dralquen", "2.0",
-    "Usage: dralquen\n"
-    "       dralquen --help | --version\n"
+    "Usage: dralquen [OPTION]... [INPUT [OUTPUT]]\n"
     "\n"
     "Formats an IBID record file (tagged field lines, each record closed by its\n"
     "record-end line) into a bibliography file: one entry line per record, each\n"
-    "followed by an empty line. The program takes no other arguments;\n"
-    "it asks at the console for\n"
-    "  the name of the IBID record file to translate, and\n"
-    "  the name of the bibliography file to create (an existing one is replaced).\n"
-    "A name keeps its first 20 characters. An empty name reads the standard input\n"
-    "or writes the standard output.\n"
+    "followed by an empty line.\n"
     "\n"
-    "Answers can come from a pipe:\n"
+    "With INPUT, a batch run: the entries go to OUTPUT (an existing file is\n"
+    "replaced), or to the standard output when OUTPUT is omitted or \"-\"; INPUT\n"
+    "\"-\" is the standard input. Nothing is asked or shown, and a failure is one\n"
+    "line on the standard error.\n"
+    "\n"
+    "Without operands, the program asks at the console for\n"
+    "  the name of the IBID record file to translate, and\n"
+    "  the name of the bibliography file to create.\n"
+    "A typed name keeps its first 20 characters. An empty name reads the\n"
+    "standard input or writes the standard output.\n"
+    "\n"
+    "  -h, --help     show this help and end\n"
+    "  -V, --version  show the version and end\n"
+    "\n"
+    "Examples:\n"
+    "  dralquen refs.ibd refs.bib\n"
     "  printf 'refs.ibd\\nrefs.bib\\n' | dralquen\n"
     "\n"
-    "Exit status: 0, or the DOS error number of a failed file operation.\n"
-    "Manual: man dralquen\n"};
+    "Exit status: 0; 64 for a command line it does not take; or the DOS error\n"
+    "number of a failed file operation (2, 3, 4, 5, 100, 101).\n"
+    "Manual: man dralquen\n",
+    1, 2};
 
 }  // namespace bib::formatter

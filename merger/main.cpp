@@ -1,16 +1,26 @@
 // QUENJOIN: new references merged into the main bibliography.
 
-#include "common/arguments.h"
+#include "common/batch_guard.h"
+#include "common/command_line.h"
 #include "common/run_guard.h"
 #include "common/system_platform.h"
 #include "merger/merge_run.h"
 #include "merger/program_info.h"
 
 int main(int argc, char** argv) {
-  if (const auto status = bib::handleArguments(argc, argv, bib::merger::kProgramInfo)) {
-    return *status;
-  }
+  const auto& info = bib::merger::kProgramInfo;
+  auto parsed = bib::readCommandLine(argc, argv, info);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
+  const bib::CommandLine& line = std::get<bib::CommandLine>(parsed);
+
   bib::SystemPlatform system;
   const bib::Platform platform = system.platform();
-  return bib::runGuarded(platform.console, [&] { return bib::merger::runMerge(platform); });
+  if (!line.batch()) {
+    return bib::runGuarded(platform.console, [&] { return bib::merger::runMerge(platform); });
+  }
+  return bib::runBatchGuarded(info.name, [&] {
+    return bib::merger::runMergeBatch(platform.files, bib::operandPath(line.operands[0]),
+                                      bib::operandPath(line.operands[1]),
+                                      bib::operandPath(line.operandOr(2, "-")));
+  });
 }

@@ -67,6 +67,13 @@ CreateOptions protectingOptions(const InputFile& mainFile, const InputFile& newF
   return options;
 }
 
+void mergeFiles(InputFile& mainFile, InputFile& newFile, OutputFile& mergedFile) {
+  mergeBibliographies(mainFile.reader(), newFile.reader(), mergedFile.writer());
+  mainFile.close();
+  newFile.close();
+  mergedFile.close();
+}
+
 }  // namespace
 
 int runMerge(const Platform& platform) {
@@ -99,16 +106,23 @@ int runMerge(const Platform& platform) {
   console.emptyLines(2);
   console.flush();
 
-  mergeBibliographies(mainFile.file->reader(), newFile.file->reader(), mergedFile->writer());
-
-  mainFile.file->close();
-  newFile.file->close();
-  mergedFile->close();
+  mergeFiles(*mainFile.file, *newFile.file, *mergedFile);
   console.clearScreen();
   console.emptyLines(1);
   console.writeLine("READY ADDING REFERENCES!");
   platform.speaker.tone(kToneHz, kToneMs);
   platform.speaker.silence();
+  return 0;
+}
+
+int runMergeBatch(Files& files, const std::string& mainPath, const std::string& newPath,
+                  const std::string& mergedPath) {
+  const auto mainFile = files.openInput(mainPath);
+  const auto newFile = files.openInput(newPath);
+  const auto mergedFile =
+      files.createOutput(mergedPath, protectingOptions(*mainFile, *newFile));
+  mergedFile->writer().lineEnd();
+  mergeFiles(*mainFile, *newFile, *mergedFile);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 // merge, message and tone.
 
 #include <cstddef>
+#include <string>
 
 #include "common/platform.h"
 
@@ -15,5 +16,11 @@ inline constexpr std::size_t kNameLength = 30;
 // N, the DOS error number of the failed open after the abort); any other
 // failed operation throws DosError.
 int runMerge(const Platform& platform);
+
+// The merge on the names given, without a question: giving them is the
+// answer Y. Paths as the files layer takes them (empty: the standard input
+// or output). A failed open throws DosError like every other failure.
+int runMergeBatch(Files& files, const std::string& mainPath, const std::string& newPath,
+                  const std::string& mergedPath);
 
 }  // namespace bib::merger

@@ -1,4 +1,4 @@
-// --help, --version and refused arguments, asked of the built programs.
+// --help, --version and refused command lines, asked of the built programs.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -39,7 +39,8 @@ class ProgramArguments : public ::testing::TestWithParam<Program> {
 TEST_P(ProgramArguments, HelpTellsWhatItAsksAndWhereTheManualIs) {
   const ProcessResult result = run("--help");
   EXPECT_EQ(result.status, 0);
-  EXPECT_TRUE(result.out.starts_with(std::string("Usage: ") + GetParam().name + "\n"));
+  EXPECT_TRUE(result.out.starts_with(std::string("Usage: ") + GetParam().name + " [OPTION]..."));
+  EXPECT_NE(result.out.find("a batch run"), std::string::npos);
   EXPECT_NE(result.out.find("asks at the console"), std::string::npos);
   EXPECT_NE(result.out.find(std::string("Manual: man ") + GetParam().name + "\n"),
             std::string::npos);
@@ -52,15 +53,22 @@ TEST_P(ProgramArguments, VersionIsOneLine) {
   EXPECT_EQ(result.out, std::string(GetParam().name) + " " + GetParam().version + "\n");
 }
 
-TEST_P(ProgramArguments, OtherArgumentsAreRefusedWithoutTouchingAFile) {
-  for (const std::string argument : {"refs.bib", "--verbose", "--help --version", "''"}) {
-    const ProcessResult result = run(argument);
-    EXPECT_EQ(result.status, 64) << argument;
-    EXPECT_EQ(result.out, "") << argument;
-    EXPECT_EQ(result.err, std::string(GetParam().name) +
-                              ": takes no arguments; it asks for its files at the console (see " +
-                              GetParam().name + " --help)\n")
-        << argument;
+TEST_P(ProgramArguments, CommandLinesNotTakenAreRefusedWithoutTouchingAFile) {
+  const std::string name = GetParam().name;
+  const std::string tryHelp = "Try '" + name + " --help' for more information.\n";
+  const struct {
+    std::string arguments;
+    std::string problem;
+  } refused[] = {
+      {"--verbose a b", "unrecognized option '--verbose'"},
+      {"a b -q", "invalid option -- 'q'"},
+      {"a b c d", name == "quenjoin" ? "extra operand 'd'" : "extra operand 'c'"},
+  };
+  for (const auto& r : refused) {
+    const ProcessResult result = run(r.arguments);
+    EXPECT_EQ(result.status, 64) << r.arguments;
+    EXPECT_EQ(result.out, "") << r.arguments;
+    EXPECT_EQ(result.err, name + ": " + r.problem + "\n" + tryHelp) << r.arguments;
   }
   fs::remove(dir / ".stdout");
   fs::remove(dir / ".stderr");
