@@ -4,11 +4,30 @@ namespace bib::converter {
 namespace {
 
 constexpr int kYearLength = 4;
+constexpr unsigned char kYearClose = ')';
+// The ")" and the "." that follow the year.
+constexpr int kYearClosing = 2;
+
+// The letters that tell apart two works of one author and year.
+constexpr bool isYearLetter(int byte) { return byte >= 'a' && byte <= 'z'; }
+
+// How many characters the year at yearPos has: four, or five when a letter
+// follows them inside the parenthesis, as in "(1991b)". The year step and
+// every title start that counts from the year ask here, so they agree.
+int yearLength(const LineString& line, int yearPos) {
+  const int letterPos = yearPos + kYearLength;
+  const bool hasLetter = isYearLetter(line.at(letterPos)) && line.is(letterPos + 1, kYearClose);
+  return hasLetter ? kYearLength + 1 : kYearLength;
+}
 
 }  // namespace
 
+int pastYear(const LineString& line, int yearPos) {
+  return yearPos + yearLength(line, yearPos) + kYearClosing;
+}
+
 int titleStart(const LineString& line, int yearPos) {
-  const int start = yearPos + kTitleAfterYear;
+  const int start = pastYear(line, yearPos);
   return line.is(start, kBlank) ? start + 1 : start;
 }
 
@@ -22,7 +41,8 @@ void writeDescription(RecordFile& records, std::string_view tag, const LineStrin
 }
 
 void writeYear(RecordFile& records, const LineString& line, const Landmarks& landmarks) {
-  writeSpanField(records, "YR:", line, landmarks.yearPos, landmarks.yearPos + kYearLength - 1);
+  const int yearPos = landmarks.yearPos;
+  writeSpanField(records, "YR:", line, yearPos, yearPos + yearLength(line, yearPos) - 1);
 }
 
 void writeKeywords(RecordFile& records, const LineString& line, const FirstPositions& first,

@@ -15,8 +15,6 @@ namespace bib::converter {
 inline constexpr unsigned char kBlank = ' ';
 inline constexpr unsigned char kPeriod = '.';
 inline constexpr unsigned char kDoubleQuote = '"';
-// "19" at yearPos, ")" four and "." five past it: the title follows.
-inline constexpr int kTitleAfterYear = 6;
 
 inline constexpr std::string_view kTooLongNotice = "TOO LONG REFERENCE!!!";
 inline constexpr std::string_view kChapterTooLongNotice = "REFERENCE TOO LONG!!!";
@@ -34,7 +32,11 @@ inline void writeSpanField(RecordFile& records, std::string_view tag, const Line
   records.field(tag, line.span(a, b));
 }
 
-// Where the title after "(1985). " begins: six past the year, one more past a
+// The first position after the year's ")" and ".": six past yearPos, seven
+// past a year with a letter such as "(1991b)".
+int pastYear(const LineString& line, int yearPos);
+
+// Where the title after "(1985). " begins: past the year, one more past a
 // blank.
 int titleStart(const LineString& line, int yearPos);
 
@@ -45,7 +47,8 @@ void trimFinalPeriod(const LineString& line, Landmarks& landmarks);
 void writeDescription(RecordFile& records, std::string_view tag, const LineString& line,
                       const FirstPositions& first);
 
-// "YR:": the four bytes from yearPos, whatever they are.
+// "YR:": the four bytes from yearPos, whatever they are, and the year's
+// letter when it has one.
 void writeYear(RecordFile& records, const LineString& line, const Landmarks& landmarks);
 
 // "KW:": from two past the body (or past the description) to the end of the line.

@@ -9,7 +9,7 @@ void writeWithYear(const LineString& line, const FirstPositions& first, Landmark
                    RecordFile& records) {
   writeSpanField(records, "AU:", line, 1, lm.yearPos - 3);
   // One byte after "(1985)." is passed, a blank or an opening quote.
-  lm.stStart = lm.yearPos + kTitleAfterYear;
+  lm.stStart = pastYear(line, lm.yearPos);
   if (line.is(lm.stStart, kBlank) || line.is(lm.stStart, kDoubleQuote)) ++lm.stStart;
   writeSpanField(records, "ST:", line, lm.stStart, lm.bodyEnd - 1);
   if (lm.hasDescription) writeDescription(records, "SD:", line, first);

@@ -7,7 +7,8 @@
 
 namespace bib::formatter {
 
-// "(", the four characters after the tag, "). " for every "YR" line.
+// "(", the four characters after the tag (five for a year with its letter,
+// "1991b"), "). " for every "YR" line.
 void writeYearPiece(const RecordBuffer& record, TextWriter& out);
 
 void writeBookLayout(const RecordBuffer& record, TextWriter& out);

@@ -6,6 +6,17 @@ namespace {
 
 constexpr int kYearLength = 4;
 
+// The letters that tell apart two works of one author and year.
+constexpr bool isYearLetter(int byte) { return byte >= 'a' && byte <= 'z'; }
+
+// Four characters, or five when the field holds a year with its letter and
+// nothing after it, "1991b", as the converter writes one.
+int yearLength(const LineString& line) {
+  const bool lettered = fieldText(line).size() == kYearLength + 1 &&
+                        isYearLetter(line.at(kFieldTextStart + kYearLength));
+  return lettered ? kYearLength + 1 : kYearLength;
+}
+
 }  // namespace
 
 void writeYearPiece(const RecordBuffer& record, TextWriter& out) {
@@ -14,7 +25,7 @@ void writeYearPiece(const RecordBuffer& record, TextWriter& out) {
     const LineString& line = record.line(number);
     if (!line.is(1, 'Y') || !line.is(2, 'R')) continue;
     out.write("(");
-    out.write(line.span(kFieldTextStart, kFieldTextStart + kYearLength - 1));
+    out.write(line.span(kFieldTextStart, kFieldTextStart + yearLength(line) - 1));
     out.write("). ");
   }
 }

@@ -383,6 +383,85 @@ INSTANTIATE_TEST_SUITE_P(
                            {"YR:", "1998"}})}),
     caseName);
 
+// A letter after the year tells two works of one author and year apart: it
+// stays in the year, and the title begins one position later.
+INSTANTIATE_TEST_SUITE_P(
+    YearsWithALetter, RecordWriters,
+    ::testing::Values(
+        RecordCase{"Book", "Lovejoy, W. S. (1991a). A survey of algorithmic methods." + kPress,
+                   record({{"AU:", "Lovejoy, W. S."},
+                           {"BT:", "A survey of algorithmic methods"},
+                           {"PL:", "London"},
+                           {"PR:", "Academic Press"},
+                           {"YR:", "1991a"}})},
+        RecordCase{"Article",
+                   "Lovejoy, W. S. (1991b). Computationally feasible bounds. Operations Research, "
+                   "39, 162-175.",
+                   record({{"AU:", "Lovejoy, W. S."},
+                           {"ST:", "Computationally feasible bounds"},
+                           {"JR:", "Operations Research,"},
+                           {"YR:", "1991b"},
+                           {"V#:", "39"},
+                           {"PG:", "162-175"}})},
+        RecordCase{"Chapter",
+                   "Author, A. (1991b). Remembering stories. In E. Editor (Ed.)." + kCollection +
+                       kPress,
+                   record({{"AU:", "Author, A."},
+                           {"ST:", "Remembering stories"},
+                           {"BT:", "Memory and text."},
+                           {"BC:", "Editor, E. <ed>"},
+                           {"PL:", "London"},
+                           {"PR:", "Academic Press"},
+                           {"YR:", "1991b"},
+                           {"PG:", "12-34"}})},
+        // The double quote is looked for at the moved title start.
+        RecordCase{"QuotedChapterTitle",
+                   "Author, A. (1991b). \"Remembering stories.\" In E. Editor (Ed.)." +
+                       kCollection + kPress,
+                   record({{"AU:", "Author, A."},
+                           {"ST:", "Remembering stories"},
+                           {"BT:", "Memory and text."},
+                           {"BC:", "Editor, E. <ed>"},
+                           {"PL:", "London"},
+                           {"PR:", "Academic Press"},
+                           {"YR:", "1991b"},
+                           {"PG:", "12-34"}})},
+        RecordCase{"Unclassified", "Author, A. (1991b). Working notes on memory. Unpublished.",
+                   record({{"AU:", "Author, A."},
+                           {"ST:", "Working notes on memory. Unpublished"},
+                           {"YR:", "1991b"}})},
+        RecordCase{"UnclassifiedQuotedTitle", "Author, A. (1991b).\"Notes on memory\".",
+                   record({{"AU:", "Author, A."}, {"ST:", "Notes on memory\""}, {"YR:", "1991b"}})},
+        RecordCase{"ThisCentury", "Smith, J. (2010a). Text and context. London: Longman.",
+                   record({{"AU:", "Smith, J."},
+                           {"BT:", "Text and context"},
+                           {"PL:", "London"},
+                           {"PR:", "Longman"},
+                           {"YR:", "2010a"}})},
+        RecordCase{"EndsTheLine", "Minutes of the reading group, spring term (1991b)",
+                   record({{"AU:", "Minutes of the reading group, spring term"},
+                           {"ST:", ""},
+                           {"YR:", "1991b"}})},
+        // Not a year's letter: these are written as they always were.
+        RecordCase{"WithoutParenthesisAtTheEnd", "Minutes of the reading group, spring term 1991b",
+                   record({{"AU:", "Minutes of the reading group, spring ter"},
+                           {"ST:", ""},
+                           {"YR:", "1991"}})},
+        RecordCase{"LetterAfterTheParenthesis",
+                   "Author, A. (1991) b. Working notes on memory. Unpublished.",
+                   record({{"AU:", "Author, A."},
+                           {"ST:", "b. Working notes on memory. Unpublished"},
+                           {"YR:", "1991"}})},
+        RecordCase{"TwoLetters", "Author, A. (1991ab). Working notes on memory. Unpublished.",
+                   record({{"AU:", "Author, A."},
+                           {"ST:", "). Working notes on memory. Unpublished"},
+                           {"YR:", "1991"}})},
+        RecordCase{"CapitalLetter", "Author, A. (1991B). Working notes on memory. Unpublished.",
+                   record({{"AU:", "Author, A."},
+                           {"ST:", ". Working notes on memory. Unpublished"},
+                           {"YR:", "1991"}})}),
+    caseName);
+
 TEST(RecordWriters, LineFailingTheLengthTestWritesNothing) {
   EXPECT_EQ(recordOf("Smith, J. (1985). Te"), "");
   EXPECT_EQ(recordOf(""), "");

@@ -129,6 +129,24 @@ INSTANTIATE_TEST_SUITE_P(
                   {"BT:Book", "ST:Title", "PR:Pub", "SF:sf"}, "Book. Title. "}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A year's letter, as the converter keeps it, comes back inside the
+// parentheses; other text after four characters stays out as before.
+INSTANTIATE_TEST_SUITE_P(
+    Years, Entries,
+    ::testing::Values(
+        EntryCase{"WithItsLetter", {"ST:Report", "YR:1991b"}, "(1991b). Report. "},
+        EntryCase{"OfThisCenturyWithItsLetter", {"ST:Report", "YR:2010a"}, "(2010a). Report. "},
+        EntryCase{"WithTwoLettersGivesFour", {"ST:Report", "YR:1991ab"}, "(1991). Report. "},
+        EntryCase{"WithACapitalGivesFour", {"ST:Report", "YR:1991B"}, "(1991). Report. "},
+        EntryCase{"WithADigitAfterItGivesFour", {"ST:Report", "YR:19912"}, "(1991). Report. "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without its field end mark the letter is the byte taken for one.
+TEST(Entries, YearLetterAsTheLastByteIsDropped) {
+  const RecordBuffer buffer = testing::gathered("YR:1991b\r\nST:Report\xFA\r\n\xAEPG\xAF\r\n");
+  EXPECT_EQ(testing::written(buffer, writeEntry), "(1991). Report. ");
+}
+
 TEST(Entries, DropTheLastByteOfAFieldWhateverItIs) {
   const RecordBuffer buffer = testing::gathered("ST:Report\r\nPL:Paris\xFA\r\n\xAEPG\xAF\r\n");
   EXPECT_EQ(testing::written(buffer, writeEntry), "Repor. Paris. ");

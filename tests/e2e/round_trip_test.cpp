@@ -1,0 +1,42 @@
+// A bibliography through the converter and back through the formatter, as a
+// user runs the two programs one after the other.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/process.h"
+
+namespace bib::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two works of one author and year, told apart by the letter after the year.
+TEST(RoundTrip, YearLettersComeBackWithCleanTitles) {
+  const fs::path dir = freshDirectory("round-trip-year-letters");
+  writeFile(dir / "refs.bib",
+            "References\r\n"
+            "Lovejoy, W. S. (1991b). Computationally feasible bounds. Operations Research, 39, "
+            "162-175.\r\n"
+            "\r\n"
+            "Lovejoy, W. S. (1991a). A survey of algorithmic methods. Oxford: Blackwell.\r\n");
+
+  const ProcessResult converted = runProgram(programPath("quendral"), "refs.bib\nrefs.ibd\n", dir);
+  ASSERT_EQ(converted.status, 0) << converted.out;
+  const ProcessResult formatted = runProgram(programPath("dralquen"), "refs.ibd\nback.bib\n", dir);
+  ASSERT_EQ(formatted.status, 0) << formatted.out;
+
+  const std::string back = readFile(dir / "back.bib");
+  EXPECT_TRUE(back.starts_with("Lovejoy, W. S. (1991b). Computationally feasible bounds. "))
+      << back;
+  EXPECT_NE(back.find("\r\n\r\nLovejoy, W. S. (1991a). A survey of algorithmic methods. Oxford: "
+                      "Blackwell. \r\n\r\n"),
+            std::string::npos)
+      << back;
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace bib::testing
