@@ -95,7 +95,7 @@ echo
 echo "== 3. dralquen: the converter's records back to a bibliography"
 run dralquen 'bibliography.ibd\nround-trip.bib\n' round-trip.bib
 echo "   $(nonEmptyLines round-trip.bib) entries. Two references before and after the trip"
-echo "   (the keywords stay in the records; initials are taken one word at a time):"
+echo "   (the keywords stay in the records; every initial is kept, R.P. coming back as R. P.):"
 for who in Abelson Tulving; do
   entries bibliography.bib "$who" 1 "    was "
   entries round-trip.bib "$who" 1 "    now "

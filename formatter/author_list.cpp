@@ -56,20 +56,44 @@ class AuthorReader {
   }
 
   // One initial per word of the given names: a blank, its first letter and a
-  // period. Markers among them are passed over.
+  // period. Markers among them are passed over. Inside a word, a period
+  // directly followed by a capital gives that capital too ("R.P." gives
+  // "R. P."), and a period followed by "-" and a capital gives "-", the
+  // capital and a period ("J.-P." stays "J.-P."); the scan goes on through the
+  // capital with its stop tests as before, so a name ends where it always did.
   void writeInitials() {
     do {
       ++pos_;
       out_.put(kBlank);
       out_.write(line_.span(pos_, pos_));
       out_.put(kPeriod);
-      do {
+      for (;;) {
         ++pos_;
-      } while (!(line_.is(pos_, kBlank) || line_.is(pos_ + 1, kNameSeparator) ||
-                 line_.is(pos_ + 1, kMarkerOpen) || pos_ >= last_));
+        if (line_.is(pos_, kBlank) || line_.is(pos_ + 1, kNameSeparator) ||
+            line_.is(pos_ + 1, kMarkerOpen) || pos_ >= last_) {
+          break;
+        }
+        if (line_.is(pos_, kPeriod)) writeJoinedInitial();
+      }
       if (line_.is(pos_ + 1, kMarkerOpen)) skipMarker();
     } while (!(pos_ >= last_ || line_.is(pos_ + 1, kNameSeparator) ||
                line_.is(pos_ + 2, kMarkerOpen)));
+  }
+
+  // At a period inside a given-name word, short of the list's end: the
+  // capital after it, or after a "-" that follows it, as an initial of its own.
+  // Only the writing is done here: the scan then runs on to the capital.
+  void writeJoinedInitial() {
+    if (isInitialCapital(line_.at(pos_ + 1))) {
+      out_.put(kBlank);
+      out_.write(line_.span(pos_ + 1, pos_ + 1));
+      out_.put(kPeriod);
+    } else if (line_.is(pos_ + 1, kHyphen) && pos_ + 2 <= last_ &&
+               isInitialCapital(line_.at(pos_ + 2))) {
+      out_.put(kHyphen);
+      out_.write(line_.span(pos_ + 2, pos_ + 2));
+      out_.put(kPeriod);
+    }
   }
 
   // On to the marker's closing ">", or to the line's last character.

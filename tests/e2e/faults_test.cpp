@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        &kFormatter,
                                        "refs\n",
                                        kFormatterEnd,
-                                       "Working...Bartlett, F. (1932)",
+                                       "Working...Bartlett, F. C. (1932)",
                                        {}},
                       EndOfAnswersCase{"MergerAtTheFirstName",
                                        &kMerger,

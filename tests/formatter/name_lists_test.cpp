@@ -6,12 +6,14 @@
 #include "formatter/author_list.h"
 #include "formatter/editor_list.h"
 #include "formatter/editor_suffix.h"
+#include "formatter/name_marks.h"
 #include "tests/formatter/ibid_text.h"
 
 namespace bib::formatter {
 namespace {
 
 using testing::gathered;
+using testing::kRecordEnd;
 using testing::record;
 using testing::written;
 
@@ -44,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameListCase{"OneAuthor", List::authors, {"AU:Aab, Beatrix"}, "Aab, B. "},
         NameListCase{"BlankAfterSeparatorIsKept", List::authors, {"AU:Aa, X.; Bb, Y."},
                      "Aa, X., &  Bb, Y. "},
-        NameListCase{"InitialsWithoutBlanksAreOneWord", List::authors, {"AU:Aa, T.A."},
-                     "Aa, T. "},
+        NameListCase{"InitialsWithoutBlanksKeepEveryInitial", List::authors, {"AU:Aa, T.A."},
+                     "Aa, T. A. "},
         NameListCase{"MarkerAfterInitialsDropped", List::authors, {"AU:Aab, B. <author>"},
                      "Aab, B. "},
         NameListCase{"MarkerAfterSurnameWithoutComma", List::authors, {"AU:Bureau <author>"},
@@ -75,6 +77,68 @@ INSTANTIATE_TEST_SUITE_P(
                      "In X. Aa "},
         NameListCase{"MarkerStraightAfterTheTag", List::editors, {"BC:<ed>"}, "In  "}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Initials written together: a period inside a given-name word
+// that is directly followed by a capital, or by "-" and a capital, gives that
+// capital as an initial too; the stop tests come first, so every name ends
+// where it ended before.
+INSTANTIATE_TEST_SUITE_P(
+    InitialsWrittenTogether, NameLists,
+    ::testing::Values(
+        NameListCase{"TwoInitials", List::authors, {"AU:Aa, T.A."}, "Aa, T. A. "},
+        NameListCase{"TwoNamesOfJoinedInitials", List::authors,
+                     {"AU:Abelson, R.P.;Cee, M.A.K."}, "Abelson, R. P., & Cee, M. A. K. "},
+        NameListCase{"HyphenatedInitials", List::authors, {"AU:Sartre, J.-P."},
+                     "Sartre, J.-P. "},
+        NameListCase{"NoClosingPeriod", List::authors, {"AU:Aa, R.P"}, "Aa, R. P. "},
+        NameListCase{"AbbreviatedGivenName", List::authors, {"AU:Aa, Th.;Bb, X."},
+                     "Aa, T., & Bb, X. "},
+        NameListCase{"FullGivenNames", List::authors, {"AU:van Aab, Beatrix M.;Cee, Dirk"},
+                     "van Aab, B. M., & Cee, D. "},
+        NameListCase{"InitialsSeparatedByBlanks", List::authors, {"AU:Aa, R. P."},
+                     "Aa, R. P. "},
+        NameListCase{"PeriodAtTheEndOfTheField", List::authors, {"AU:Aa, R."}, "Aa, R. "},
+        NameListCase{"SeparatorAfterTheLastPeriod", List::authors, {"AU:Aa, R.P.;Bb, X."},
+                     "Aa, R. P., & Bb, X. "},
+        NameListCase{"SeparatorAfterTheLastCapital", List::authors, {"AU:Aa, R.P;Bb, X."},
+                     "Aa, R. P., & Bb, X. "},
+        NameListCase{"SeparatorAfterASinglePeriod", List::authors, {"AU:Aa, R.;Bb, X."},
+                     "Aa, R., & Bb, X. "},
+        NameListCase{"MarkerAfterABlank", List::authors, {"AU:Aab, R.P. <author>"},
+                     "Aab, R. P. "},
+        NameListCase{"MarkerRightAfterTheInitials", List::authors, {"AU:Aab, R.P.<author>"},
+                     "Aab, R. P. "},
+        NameListCase{"MarkerRightAfterAPeriod", List::authors, {"AU:Aab, R.<author>"},
+                     "Aab, R. "},
+        NameListCase{"EditorMarkerWithTheSuffix", List::authors,
+                     {"AU:Aab, R.P. <ed>", "BC:Cee, D. <eds>"}, "Aab, R. P. (Ed.). "},
+        NameListCase{"AccentedCapitals", List::authors, {"AU:Aa, A.\x99.\x8E.\x92."},
+                     "Aa, A. \x99. \x8E. \x92. "},
+        NameListCase{"ByteOutsideTheCapitals", List::authors, {"AU:Aa, A.\x80."}, "Aa, A. "},
+        NameListCase{"SmallLetterAfterAPeriod", List::authors, {"AU:Aa, Ph.d."}, "Aa, P. "},
+        NameListCase{"SmallLetterAfterAHyphen", List::authors, {"AU:Aa, J.-p."}, "Aa, J. "},
+        NameListCase{"HyphenWithoutAPeriod", List::authors, {"AU:Aa, Jean-Paul"}, "Aa, J. "},
+        NameListCase{"EditorsStillCopyTheirInitials", List::editors,
+                     {"BC:Cee, R.P.;Sartre, J.-P. <eds>"}, "In R.P. Cee, & J.-P. Sartre (Eds.). "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The last byte of a field line is the field end mark, whatever it is: a
+// capital there is never an initial.
+TEST(InitialsWrittenTogether, ACapitalInTheFieldEndMarksPlaceIsDropped) {
+  const std::string end(kRecordEnd);
+  EXPECT_EQ(written(gathered("AU:Aa, R.P\r\n" + end), writeAuthorList), "Aa, R. ");
+  EXPECT_EQ(written(gathered("AU:Sartre, J.-P\r\n" + end), writeAuthorList), "Sartre, J. ");
+}
+
+// The converter's upperLetters, byte for byte.
+TEST(InitialsWrittenTogether, TheCapitalsAreTheConvertersUpperLetters) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const bool upper = (byte >= 'A' && byte <= 'Z') || byte == 0x8E || byte == 0x8F ||
+                       byte == 0x90 || byte == 0x92 || byte == 0x99 || byte == 0x9A;
+    EXPECT_EQ(isInitialCapital(byte), upper) << byte;
+  }
+  EXPECT_FALSE(isInitialCapital(kNoChar));
+}
 
 struct SuffixCase {
   const char* name;
