@@ -1,0 +1,18 @@
+#pragma once
+// The formats a record file can be exported to, by the names the command
+// line gives them.
+
+#include <optional>
+#include <string_view>
+
+namespace bib::exporter {
+
+enum class Format { bibtex, ris, csljson };
+
+// "bibtex", "ris" or "csljson", exactly as written; any other text is no format.
+std::optional<Format> parseFormat(std::string_view name);
+
+// The name parseFormat takes for the format.
+std::string_view formatName(Format format);
+
+}  // namespace bib::exporter

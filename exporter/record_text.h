@@ -1,0 +1,15 @@
+#pragma once
+// A whole IBID record file held in memory, fed to an exporter record by
+// record: lines end at CR LF (a bare LF stays in its line), a record at its
+// record-end line, and lines after the last record-end line are one last,
+// unfinished record.
+
+#include <string_view>
+
+#include "exporter/exporter.h"
+
+namespace bib::exporter {
+
+void exportRecordText(std::string_view text, Exporter& exporter);
+
+}  // namespace bib::exporter
