@@ -5,6 +5,7 @@
 #include "common/text_reader.h"
 #include "converter/convert_line.h"
 #include "converter/record_file.h"
+#include "exporter/record_export.h"
 
 namespace bib::converter {
 namespace {
@@ -48,16 +49,25 @@ ConversionFiles openFiles(Files& files, const std::string& inputPath,
   return opened;
 }
 
-void convertFiles(ConversionFiles& files) {
-  RecordFile records(files.output->writer());
-  convertLines(files.input->reader(), records);
+// With an export format, each record is exported as soon as it is written,
+// in memory: no record file stands in between.
+void convertFiles(ConversionFiles& files, std::string_view exportFormat) {
+  if (const auto format = exporter::parseFormat(exportFormat)) {
+    exporter::RecordExport exported(*format, files.output->writer());
+    RecordFile records(exported.records());
+    convertLines(files.input->reader(), records);
+    exported.finish();
+  } else {
+    RecordFile records(files.output->writer());
+    convertLines(files.input->reader(), records);
+  }
   files.input->close();
   files.output->close();
 }
 
 }  // namespace
 
-int runConversion(const Platform& platform) {
+int runConversion(const Platform& platform, std::string_view exportFormat) {
   Console& console = platform.console;
   console.clearScreen();
   showBanner(console);
@@ -72,7 +82,7 @@ int runConversion(const Platform& platform) {
   console.emptyLines(2);
   console.write("Working...");
   console.flush();
-  convertFiles(files);
+  convertFiles(files, exportFormat);
 
   platform.speaker.tone(1000, 200);
   platform.speaker.tone(1200, 300);
@@ -84,9 +94,10 @@ int runConversion(const Platform& platform) {
   return 0;
 }
 
-int runConversionBatch(Files& files, const std::string& inputPath, const std::string& outputPath) {
+int runConversionBatch(Files& files, const std::string& inputPath, const std::string& outputPath,
+                       std::string_view exportFormat) {
   ConversionFiles opened = openFiles(files, inputPath, outputPath);
-  convertFiles(opened);
+  convertFiles(opened, exportFormat);
   return 0;
 }
 

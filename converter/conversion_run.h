@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/platform.h"
 
@@ -14,9 +15,12 @@ namespace bib::converter {
 inline constexpr std::size_t kNameLength = 20;
 
 // Returns the exit status of a normal end; a failed operation throws DosError.
-int runConversion(const Platform& platform);
+// An export format ("bibtex", "ris", "csljson") turns the records into its
+// entries; none writes the record file.
+int runConversion(const Platform& platform, std::string_view exportFormat = {});
 
 // Paths as the files layer takes them (empty: the standard input or output).
-int runConversionBatch(Files& files, const std::string& inputPath, const std::string& outputPath);
+int runConversionBatch(Files& files, const std::string& inputPath, const std::string& outputPath,
+                       std::string_view exportFormat = {});
 
 }  // namespace bib::converter

@@ -17,10 +17,11 @@ int main(int argc, char** argv) {
   const bib::Platform platform = system.platform();
   if (!line.batch()) {
     return bib::runGuarded(platform.console,
-                           [&] { return bib::converter::runConversion(platform); });
+                           [&] { return bib::converter::runConversion(platform, line.exportFormat); });
   }
   return bib::runBatchGuarded(info.name, [&] {
     return bib::converter::runConversionBatch(platform.files, bib::operandPath(line.operands[0]),
-                                              bib::operandPath(line.operandOr(1, "-")));
+                                              bib::operandPath(line.operandOr(1, "-")),
+                                              line.exportFormat);
   });
 }

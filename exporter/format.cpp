@@ -1,31 +1,14 @@
 #include "exporter/format.h"
 
-#include <array>
-#include <utility>
-
 namespace bib::exporter {
-namespace {
-
-constexpr std::array<std::pair<std::string_view, Format>, 3> kFormatNames{{
-    {"bibtex", Format::bibtex},
-    {"ris", Format::ris},
-    {"csljson", Format::csljson},
-}};
-
-}  // namespace
 
 std::optional<Format> parseFormat(std::string_view name) {
-  for (const auto& [text, format] : kFormatNames) {
-    if (name == text) return format;
+  for (std::size_t k = 0; k < kFormatNames.size(); ++k) {
+    if (name == kFormatNames[k]) return static_cast<Format>(k);
   }
   return std::nullopt;
 }
 
-std::string_view formatName(Format format) {
-  for (const auto& [text, each] : kFormatNames) {
-    if (each == format) return text;
-  }
-  return {};
-}
+std::string_view formatName(Format format) { return kFormatNames[static_cast<std::size_t>(format)]; }
 
 }  // namespace bib::exporter

@@ -1,11 +1,15 @@
 #include "exporter/record_text.h"
 
-#include <vector>
-
 namespace bib::exporter {
 
 void exportRecordText(std::string_view text, Exporter& exporter) {
   std::vector<std::string_view> lines;
+  exportRecordText(text, exporter, lines);
+}
+
+void exportRecordText(std::string_view text, Exporter& exporter,
+                      std::vector<std::string_view>& lines) {
+  lines.clear();
   while (!text.empty()) {
     const std::size_t end = text.find("\r\n");
     const std::string_view line = text.substr(0, end);

@@ -5,11 +5,16 @@
 // unfinished record.
 
 #include <string_view>
+#include <vector>
 
 #include "exporter/exporter.h"
 
 namespace bib::exporter {
 
 void exportRecordText(std::string_view text, Exporter& exporter);
+
+// The same with the caller's room for the lines of a record.
+void exportRecordText(std::string_view text, Exporter& exporter,
+                      std::vector<std::string_view>& lines);
 
 }  // namespace bib::exporter

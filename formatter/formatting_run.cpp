@@ -5,6 +5,8 @@
 
 #include "common/banner.h"
 #include "common/dialogue.h"
+#include "common/text_reader.h"
+#include "exporter/record_export.h"
 #include "formatter/format_records.h"
 
 namespace bib::formatter {
@@ -40,15 +42,34 @@ FormattingFiles openFiles(Files& files, const std::string& inputPath,
   return opened;
 }
 
-void formatFiles(FormattingFiles& files) {
-  formatRecords(files.input->reader(), files.output->writer());
+// The record file's lines go to the export whole, however long, so that a
+// record is exported as the converter wrote it.
+void copyLines(TextReader& input, TextWriter& out) {
+  LineString line;
+  while (!input.atEnd()) {
+    input.read(line);
+    out.write(line.view());
+    input.copyRestOfLine(out);
+    out.lineEnd();
+    input.skipLineEnd();
+  }
+}
+
+void formatFiles(FormattingFiles& files, std::string_view exportFormat) {
+  if (const auto format = exporter::parseFormat(exportFormat)) {
+    exporter::RecordExport exported(*format, files.output->writer());
+    copyLines(files.input->reader(), exported.records());
+    exported.finish();
+  } else {
+    formatRecords(files.input->reader(), files.output->writer());
+  }
   files.input->close();
   files.output->close();
 }
 
 }  // namespace
 
-int runFormatting(const Platform& platform) {
+int runFormatting(const Platform& platform, std::string_view exportFormat) {
   Console& console = platform.console;
   console.clearScreen();
   console.emptyLines(1);
@@ -64,7 +85,7 @@ int runFormatting(const Platform& platform) {
   console.flush();
 
   FormattingFiles files = openFiles(platform.files, inputName.path, outputName.path);
-  formatFiles(files);
+  formatFiles(files, exportFormat);
   console.emptyLines(3);
   console.write("Ready! Results are written in file: ");
   console.writeLine(outputName.shown);
@@ -74,9 +95,10 @@ int runFormatting(const Platform& platform) {
   return 0;
 }
 
-int runFormattingBatch(Files& files, const std::string& inputPath, const std::string& outputPath) {
+int runFormattingBatch(Files& files, const std::string& inputPath, const std::string& outputPath,
+                       std::string_view exportFormat) {
   FormattingFiles opened = openFiles(files, inputPath, outputPath);
-  formatFiles(opened);
+  formatFiles(opened, exportFormat);
   return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "common/platform.h"
 
@@ -13,9 +14,12 @@ namespace bib::formatter {
 inline constexpr std::size_t kNameLength = 20;
 
 // Returns the exit status of a normal end; a failed operation throws DosError.
-int runFormatting(const Platform& platform);
+// An export format ("bibtex", "ris", "csljson") writes its entries in place
+// of the bibliography.
+int runFormatting(const Platform& platform, std::string_view exportFormat = {});
 
 // Paths as the files layer takes them (empty: the standard input or output).
-int runFormattingBatch(Files& files, const std::string& inputPath, const std::string& outputPath);
+int runFormattingBatch(Files& files, const std::string& inputPath, const std::string& outputPath,
+                       std::string_view exportFormat = {});
 
 }  // namespace bib::formatter

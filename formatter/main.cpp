@@ -17,10 +17,11 @@ int main(int argc, char** argv) {
   const bib::Platform platform = system.platform();
   if (!line.batch()) {
     return bib::runGuarded(platform.console,
-                           [&] { return bib::formatter::runFormatting(platform); });
+                           [&] { return bib::formatter::runFormatting(platform, line.exportFormat); });
   }
   return bib::runBatchGuarded(info.name, [&] {
     return bib::formatter::runFormattingBatch(platform.files, bib::operandPath(line.operands[0]),
-                                              bib::operandPath(line.operandOr(1, "-")));
+                                              bib::operandPath(line.operandOr(1, "-")),
+                                              line.exportFormat);
   });
 }

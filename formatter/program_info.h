@@ -3,6 +3,7 @@
 // takes.
 
 #include "common/command_line.h"
+#include "exporter/format.h"
 
 namespace bib::formatter {
 
@@ -25,16 +26,19 @@ inline constexpr ProgramInfo kProgramInfo{
     "A typed name keeps its first 20 characters. An empty name reads the\n"
     "standard input or writes the standard output.\n"
     "\n"
-    "  -h, --help     show this help and end\n"
-    "  -V, --version  show the version and end\n"
+    "  -t, --to=FORMAT  write FORMAT in place of the bibliography: bibtex, ris or\n"
+    "                   csljson (UTF-8; see man dralquen for the mapping and the keys)\n"
+    "  -h, --help       show this help and end\n"
+    "  -V, --version    show the version and end\n"
     "\n"
     "Examples:\n"
     "  dralquen refs.ibd refs.bib\n"
+    "  dralquen --to=csljson refs.ibd refs.json\n"
     "  printf 'refs.ibd\\nrefs.bib\\n' | dralquen\n"
     "\n"
     "Exit status: 0; 64 for a command line it does not take; or the DOS error\n"
     "number of a failed file operation (2, 3, 4, 5, 100, 101).\n"
     "Manual: man dralquen\n",
-    1, 2};
+    1, 2, exporter::kFormatNames};
 
 }  // namespace bib::formatter

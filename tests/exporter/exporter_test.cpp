@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "exporter/record_export.h"
 #include "tests/exporter/export_records.h"
 
 namespace bib::exporter::testing {
@@ -177,6 +178,33 @@ TEST(Export, EveryRecordGivesOneEntryEvenDamaged) {
   EXPECT_NE(bib.find("@misc{Cut,\n  author = {Cut, A.},\n  title = {{cut off}},\n"), std::string::npos) << bib;
   EXPECT_EQ(countOf(exported(Format::ris, text), "TY  - "), 4u);
   EXPECT_EQ(countOf(exported(Format::csljson, text), "\"id\": "), 4u);
+}
+
+}  // namespace
+}  // namespace bib::exporter::testing
+
+namespace bib::exporter::testing {
+namespace {
+
+// Records written in pieces of any size, a CR LF or a record cut between
+// two writes, export as the whole text does.
+TEST(RecordExport, PiecesOfAnySizeExportAsTheWholeText) {
+  const std::string text = kArticle + record({"AU:Ong, W.J.", "BT:Orality", "PL:London",
+                                              "PR:Methuen", "YR:1982"}) +
+                           "AU:Cut, A.\xFA\r\nST:cut off";
+  const std::string whole = exported(Format::bibtex, text);
+  for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{7}, text.size()}) {
+    StringSink sink;
+    TextWriter out(sink);
+    RecordExport inPieces(Format::bibtex, out);
+    for (std::size_t at = 0; at < text.size(); at += piece) {
+      inPieces.records().write(std::string_view(text).substr(at, piece));
+      inPieces.records().flush();
+    }
+    inPieces.finish();
+    out.flush();
+    EXPECT_EQ(sink.text(), whole) << piece;
+  }
 }
 
 }  // namespace
