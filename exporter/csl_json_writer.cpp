@@ -113,7 +113,10 @@ void CslJsonWriter::issued(const Year& year, const Decoding& decoding) {
     out_.put('}');
     return;
   }
-  out_.write("{\"date-parts\": [[", year.digits, "]]}");
+  // A JSON number has no leading zeros: "0990" is 990.
+  std::string_view number = year.digits;
+  while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
+  out_.write("{\"date-parts\": [[", number, "]]}");
   if (!year.suffix.empty()) utf8Field("year-suffix", year.suffix);
 }
 

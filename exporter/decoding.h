@@ -2,14 +2,18 @@
 // How the text of a field becomes UTF-8. A record's bytes are code page 850;
 // a record made from UTF-8 input also carries stand-in bytes for the
 // characters code page 850 lacks, and a subclass that knows them maps them
-// back. Every piece of field text the exporter writes, and every name a key
-// is made from, passes through appendUtf8 first, a whole field or a whole
-// name list at a time, so a stand-in is never cut apart by the exporter.
+// back; the bytes below 0x80 are ASCII in every decoding. Every piece of
+// field text the exporter writes, and every name a key is made from, passes
+// through appendUtf8 first, a whole field or a whole name list at a time, so
+// a stand-in is never cut apart by the exporter.
 
 #include <string>
 #include <string_view>
 
 namespace bib::exporter {
+
+// True when every byte is below 0x80; a decoding keeps such text as it is.
+bool isAscii(std::string_view text);
 
 class Decoding {
  public:

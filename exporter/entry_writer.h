@@ -27,6 +27,8 @@ class EntryWriter {
 class Utf8Text {
  public:
   std::string_view of(std::string_view cp850, const Decoding& decoding) {
+    // ASCII is itself in every decoding: most field text needs no copy.
+    if (isAscii(cp850)) return cp850;
     text_.clear();
     decoding.appendUtf8(cp850, text_);
     return text_;

@@ -24,11 +24,23 @@ std::uint64_t hashOf(std::string_view key) {
 
 KeySet::KeySet() : slots_(kFirstSlots, 0) {}
 
-std::size_t KeySet::slotOf(std::string_view key) const {
+namespace {
+
+std::uint32_t refOf(std::uint64_t slot) { return static_cast<std::uint32_t>(slot); }
+std::uint32_t tagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+
+}  // namespace
+
+// The slot that holds `key`, or the empty one where it would go; the
+// search starts where the high half of the hash points.
+std::size_t KeySet::slotOf(std::string_view key, std::uint64_t hash) const {
   const std::size_t mask = slots_.size() - 1;
-  std::size_t slot = static_cast<std::size_t>(hashOf(key)) & mask;
-  while (slots_[slot] != 0 && keyAt(slots_[slot]) != key) slot = (slot + 1) & mask;
-  return slot;
+  const std::uint32_t tag = tagOf(hash);
+  for (std::size_t slot = tag & mask;; slot = (slot + 1) & mask) {
+    const std::uint64_t held = slots_[slot];
+    if (held == 0) return slot;
+    if (static_cast<std::uint32_t>(held >> 32) == tag && keyAt(refOf(held)) == key) return slot;
+  }
 }
 
 char* KeySet::entryAt(std::uint32_t ref) const {
@@ -41,18 +53,21 @@ std::string_view KeySet::keyAt(std::uint32_t ref) const {
   return {entry + kHeaderSize, static_cast<unsigned char>(entry[4])};
 }
 
-std::uint32_t* KeySet::find(std::string_view key) {
-  const std::uint32_t ref = slots_[slotOf(key)];
-  return ref == 0 ? nullptr : std::launder(reinterpret_cast<std::uint32_t*>(entryAt(ref)));
-}
-
-std::uint32_t* KeySet::add(std::string_view key) {
+KeySet::Inserted KeySet::insert(std::string_view key) {
   if (key.size() > kMaxKeyLength) key = key.substr(0, kMaxKeyLength);
-  if (2 * (count_ + 1) > slots_.size()) grow();
+  const std::uint64_t hash = hashOf(key);
+  std::size_t slot = slotOf(key, hash);
+  if (slots_[slot] != 0) {
+    return {std::launder(reinterpret_cast<std::uint32_t*>(entryAt(refOf(slots_[slot])))), false};
+  }
+  if (2 * (count_ + 1) > slots_.size()) {
+    grow();
+    slot = slotOf(key, hash);
+  }
   const std::uint32_t ref = store(key);
-  slots_[slotOf(key)] = ref;
+  slots_[slot] = (std::uint64_t{tagOf(hash)} << 32) | ref;
   ++count_;
-  return std::launder(reinterpret_cast<std::uint32_t*>(entryAt(ref)));
+  return {std::launder(reinterpret_cast<std::uint32_t*>(entryAt(ref))), true};
 }
 
 std::uint32_t KeySet::store(std::string_view key) {
@@ -76,15 +91,21 @@ std::uint32_t KeySet::store(std::string_view key) {
 }
 
 void KeySet::grow() {
-  std::vector<std::uint32_t> old(slots_.size() * 2, 0);
+  std::vector<std::uint64_t> old(slots_.size() * 2, 0);
   old.swap(slots_);
-  for (const std::uint32_t ref : old) {
-    if (ref != 0) slots_[slotOf(keyAt(ref))] = ref;
+  const std::size_t mask = slots_.size() - 1;
+  // Every key is new to the larger table, and the half of its hash that
+  // the slot keeps is where it starts: no key is read again.
+  for (const std::uint64_t held : old) {
+    if (held == 0) continue;
+    std::size_t slot = static_cast<std::size_t>(held >> 32) & mask;
+    while (slots_[slot] != 0) slot = (slot + 1) & mask;
+    slots_[slot] = held;
   }
 }
 
 std::size_t KeySet::bytesHeld() const {
-  return chunks_.size() * kChunkSize + slots_.size() * sizeof(std::uint32_t);
+  return chunks_.size() * kChunkSize + slots_.size() * sizeof(std::uint64_t);
 }
 
 }  // namespace bib::exporter

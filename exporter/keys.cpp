@@ -32,18 +32,15 @@ std::string_view KeyMaker::keyOf(const Entry& entry, const Decoding& decoding) {
   if (key_.empty()) key_ = kNoNameOrTitle;
   appendYearPart(entry.year);
 
-  std::uint32_t* repeats = given_.find(key_);
-  if (repeats == nullptr) {
-    given_.add(key_);
-    return key_;
-  }
+  const KeySet::Inserted base = given_.insert(key_);
+  if (base.isNew) return key_;
+  // The base key's count says which letters come next; a key given out
+  // before with those letters ("Muller1987a" as a year) is passed over.
   const std::size_t baseSize = key_.size();
-  for (;;) {
+  do {
     key_.resize(baseSize);
-    appendRepeatLetters(++*repeats, key_);
-    if (given_.find(key_) == nullptr) break;
-  }
-  given_.add(key_);
+    appendRepeatLetters(++*base.repeats, key_);
+  } while (!given_.insert(key_).isNew);
   return key_;
 }
 

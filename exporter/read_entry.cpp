@@ -30,8 +30,9 @@ constexpr std::array<TagName, 17> kTagNames{{
 
 Tag tagOf(std::string_view line) {
   if (line.size() < 3 || line[2] != ':') return Tag::none;
+  // Two bytes compared in place: a call to compare each name costs more.
   for (const TagName& each : kTagNames) {
-    if (line.starts_with(each.name)) return each.tag;
+    if (line[0] == each.name[0] && line[1] == each.name[1]) return each.tag;
   }
   return Tag::none;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,9 @@ TEST(Export, AYearThatIsNoYearIsKeptAsText) {
   EXPECT_NE(exported(Format::bibtex, text).find("  year = {19).},\n"), std::string::npos);
   EXPECT_NE(exported(Format::ris, text).find("PY  - 19).\r\n"), std::string::npos);
   EXPECT_NE(exported(Format::csljson, text).find("\"issued\": {\"literal\": \"19).\"}"), std::string::npos);
+  // Four digits with a leading zero are a year, written as a JSON number.
+  EXPECT_NE(exported(Format::csljson, record({"ST:Old", "YR:0990"})).find("{\"date-parts\": [[990]]}"),
+            std::string::npos);
 }
 
 TEST(Export, KeysAreUniqueAndFoldedToAscii) {
@@ -205,6 +209,36 @@ TEST(RecordExport, PiecesOfAnySizeExportAsTheWholeText) {
     out.flush();
     EXPECT_EQ(sink.text(), whole) << piece;
   }
+}
+
+}  // namespace
+}  // namespace bib::exporter::testing
+
+namespace bib::exporter::testing {
+namespace {
+
+// Many records of one author and year, among others, through a key table
+// that grows many times: every key is given out once, in the letters' order.
+TEST(Keys, ThousandsOfRepeatsStayUniqueAndInOrder) {
+  std::string text;
+  for (int k = 0; k < 3000; ++k) {
+    text += record({"AU:Ong, W.", "ST:Same", "YR:1982"});
+    text += record({"AU:Other" + std::to_string(k) + ", A.", "ST:Else", "YR:1990"});
+  }
+  const std::string ris = exported(Format::ris, text);
+  std::set<std::string> keys;
+  std::vector<std::string> ongKeys;
+  for (std::size_t at = ris.find("ID  - "); at != std::string::npos; at = ris.find("ID  - ", at + 1)) {
+    const std::string key = ris.substr(at + 6, ris.find('\r', at) - at - 6);
+    EXPECT_TRUE(keys.insert(key).second) << key;
+    if (key.starts_with("Ong1982")) ongKeys.push_back(key);
+  }
+  EXPECT_EQ(keys.size(), 6000u);
+  ASSERT_EQ(ongKeys.size(), 3000u);
+  EXPECT_EQ(ongKeys[0], "Ong1982");
+  EXPECT_EQ(ongKeys[26], "Ong1982z");
+  EXPECT_EQ(ongKeys[27], "Ong1982aa");
+  EXPECT_EQ(ongKeys[2999], "Ong1982dki");
 }
 
 }  // namespace
