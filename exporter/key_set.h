@@ -6,8 +6,8 @@
 // hash, so a probe touches a key only when the hashes agree, and growing
 // the table reads no key) that is at
 // most half full. A key of 12 characters thus takes 20 bytes in the chunks
-// and 16 to 32 in the table: about 40 bytes a key, some 40 MB for a million
-// references. Growing the table briefly holds the old one beside the new,
+// and 16 to 32 in the table: 36 to 52 bytes a key, at most 52 MB for a
+// million references. Growing the table briefly holds the old one beside the new,
 // twice as large.
 //
 // The chunks address at most 4 GiB of keys (some 200 million), the table
