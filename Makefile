@@ -72,7 +72,7 @@ bench-scaling: bench-build
 # compiler and linker flags (all hardening on), so build/ stays as it is.
 # dpkg-dev brings dpkg-buildflags and dpkg-shlibdeps.
 PACKAGE_BUILD ?= build-package
-package:
+package: deps
 	@sh tools/ensure-deps.sh dpkg-dev
 	@test -f $(PACKAGE_BUILD)/CMakeCache.txt || { \
 	  export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
