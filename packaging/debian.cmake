@@ -1,5 +1,5 @@
 # The Debian package of the three programs, built by CPack's DEB generator
-# with `cmake --build DIR --target package`. Debian wants the manual pages and
+# with `cmake --build DIR --target package` (make package). Debian wants the manual pages and
 # the changelog compressed, without a name or time stamp in the gzip header so
 # that two builds give the same bytes, and the copyright file beside them.
 
@@ -9,8 +9,8 @@ set(BIB_PACKAGE_MAINTAINER "The QUENDRAL developers <quendral@example.org>"
 set(BIB_PACKAGE_DOCDIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${BIB_PACKAGE_NAME})
 set(BIB_DEBIAN_DIR ${PROJECT_SOURCE_DIR}/packaging/debian)
 
-# dpkg reads the package's version from the changelog's latest entry when
-# Debian builds it; a package whose changelog names another version is wrong.
+# The changelog's latest entry names the version the package is; one left
+# behind when the project's version moves would tell the wrong story.
 file(STRINGS ${BIB_DEBIAN_DIR}/changelog bib_changelog_top LIMIT_COUNT 1)
 if(NOT bib_changelog_top MATCHES "^${BIB_PACKAGE_NAME} \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/debian/changelog starts with '${bib_changelog_top}', "
@@ -60,7 +60,6 @@ set(CPACK_PACKAGE_CONTACT ${BIB_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "convert, format and merge author-year bibliographies and IBID records")
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${BIB_DEBIAN_DIR}/description)
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # Directories as Debian has them whatever the umask of the build.
