@@ -19,7 +19,9 @@ sh tools/ensure-deps.sh dpkg-dev lintian
 rm -f "$build/${name}"_*.deb
 make --no-print-directory package PACKAGE_BUILD="$build"
 debs=("$build/${name}"_*.deb)
-[ "${#debs[@]}" -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single $name package in $build"
+if [ "${#debs[@]}" -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+  fail "no single $name package in $build"
+fi
 deb=${debs[0]}
 
 # No error and no warning; of the notes, none on the hardening flags or the
