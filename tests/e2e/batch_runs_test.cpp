@@ -290,6 +290,20 @@ INSTANTIATE_TEST_SUITE_P(
                   EISDIR}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The reader of a pipeline has gone: the standard output is a name like
+// another, with its line and the write error's number.
+TEST(BatchStandardOutput, ClosedPipeIsAFailedWrite) {
+  for (const ProgramRun* program : {&kConverter, &kFormatter, &kMerger}) {
+    const fs::path dir = freshDirectory(std::string("batch-closed-pipe-") + program->name);
+    writeInputs(*program, dir, "refs");
+    const std::string arguments = isMerger(*program) ? "refs new.txt" : "refs";
+    const ProcessResult run = runWithClosedOutput(programPath(program->name), "", dir, arguments);
+    EXPECT_EQ(run.status, 101) << program->name;
+    EXPECT_EQ(run.err, batchLine(*program, "standard output", EPIPE));
+    fs::remove_all(dir);
+  }
+}
+
 struct UsageCase {
   const char* name;
   const ProgramRun* program;

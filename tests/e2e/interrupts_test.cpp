@@ -111,8 +111,6 @@ class InterruptFixture {
   std::set<std::string> before;
 };
 
-enum class Form { batch, dialogue };
-
 using InterruptCase = std::tuple<Replacement, Form, int>;
 
 class Interrupt : public ::testing::TestWithParam<InterruptCase>, protected InterruptFixture {
@@ -153,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(SIGINT, SIGTERM, SIGHUP)),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) +
-             (std::get<1>(info.param) == Form::batch ? "Batch" : "Dialogue") +
+             formName(std::get<1>(info.param)) +
              signalName(std::get<2>(info.param));
     });
 

@@ -1,8 +1,8 @@
 #pragma once
 // The three programs as the fault and file-safety tests drive them: a good
 // input of each program's kind, the typed answers that name an input and an
-// output, the same names as the operands of a batch run, and ways to run a
-// program under a shell limit or without the privileges of root.
+// output, the one line a batch run fails with, and ways to run a program
+// under a shell limit or without the privileges of root.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,9 +26,6 @@ struct ProgramRun {
   // on. The merger reads its new references from "new.txt", which
   // writeInputs() puts beside the input.
   std::string (*answers)(const std::string& input, const std::string& output);
-  // How many of the answers are file names, which a batch run takes as its
-  // operands: the merger's last answer is that to its question.
-  int names;
 };
 
 inline std::string bibliographyInput(int copies) {
@@ -72,31 +69,14 @@ inline const std::string kNewReferences =
 
 inline const ProgramRun kConverter{
     "quendral", bibliographyInput,
-    [](const std::string& in, const std::string& out) { return in + "\n" + out + "\n"; }, 2};
+    [](const std::string& in, const std::string& out) { return in + "\n" + out + "\n"; }};
 inline const ProgramRun kFormatter{
     "dralquen", recordInput,
-    [](const std::string& in, const std::string& out) { return in + "\n" + out + "\n"; }, 2};
+    [](const std::string& in, const std::string& out) { return in + "\n" + out + "\n"; }};
 inline const ProgramRun kMerger{"quenjoin", mainBibliographyInput,
                                 [](const std::string& in, const std::string& out) {
                                   return in + "\nnew.txt\n" + out + "\nY\n";
-                                },
-                                3};
-
-// The operands of the batch run that names what `answers` types, each
-// quoted for the shell; `withOutput` false leaves the output out, so the
-// result goes to the standard output.
-inline std::string operandsOf(const ProgramRun& program, const std::string& answers,
-                              bool withOutput = true) {
-  std::string operands;
-  std::size_t start = 0;
-  const int count = withOutput ? program.names : program.names - 1;
-  for (int k = 0; k < count && start < answers.size(); ++k) {
-    const std::size_t end = answers.find('\n', start);
-    operands += (k == 0 ? "" : " ") + shellQuoted(answers.substr(start, end - start));
-    start = end == std::string::npos ? answers.size() : end + 1;
-  }
-  return operands;
-}
+                                }};
 
 // The one line a batch run ends with when `name` fails with `error`.
 inline std::string batchLine(const ProgramRun& program, const std::string& name, int error) {
@@ -107,16 +87,6 @@ inline std::string batchLine(const ProgramRun& program, const std::string& name,
 enum class Form { dialogue, batch };
 
 inline const char* formName(Form form) { return form == Form::dialogue ? "Dialogue" : "Batch"; }
-
-// Runs `program` on `input` into `output`, in the form given; a batch run
-// gets nothing on its standard input.
-inline ProcessResult runInForm(Form form, const ProgramRun& program, const std::string& input,
-                               const std::string& output, const std::filesystem::path& dir,
-                               const std::string& prelude = {}) {
-  const std::string answers = program.answers(input, output);
-  if (form == Form::dialogue) return runProgram(programPath(program.name), answers, dir, prelude);
-  return runProgram(programPath(program.name), "", dir, prelude, operandsOf(program, answers));
-}
 
 // Puts the program's input under `name` in `dir`, and the merger's new
 // references beside it.
