@@ -204,8 +204,9 @@ struct ErrorCase {
 };
 
 // Each test gets a good input "refs", the merger's "new.txt", an older
-// file "old" that an output may name, a folder "folder" and an unreadable
-// input "secret".
+// file "old" that an output may name, a folder "folder", an unreadable
+// input "secret" and a folder "ro" with a file "ro/old" that its user
+// cannot write to.
 class BatchError : public ::testing::TestWithParam<ErrorCase> {
  protected:
   void SetUp() override {
@@ -227,10 +228,19 @@ class BatchError : public ::testing::TestWithParam<ErrorCase> {
     for (const char* name : {"refs", "new.txt", "old"}) {
       if (fs::exists(dir / name)) fs::permissions(dir / name, readable);
     }
+    fs::create_directory(dir / "ro");
+    writeFile(dir / "ro" / "old", kOld);
+    fs::permissions(dir / "ro" / "old", fs::perms::owner_read | fs::perms::group_read |
+                                            fs::perms::others_read);
+    fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec |
+                                    fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
     before = namesIn(dir);
   }
   void TearDown() override {
-    if (!dir.empty()) fs::remove_all(dir);
+    if (dir.empty()) return;
+    fs::permissions(dir / "ro", fs::perms::owner_all);
+    fs::remove_all(dir);
   }
 
   inline static const std::string kOld = "an older file\r\n";
@@ -250,6 +260,8 @@ TEST_P(BatchError, IsOneLineAndTheDosNumberAndChangesNoFile) {
   EXPECT_EQ(run.err, batchLine(*c.program, c.failedName, c.error));
   EXPECT_EQ(namesIn(dir), before);
   EXPECT_EQ(readFile(dir / "old"), kOld);
+  EXPECT_EQ(readFile(dir / "ro" / "old"), kOld);
+  EXPECT_EQ(namesIn(dir / "ro"), std::set<std::string>{"old"});
   EXPECT_EQ(readFile(dir / "refs"), c.program->input(3));
 }
 
@@ -264,6 +276,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "nowhere/out", ENOENT},
         ErrorCase{"ConverterOutputIsAFolder", &kConverter, {"refs", "folder"}, 5, "folder",
                   EISDIR},
+        ErrorCase{"ConverterOutputInReadOnlyFolder", &kConverter, {"refs", "ro/out"}, 5, "ro/out",
+                  EACCES, true},
+        ErrorCase{"ConverterOutputReadOnly", &kConverter, {"refs", "ro/old"}, 5, "ro/old", EACCES,
+                  true},
         ErrorCase{"ConverterOutputOnAFullDevice", &kConverter, {"refs", "/dev/full"}, 101,
                   "/dev/full", ENOSPC},
         // "--" ends the options: what follows is a name, however it looks.
@@ -276,6 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         ErrorCase{"FormatterOutputFolderMissing", &kFormatter, {"refs", "nowhere/out"}, 3,
                   "nowhere/out", ENOENT},
+        ErrorCase{"FormatterOutputReadOnly", &kFormatter, {"refs", "ro/old"}, 5, "ro/old", EACCES,
+                  true},
         ErrorCase{"FormatterEmptyOutputName", &kFormatter, {"refs", ""}, 2, "''", ENOENT},
         ErrorCase{"MergerMainMissing", &kMerger, {"missing", "new.txt", "old"}, 2, "missing",
                   ENOENT},
@@ -286,9 +304,38 @@ INSTANTIATE_TEST_SUITE_P(
                   EACCES, true},
         ErrorCase{"MergerOutputFolderMissing", &kMerger, {"refs", "new.txt", "nowhere/out"}, 3,
                   "nowhere/out", ENOENT},
+        ErrorCase{"MergerOutputInReadOnlyFolder", &kMerger, {"refs", "new.txt", "ro/out"}, 5,
+                  "ro/out", EACCES, true},
+        ErrorCase{"MergerOutputReadOnly", &kMerger, {"refs", "new.txt", "ro/old"}, 5, "ro/old",
+                  EACCES, true},
         ErrorCase{"MergerOutputIsAFolder", &kMerger, {"refs", "new.txt", "folder"}, 5, "folder",
                   EISDIR}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A disk that fills up half way, played by a file size limit far below the
+// size of the result: the line names the output, which holds a beginning of
+// the complete result.
+TEST(BatchDiskFullMidway, IsAFailedWriteThatLeavesABeginning) {
+  for (const ProgramRun* program : {&kConverter, &kFormatter, &kMerger}) {
+    const fs::path dir = freshDirectory(std::string("batch-disk-full-") + program->name);
+    writeInputs(*program, dir, "refs", 6000);
+    std::vector<std::string> inputs{"refs"};
+    if (isMerger(*program)) inputs.push_back("new.txt");
+    ASSERT_EQ(runBatch(*program, with(inputs, "complete"), dir).status, 0);
+    const std::string complete = readFile(dir / "complete");
+    ASSERT_GT(complete.size(), 256u * 1024);
+
+    const ProcessResult run = runProgram(programPath(program->name), "", dir, fileSizeLimit(128),
+                                         operands(with(inputs, "out")));
+    EXPECT_EQ(run.status, 101) << program->name;
+    EXPECT_EQ(run.err, batchLine(*program, "out", EFBIG));
+    const std::string partial = readFile(dir / "out");
+    EXPECT_LT(partial.size(), complete.size()) << program->name;
+    EXPECT_TRUE(complete.starts_with(partial)) << program->name;
+    EXPECT_EQ(readFile(dir / "refs"), program->input(6000));
+    fs::remove_all(dir);
+  }
+}
 
 // The reader of a pipeline has gone: the standard output is a name like
 // another, with its line and the write error's number.
