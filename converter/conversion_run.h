@@ -19,7 +19,7 @@ inline constexpr std::size_t kNameLength = 20;
 // entries; none writes the record file.
 int runConversion(const Platform& platform, std::string_view exportFormat = {});
 
-// Paths as the files layer takes them (empty: the standard input or output).
+// Names as `files` takes them: a batch run's operands, through OperandFiles.
 int runConversionBatch(Files& files, const std::string& inputPath, const std::string& outputPath,
                        std::string_view exportFormat = {});
 
