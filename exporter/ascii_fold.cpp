@@ -10,10 +10,10 @@ const iconv_t kNoConverter = reinterpret_cast<iconv_t>(static_cast<std::intptr_t
 
 // The Latin-1 characters that are letters of code page 850, from U+00C0 on.
 constexpr std::array<std::string_view, 64> kLatin1Letters{
-    "A", "A", "A", "A",  "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",  // C0
-    "D", "N", "O", "O",  "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "ss",  // D0
-    "a", "a", "a", "a",  "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",  // E0
-    "d", "n", "o", "o",  "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "y",  // F0
+    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",   // C0
+    "D", "N", "O", "O", "O", "O", "O",  "",  "O", "U", "U", "U", "U", "Y", "TH", "ss",  // D0
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",   // E0
+    "d", "n", "o", "o", "o", "o", "o",  "",  "o", "u", "u", "u", "u", "y", "th", "y",   // F0
 };
 
 bool isAsciiAlnum(char c) {
@@ -94,7 +94,8 @@ void AsciiFolder::appendTransliterated(std::string_view utf8, std::string& out, 
   std::size_t outLeft = buffer_.size();
   // The transliteration table is the locale's; C.UTF-8 gives every machine
   // the same one, where the plain C locale folds almost nothing.
-  const locale_t previous = cUtf8_ != static_cast<locale_t>(0) ? ::uselocale(cUtf8_) : static_cast<locale_t>(0);
+  const locale_t previous =
+      cUtf8_ != static_cast<locale_t>(0) ? ::uselocale(cUtf8_) : static_cast<locale_t>(0);
   ::iconv(translit_, nullptr, nullptr, nullptr, nullptr);
   while (inLeft > 0) {
     if (::iconv(translit_, &in, &inLeft, &next, &outLeft) != static_cast<std::size_t>(-1)) break;

@@ -20,8 +20,9 @@ std::string_view typeName(Kind kind) {
 bool holdsAndWord(std::string_view utf8) {
   for (std::size_t at = utf8.find(' '); at != std::string_view::npos; at = utf8.find(' ', at + 1)) {
     const std::string_view rest = utf8.substr(at + 1);
-    if (rest.size() >= 4 && (rest[0] == 'a' || rest[0] == 'A') && (rest[1] == 'n' || rest[1] == 'N') &&
-        (rest[2] == 'd' || rest[2] == 'D') && rest[3] == ' ') {
+    if (rest.size() >= 4 && (rest[0] == 'a' || rest[0] == 'A') &&
+        (rest[1] == 'n' || rest[1] == 'N') && (rest[2] == 'd' || rest[2] == 'D') &&
+        rest[3] == ' ') {
       return true;
     }
   }

@@ -55,8 +55,9 @@ PageRange splitPages(std::string_view text) {
   if (dash == std::string_view::npos) return {text, {}};
   const std::size_t afterDashes = text.find_first_not_of('-', dash);
   const std::string_view first = trimmed(text.substr(0, dash));
-  const std::string_view last =
-      afterDashes == std::string_view::npos ? std::string_view{} : trimmed(text.substr(afterDashes));
+  const std::string_view last = afterDashes == std::string_view::npos
+                                    ? std::string_view{}
+                                    : trimmed(text.substr(afterDashes));
   if (first.empty() || last.empty()) return {text, {}};
   return {first, last};
 }

@@ -1,9 +1,9 @@
 #include "exporter/decoding.h"
 
-#include "exporter/code_page_850.h"
-
 #include <cstdint>
 #include <cstring>
+
+#include "exporter/code_page_850.h"
 
 namespace bib::exporter {
 

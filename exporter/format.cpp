@@ -9,6 +9,8 @@ std::optional<Format> parseFormat(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view formatName(Format format) { return kFormatNames[static_cast<std::size_t>(format)]; }
+std::string_view formatName(Format format) {
+  return kFormatNames[static_cast<std::size_t>(format)];
+}
 
 }  // namespace bib::exporter

@@ -89,7 +89,8 @@ bool NameReader::build(std::string_view segment, Name& name) {
 
   const std::size_t comma = text.find(',');
   const std::string_view surname = trimmed(text.substr(0, comma));
-  std::string_view given = comma == std::string_view::npos ? std::string_view{} : trimmed(text.substr(comma + 1));
+  std::string_view given =
+      comma == std::string_view::npos ? std::string_view{} : trimmed(text.substr(comma + 1));
   if (comma == std::string_view::npos || surname.empty()) {
     name = {true, comma == std::string_view::npos ? text : given, {}};
     return !name.vonLast.empty();

@@ -12,29 +12,32 @@ namespace {
 constexpr char kFieldEndMark = '\xFA';
 constexpr char kRecordEndMark = '\xAE';
 
-enum class Tag : std::uint8_t { AU, BT, ST, BC, PL, PR, YR, JR, VN, IN, PG, BD, SD, SF, AN, KW, none };
+enum class Tag : std::uint8_t {
+  AU, BT, ST, BC, PL, PR, YR, JR, VN, IN, PG, BD, SD, SF, AN, KW, none
+};
 constexpr std::size_t kTagCount = static_cast<std::size_t>(Tag::none);
 
-struct TagName {
-  std::string_view name;
-  Tag tag;
-};
-
-// "AT:" is read wherever "BT:" is.
-constexpr std::array<TagName, 17> kTagNames{{
-    {"AU", Tag::AU}, {"BT", Tag::BT}, {"AT", Tag::BT}, {"ST", Tag::ST}, {"BC", Tag::BC},
-    {"PL", Tag::PL}, {"PR", Tag::PR}, {"YR", Tag::YR}, {"JR", Tag::JR}, {"V#", Tag::VN},
-    {"I#", Tag::IN}, {"PG", Tag::PG}, {"BD", Tag::BD}, {"SD", Tag::SD}, {"SF", Tag::SF},
-    {"AN", Tag::AN}, {"KW", Tag::KW},
-}};
-
+// The tag of a field line, by its first two bytes; "AT:" is read wherever
+// "BT:" is.
 Tag tagOf(std::string_view line) {
   if (line.size() < 3 || line[2] != ':') return Tag::none;
-  // Two bytes compared in place: a call to compare each name costs more.
-  for (const TagName& each : kTagNames) {
-    if (line[0] == each.name[0] && line[1] == each.name[1]) return each.tag;
+  const char second = line[1];
+  const auto either = [&](char a, Tag ta, char b = 0, Tag tb = Tag::none, char c = 0,
+                          Tag tc = Tag::none) {
+    return second == a ? ta : second == b ? tb : second == c ? tc : Tag::none;
+  };
+  switch (line[0]) {
+    case 'A': return either('U', Tag::AU, 'T', Tag::BT, 'N', Tag::AN);
+    case 'B': return either('T', Tag::BT, 'C', Tag::BC, 'D', Tag::BD);
+    case 'S': return either('T', Tag::ST, 'D', Tag::SD, 'F', Tag::SF);
+    case 'P': return either('L', Tag::PL, 'R', Tag::PR, 'G', Tag::PG);
+    case 'Y': return either('R', Tag::YR);
+    case 'J': return either('R', Tag::JR);
+    case 'V': return either('#', Tag::VN);
+    case 'I': return either('#', Tag::IN);
+    case 'K': return either('W', Tag::KW);
+    default: return Tag::none;
   }
-  return Tag::none;
 }
 
 std::string_view withoutEndMark(std::string_view line) {
@@ -62,13 +65,15 @@ class EntryReader {
     firstLine_.fill(-1);
     for (std::size_t k = 0; k < lines.size(); ++k) {
       const Tag tag = tagOf(lines[k]);
-      if (tag != Tag::none && firstLine_[index(tag)] < 0) firstLine_[index(tag)] = static_cast<int>(k);
+      if (tag != Tag::none && firstLine_[index(tag)] < 0) {
+        firstLine_[index(tag)] = static_cast<int>(k);
+      }
     }
     entry.kind = recordKind(lines);
     const int au = firstLine_[index(Tag::AU)];
     authorsAreEditors_ =
-        entry.kind == Kind::editedBook ||
-        (entry.kind == Kind::other && au >= 0 && hasEditorMarker(lines[static_cast<std::size_t>(au)]));
+        entry.kind == Kind::editedBook || (entry.kind == Kind::other && au >= 0 &&
+                                           hasEditorMarker(lines[static_cast<std::size_t>(au)]));
   }
 
   void read() {

@@ -25,20 +25,36 @@ void RecordExport::write(std::string_view data) {
   pending_.append(data);
   for (std::size_t end = pending_.find(kLineEndBytes, from); end != std::string::npos;
        end = pending_.find(kLineEndBytes, from)) {
+    lineEnds_.push_back(end);
     const bool recordEnd = end > lineStart_ && pending_[lineStart_] == kRecordEndMark;
     from = lineStart_ = end + kLineEndBytes.size();
-    if (recordEnd) exportPending(lineStart_);
+    if (recordEnd) exportWholeRecord();
   }
   if (pending_.size() - recordStart_ > kMaxRecordBytes) exportPending(pending_.size());
   // What was exported goes once the bytes written have all been read.
   pending_.erase(0, recordStart_);
   lineStart_ -= std::min(lineStart_, recordStart_);
+  for (std::size_t& end : lineEnds_) end -= recordStart_;
   recordStart_ = 0;
+}
+
+// The record's lines are known by their ends: they need no second search.
+void RecordExport::exportWholeRecord() {
+  lines_.clear();
+  std::size_t start = recordStart_;
+  for (const std::size_t end : lineEnds_) {
+    lines_.emplace_back(pending_.data() + start, end - start);
+    start = end + kLineEndBytes.size();
+  }
+  exporter_.record(lines_);
+  lineEnds_.clear();
+  recordStart_ = lineStart_;
 }
 
 void RecordExport::exportPending(std::size_t end) {
   exportRecordText(std::string_view(pending_).substr(recordStart_, end - recordStart_), exporter_,
                    lines_);
+  lineEnds_.clear();
   recordStart_ = lineStart_ = end;
 }
 

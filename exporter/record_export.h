@@ -30,6 +30,7 @@ class RecordExport final : private ByteSink {
 
  private:
   void write(std::string_view data) override;
+  void exportWholeRecord();
   void exportPending(std::size_t end);
 
   Exporter exporter_;
@@ -38,6 +39,8 @@ class RecordExport final : private ByteSink {
   std::string pending_;
   std::size_t recordStart_ = 0;
   std::size_t lineStart_ = 0;
+  // Where each whole line of the record being written ends.
+  std::vector<std::size_t> lineEnds_;
   std::vector<std::string_view> lines_;
 };
 

@@ -41,12 +41,11 @@ constexpr PlainBytes plainBytesBut(std::string_view specials) {
 // Copies `text` to `out` in runs; `special(at)` gives what to write for the
 // ASCII byte at `at` in place of itself, or an empty view to keep it.
 template <typename Special>
-void writeSanitized(TextWriter& out, std::string_view text, const PlainBytes& plain, Special special) {
+void writeSanitized(TextWriter& out, std::string_view text, const PlainBytes& plain,
+                    Special special) {
   std::size_t run = 0;
   std::size_t at = 0;
-  const auto flushTo = [&](std::size_t end) {
-    out.write(text.substr(run, end - run));
-  };
+  const auto flushTo = [&](std::size_t end) { out.write(text.substr(run, end - run)); };
   while (at < text.size()) {
     const auto byte = static_cast<unsigned char>(text[at]);
     if (plain[byte]) {
@@ -64,7 +63,8 @@ void writeSanitized(TextWriter& out, std::string_view text, const PlainBytes& pl
       run = ++at;
       continue;
     }
-    const std::string_view instead = byte < 0x20 || byte == 0x7F ? std::string_view(" ") : special(at);
+    const std::string_view instead =
+        byte < 0x20 || byte == 0x7F ? std::string_view(" ") : special(at);
     if (instead.empty()) {
       ++at;
       continue;
@@ -120,21 +120,21 @@ void BibtexEscaper::write(TextWriter& out, std::string_view utf8, bool inName) {
   if (hasBraces) markPairedBraces(utf8);
   writeSanitized(out, utf8, inName ? kBibtexNamePlain : kBibtexPlain,
                  [&](std::size_t at) -> std::string_view {
-    switch (utf8[at]) {
-      case '{': return paired_[at] ? "\\{" : "\\textbraceleft{}";
-      case '}': return paired_[at] ? "\\}" : "\\textbraceright{}";
-      case '\\': return "\\textbackslash{}";
-      case '%': return "\\%";
-      case '&': return "\\&";
-      case '$': return "\\$";
-      case '#': return "\\#";
-      case '_': return "\\_";
-      case '~': return "\\textasciitilde{}";
-      case '^': return "\\textasciicircum{}";
-      case ',': return inName ? "{,}" : std::string_view{};
-      default: return {};
-    }
-  });
+                   switch (utf8[at]) {
+                     case '{': return paired_[at] ? "\\{" : "\\textbraceleft{}";
+                     case '}': return paired_[at] ? "\\}" : "\\textbraceright{}";
+                     case '\\': return "\\textbackslash{}";
+                     case '%': return "\\%";
+                     case '&': return "\\&";
+                     case '$': return "\\$";
+                     case '#': return "\\#";
+                     case '_': return "\\_";
+                     case '~': return "\\textasciitilde{}";
+                     case '^': return "\\textasciicircum{}";
+                     case ',': return inName ? "{,}" : std::string_view{};
+                     default: return {};
+                   }
+                 });
 }
 
 }  // namespace bib::exporter

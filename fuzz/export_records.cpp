@@ -104,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   const std::size_t records = recordCount(input);
 
   const std::string json = exportWhole(Format::csljson, input);
-  require(JsonCheck::arrayLength(json) == records, "the CSL JSON is an array of one object a record");
+  require(JsonCheck::arrayLength(json) == records,
+          "the CSL JSON is an array of one object a record");
   const std::string bibtex = exportWhole(Format::bibtex, input);
   checkBibtex(bibtex, records);
   const std::string ris = exportWhole(Format::ris, input);

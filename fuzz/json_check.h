@@ -95,7 +95,8 @@ class JsonCheck {
       if (c < 0x20) return false;
       if (c == '\\') {
         ++at_;
-        if (std::string_view("\"\\/bfnrtu").find(peek()) == std::string_view::npos || peek() == '\0') {
+        if (std::string_view("\"\\/bfnrtu").find(peek()) == std::string_view::npos ||
+            peek() == '\0') {
           return false;
         }
       } else if (c >= 0x80 && !utf8Sequence()) {
@@ -107,8 +108,10 @@ class JsonCheck {
   // Leaves at_ on the last byte of the well-formed sequence at at_.
   bool utf8Sequence() {
     const auto lead = static_cast<unsigned char>(text_[at_]);
-    const std::size_t size = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    const std::size_t size = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
     if (size == 0 || at_ + size > text_.size()) return false;
     const auto second = static_cast<unsigned char>(text_[at_ + 1]);
     if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) ||

@@ -21,12 +21,14 @@ struct Export {
   std::string format;
   std::string shipped;  // the file in examples/
 };
-const std::vector<Export> kExports = {
-    {"bibtex", "bibliography-bibtex.bib"}, {"ris", "bibliography.ris"}, {"csljson", "bibliography.json"}};
+const std::vector<Export> kExports = {{"bibtex", "bibliography-bibtex.bib"},
+                                      {"ris", "bibliography.ris"},
+                                      {"csljson", "bibliography.json"}};
 
 // A program started with `arguments` as a user types them: a script in the
 // test's folder that runs it so.
-fs::path withArguments(const std::string& program, const std::string& arguments, const fs::path& dir) {
+fs::path withArguments(const std::string& program, const std::string& arguments,
+                       const fs::path& dir) {
   const fs::path script = dir / (program + "-with-arguments");
   writeFile(script, "#!/bin/sh\nexec '" + programPath(program) + "' " + arguments + "\n");
   fs::permissions(script, fs::perms::owner_all);
@@ -61,7 +63,8 @@ TEST(ExportRun, DialogueAsksAndAnswersAsWithoutTo) {
       runProgram(withArguments("quendral", "--to=ris", dir), "refs.bib\nout.ris\n", dir);
   ASSERT_EQ(plain.status, 0);
   ASSERT_EQ(exported.status, 0) << exported.err;
-  EXPECT_EQ(exported.out.substr(0, exported.out.find("out.ris")), plain.out.substr(0, plain.out.find("out")));
+  EXPECT_EQ(exported.out.substr(0, exported.out.find("out.ris")),
+            plain.out.substr(0, plain.out.find("out")));
   EXPECT_EQ(readFile(dir / "out.ris"), readFile(kExamples / "bibliography.ris"));
 
   const ProcessResult plainFormat = runProgram(programPath("dralquen"), "out\nentries\n", dir);

@@ -89,7 +89,8 @@ void expectReadersAgree(const std::string& records, std::size_t entries, const s
 
   const std::string xml = sh.run("ris2xml x.ris", &err);
   EXPECT_EQ(risComplaints(err), "");
-  EXPECT_NE(err.find("Processed " + std::to_string(entries) + " references."), std::string::npos) << err;
+  EXPECT_NE(err.find("Processed " + std::to_string(entries) + " references."), std::string::npos)
+      << err;
   EXPECT_EQ(countOf(xml, "<mods ID="), entries);
   if (!::testing::Test::HasFailure()) fs::remove_all(sh.dir);
 }
@@ -102,13 +103,43 @@ TEST(Readers, ReadTheExampleRecordsAlike) {
 // Text as people type it, in code page 850, with what BibTeX, LaTeX and
 // JSON give a meaning of their own.
 const std::vector<std::string> kWords = {
-    "Memory", "and", "text", "Fran\x87" "ais", "M\x81nchen", "50%", "R&D", "$5", "x_1", "#2",
-    "a~b", "x^2", "C:\\dir", "{braced}", "\"quoted\"", "K\x94ln", "\x8F" "ngstr\x94m", "na\x8Bve",
-    "Stra\xE1" "e", "AND", "et", "ordinary", "words",
+    "Memory",
+    "and",
+    "text",
+    "Fran\x87"
+    "ais",
+    "M\x81nchen",
+    "50%",
+    "R&D",
+    "$5",
+    "x_1",
+    "#2",
+    "a~b",
+    "x^2",
+    "C:\\dir",
+    "{braced}",
+    "\"quoted\"",
+    "K\x94ln",
+    "\x8F"
+    "ngstr\x94m",
+    "na\x8Bve",
+    "Stra\xE1"
+    "e",
+    "AND",
+    "et",
+    "ordinary",
+    "words",
 };
 const std::vector<std::string> kNames = {
-    "M\x81ller, H.", "van Dijk, T.A.", "de la Fontaine, J.-P.", "World Health Organization",
-    "O'Brien, R.P.", "\x8F" "kerblom, B.", "Smith & Sons", "von Humboldt, A.",
+    "M\x81ller, H.",
+    "van Dijk, T.A.",
+    "de la Fontaine, J.-P.",
+    "World Health Organization",
+    "O'Brien, R.P.",
+    "\x8F"
+    "kerblom, B.",
+    "Smith & Sons",
+    "von Humboldt, A.",
 };
 
 class RecordMaker {
@@ -136,9 +167,9 @@ class RecordMaker {
         return record({"AU:" + names(true), "BT:" + text(4), "PL:" + text(1), "PR:" + text(2),
                        "YR:" + year()});
       case 2:
-        return record({"AU:" + names(false), "ST:" + text(5), "SD:" + text(2), "BT:" + text(3) + ". ",
-                       "BC:" + names(true), "PL:" + text(1), "PR:" + text(1), "YR:" + year(),
-                       "PG:" + pages()});
+        return record({"AU:" + names(false), "ST:" + text(5), "SD:" + text(2),
+                       "BT:" + text(3) + ". ", "BC:" + names(true), "PL:" + text(1),
+                       "PR:" + text(1), "YR:" + year(), "PG:" + pages()});
       case 3:
         return record({"AU:" + names(false), "ST:" + text(5), "JR:" + text(2) + ",", "YR:" + year(),
                        "V#:" + std::to_string(draw(40)), "I#:" + std::to_string(draw(9)),
@@ -150,7 +181,9 @@ class RecordMaker {
   }
 
  private:
-  std::size_t draw(std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+  std::size_t draw(std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+  }
   bool coin() { return draw(2) == 0; }
   const std::string& pick(const std::vector<std::string>& from) { return from[draw(from.size())]; }
 
