@@ -1,6 +1,6 @@
 #pragma once
 // What the three format writers share: the writing of one entry after
-// another, and the helpers every one of them uses to turn code page 850
+// another, and the pieces every one of them uses to turn code page 850
 // field text into UTF-8 through the caller's decoding.
 
 #include <string>
