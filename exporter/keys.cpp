@@ -45,16 +45,30 @@ std::string_view KeyMaker::keyOf(const Entry& entry, const Decoding& decoding) {
 }
 
 void KeyMaker::appendNamePart(const Entry& entry, const Decoding& decoding) {
-  utf8_.clear();
-  decoding.appendUtf8(entry.keyNames, utf8_);
-  NameReader reader(utf8_, names_);
+  // The first name is nearly always before the first ";": only it is
+  // decoded, and the whole list only when it holds no name.
+  const std::string_view first = entry.keyNames.substr(0, entry.keyNames.find(';'));
   Name name;
-  if (!reader.next(name)) return;
+  if (!firstName(first, decoding, name) &&
+      (first.size() == entry.keyNames.size() || !firstName(entry.keyNames, decoding, name))) {
+    return;
+  }
   if (name.literal) {
     appendFirstFoldingWord(name.vonLast);
   } else {
     folder_.append(splitFamily(name.vonLast).family, key_, kNameLength);
   }
+}
+
+bool KeyMaker::firstName(std::string_view cp850, const Decoding& decoding, Name& name) {
+  std::string_view utf8 = cp850;
+  if (!isAscii(cp850)) {
+    utf8_.clear();
+    decoding.appendUtf8(cp850, utf8_);
+    utf8 = utf8_;
+  }
+  NameReader reader(utf8, names_);
+  return reader.next(name);
 }
 
 void KeyMaker::appendFirstFoldingWord(std::string_view utf8) {

@@ -31,6 +31,7 @@ class KeyMaker {
 
  private:
   void appendNamePart(const Entry& entry, const Decoding& decoding);
+  bool firstName(std::string_view cp850, const Decoding& decoding, Name& name);
   void appendFirstFoldingWord(std::string_view utf8);
   void appendYearPart(const Year& year);
 

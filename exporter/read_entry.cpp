@@ -17,27 +17,44 @@ enum class Tag : std::uint8_t {
 };
 constexpr std::size_t kTagCount = static_cast<std::size_t>(Tag::none);
 
-// The tag of a field line, by its first two bytes; "AT:" is read wherever
-// "BT:" is.
+struct TagName {
+  char first = 0;
+  char second = 0;
+  Tag tag = Tag::none;
+};
+
+// "AT:" is read wherever "BT:" is.
+constexpr std::array<TagName, 17> kTagNames{{
+    {'A', 'U', Tag::AU}, {'B', 'T', Tag::BT}, {'A', 'T', Tag::BT}, {'S', 'T', Tag::ST},
+    {'B', 'C', Tag::BC}, {'P', 'L', Tag::PL}, {'P', 'R', Tag::PR}, {'Y', 'R', Tag::YR},
+    {'J', 'R', Tag::JR}, {'V', '#', Tag::VN}, {'I', '#', Tag::IN}, {'P', 'G', Tag::PG},
+    {'B', 'D', Tag::BD}, {'S', 'D', Tag::SD}, {'S', 'F', Tag::SF}, {'A', 'N', Tag::AN},
+    {'K', 'W', Tag::KW},
+}};
+
+// The tags by a hash of their two characters that no two of them share, so
+// a line's tag is found with one look and no chain of tests to mispredict.
+constexpr std::size_t tagSlot(char first, char second) {
+  return (static_cast<unsigned char>(first) * 3u + static_cast<unsigned char>(second)) & 63u;
+}
+using TagTable = std::array<TagName, 64>;
+constexpr TagTable kTagTable = [] {
+  TagTable table{};
+  for (const TagName& name : kTagNames) table[tagSlot(name.first, name.second)] = name;
+  return table;
+}();
+static_assert([] {
+  for (const TagName& name : kTagNames) {
+    const TagName& held = kTagTable[tagSlot(name.first, name.second)];
+    if (held.first != name.first || held.second != name.second) return false;
+  }
+  return true;
+}());
+
 Tag tagOf(std::string_view line) {
   if (line.size() < 3 || line[2] != ':') return Tag::none;
-  const char second = line[1];
-  const auto either = [&](char a, Tag ta, char b = 0, Tag tb = Tag::none, char c = 0,
-                          Tag tc = Tag::none) {
-    return second == a ? ta : second == b ? tb : second == c ? tc : Tag::none;
-  };
-  switch (line[0]) {
-    case 'A': return either('U', Tag::AU, 'T', Tag::BT, 'N', Tag::AN);
-    case 'B': return either('T', Tag::BT, 'C', Tag::BC, 'D', Tag::BD);
-    case 'S': return either('T', Tag::ST, 'D', Tag::SD, 'F', Tag::SF);
-    case 'P': return either('L', Tag::PL, 'R', Tag::PR, 'G', Tag::PG);
-    case 'Y': return either('R', Tag::YR);
-    case 'J': return either('R', Tag::JR);
-    case 'V': return either('#', Tag::VN);
-    case 'I': return either('#', Tag::IN);
-    case 'K': return either('W', Tag::KW);
-    default: return Tag::none;
-  }
+  const TagName& held = kTagTable[tagSlot(line[0], line[1])];
+  return held.first == line[0] && held.second == line[1] ? held.tag : Tag::none;
 }
 
 std::string_view withoutEndMark(std::string_view line) {

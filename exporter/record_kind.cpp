@@ -35,14 +35,16 @@ constexpr std::array<TagText, 8> kTagTexts{{
 
 void noteTags(std::string_view line, TagFlags& flags) {
   // Every tag text ends in a colon: one pass over the colons finds them all.
+  // Nearly every line begins with its tag, whose colon needs no search.
   bool holdsBC = false;
-  for (std::size_t colon = line.find(':', 2); colon != std::string_view::npos;
+  const std::size_t first = line.size() > 2 && line[2] == ':' ? 2 : line.find(':', 2);
+  for (std::size_t colon = first; colon != std::string_view::npos;
        colon = line.find(':', colon + 1)) {
-    const char first = line[colon - 2];
-    const char second = line[colon - 1];
-    if (first == 'B' && second == 'C') holdsBC = true;
+    const char before = line[colon - 2];
+    const char last = line[colon - 1];
+    if (before == 'B' && last == 'C') holdsBC = true;
     for (const TagText& tag : kTagTexts) {
-      if (first == tag.first && second == tag.second) flags.*tag.flag = true;
+      if (before == tag.first && last == tag.second) flags.*tag.flag = true;
     }
   }
   if (holdsBC && line.find("<ed") != std::string_view::npos) flags.hasBCEd = true;
