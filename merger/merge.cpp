@@ -1,5 +1,8 @@
 #include "merger/merge.h"
 
+#include <algorithm>
+#include <string>
+
 #include "merger/merge_entry.h"
 #include "merger/read_entry.h"
 #include "merger/sort_key.h"
@@ -14,41 +17,70 @@ namespace {
 constexpr int kMergingSeparatorLimit = 10;
 constexpr int kCopyingSeparatorLimit = 15;
 
-bool readKeyedEntry(EntryFile& file) {
-  if (!readEntry(file, kMergingSeparatorLimit)) return false;
+// Out of line: it runs at most once per file.
+[[gnu::noinline, gnu::cold]] OutOfOrderEntry outOfOrderHere(const EntryFile& file) {
+  const std::string_view text = file.entry.text.view();
+  const std::size_t shown = std::min<std::size_t>(text.size(), kShownEntryLength);
+  return {file.lineNumber, std::string(text.substr(0, shown)), text.size() > shown};
+}
+
+// One comparison per entry until the file's order first breaks; after that
+// the file has nothing more to tell.
+void noteOrder(EntryFile& file) {
+  if (file.outOfOrder) return;
+  if (compareKeys(file.entry.key(), file.entry.previousKey()) < 0) {
+    file.outOfOrder = outOfOrderHere(file);
+  }
+}
+
+// Every entry is keyed and its order noted, the copied rest of either file
+// too: the key is never written, so the merged bytes are those of a merge
+// that keys only the entries it places.
+bool readKeyedEntry(EntryFile& file, int separatorLimit) {
+  if (!readEntry(file, separatorLimit)) return false;
   makeKey(file.entry);
+  noteOrder(file);
   return true;
 }
 
-void copyRemainingEntries(EntryFile& file, int separatorLimit, TextWriter& merged) {
-  while (readEntry(file, separatorLimit)) writeMergeEntry(file, merged);
+bool sortsBefore(const EntryFile& pending, const EntryFile& current) {
+  return compareKeys(pending.entry.key(), current.entry.key()) < 0;
 }
 
-bool sortsBefore(const EntryFile& pending, const EntryFile& current) {
-  return compareKeys(pending.entry.key, current.entry.key) < 0;
+// The one pass, with `write` given each entry in merged order before the next
+// read from its file. The merge writes it out; the check passes it over, and
+// so reads each file with the very separator limits of the merge.
+template <typename Write>
+InputOrder mergeInOrder(TextReader& mainFile, TextReader& newFile, Write write) {
+  EntryFile mains(mainFile);
+  EntryFile news(newFile);
+  bool hasPendingNew = readKeyedEntry(news, kMergingSeparatorLimit);
+  while (hasPendingNew) {
+    if (!readKeyedEntry(mains, kMergingSeparatorLimit)) {
+      // The main file ran out first: the pending entry and all after it.
+      write(news);
+      while (readKeyedEntry(news, kMergingSeparatorLimit)) write(news);
+      return {mains.outOfOrder, news.outOfOrder};
+    }
+    // Equal keys leave the new entry pending, so the main entry goes first.
+    while (hasPendingNew && sortsBefore(news, mains)) {
+      write(news);
+      hasPendingNew = readKeyedEntry(news, kMergingSeparatorLimit);
+    }
+    write(mains);
+  }
+  while (readKeyedEntry(mains, kCopyingSeparatorLimit)) write(mains);
+  return {mains.outOfOrder, news.outOfOrder};
 }
 
 }  // namespace
 
-void mergeBibliographies(TextReader& mainFile, TextReader& newFile, TextWriter& merged) {
-  EntryFile mains(mainFile);
-  EntryFile news(newFile);
-  bool hasPendingNew = readKeyedEntry(news);
-  while (hasPendingNew) {
-    if (!readKeyedEntry(mains)) {
-      // The main file ran out first: the pending entry and all after it.
-      writeMergeEntry(news, merged);
-      copyRemainingEntries(news, kMergingSeparatorLimit, merged);
-      return;
-    }
-    // Equal keys leave the new entry pending, so the main entry goes first.
-    while (hasPendingNew && sortsBefore(news, mains)) {
-      writeMergeEntry(news, merged);
-      hasPendingNew = readKeyedEntry(news);
-    }
-    writeMergeEntry(mains, merged);
-  }
-  copyRemainingEntries(mains, kCopyingSeparatorLimit, merged);
+InputOrder mergeBibliographies(TextReader& mainFile, TextReader& newFile, TextWriter& merged) {
+  return mergeInOrder(mainFile, newFile, [&merged](EntryFile& file) { writeMergeEntry(file, merged); });
+}
+
+InputOrder checkInputOrder(TextReader& mainFile, TextReader& newFile) {
+  return mergeInOrder(mainFile, newFile, [](EntryFile&) {});
 }
 
 }  // namespace bib::merger

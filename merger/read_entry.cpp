@@ -16,6 +16,7 @@ bool readEntry(EntryFile& file, int separatorLimit) {
   leaveLine(file);
   MergeEntry& entry = file.entry;
   while (!file.reader.atEnd()) {
+    ++file.lineNumber;
     file.reader.read(entry.text);
     if (entry.text.full()) {
       file.reader.read(entry.continuation);
