@@ -39,7 +39,7 @@ std::vector<std::string_view> dosLines(std::string_view data) {
 // half become plain letters, and only a lower-case first letter is raised.
 void checkKey(const merger::MergeEntry& entry) {
   const std::string_view text = entry.text.view();
-  const std::string_view key = entry.key().view();
+  const std::string_view key = entry.key.view();
   require(key.size() == text.size(), "a key is as long as its text");
   const std::size_t wordEnd = std::min(text.find(' '), text.size());
   for (std::size_t k = 0; k < text.size(); ++k) {
@@ -53,9 +53,9 @@ void checkKey(const merger::MergeEntry& entry) {
     require(raised || plain, "a key byte changes only to a plain or upper-case letter");
   }
   merger::MergeEntry again;
-  again.text = entry.key();
+  again.text = entry.key;
   merger::makeKey(again);
-  require(again.key() == entry.key(), "the key of a key is itself");
+  require(again.key == entry.key, "the key of a key is itself");
 }
 
 LineString keyOf(std::string_view line) {
@@ -63,7 +63,7 @@ LineString keyOf(std::string_view line) {
   entry.text.assign(line);
   merger::makeKey(entry);
   checkKey(entry);
-  return entry.key();
+  return entry.key;
 }
 
 // The merge over whole lines: no line is ever cut, held in part or streamed.

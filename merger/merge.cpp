@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "merger/entry_order.h"
 #include "merger/merge_entry.h"
 #include "merger/read_entry.h"
 #include "merger/sort_key.h"
@@ -18,33 +19,32 @@ constexpr int kMergingSeparatorLimit = 10;
 constexpr int kCopyingSeparatorLimit = 15;
 
 // Out of line: it runs at most once per file.
-[[gnu::noinline, gnu::cold]] OutOfOrderEntry outOfOrderHere(const EntryFile& file) {
-  const std::string_view text = file.entry.text.view();
+[[gnu::noinline, gnu::cold]] void noteOutOfOrder(EntryFile& file) {
+  const std::string_view text = file.entry().text.view();
   const std::size_t shown = std::min<std::size_t>(text.size(), kShownEntryLength);
-  return {file.lineNumber, std::string(text.substr(0, shown)), text.size() > shown};
+  file.outOfOrder = OutOfOrderEntry{file.lineNumber, std::string(text.substr(0, shown)),
+                                    text.size() > shown};
 }
 
-// One comparison per entry until the file's order first breaks; after that
-// the file has nothing more to tell.
-void noteOrder(EntryFile& file) {
-  if (file.outOfOrder) return;
-  if (compareKeys(file.entry.key(), file.entry.previousKey()) < 0) {
-    file.outOfOrder = outOfOrderHere(file);
-  }
+// An entry to be placed: keyed, and its order noted until the file's order
+// first breaks; after that the file has nothing more to tell.
+bool readKeyedEntry(EntryFile& file) {
+  if (!readEntry(file, kMergingSeparatorLimit)) return false;
+  makeKey(file.entry());
+  if (!file.outOfOrder && keySortsBeforePrevious(file)) noteOutOfOrder(file);
+  return true;
 }
 
-// Every entry is keyed and its order noted, the copied rest of either file
-// too: the key is never written, so the merged bytes are those of a merge
-// that keys only the entries it places.
-bool readKeyedEntry(EntryFile& file, int separatorLimit) {
+// An entry of a copied rest: never keyed for the merge, so its order is
+// told from the texts wherever they can tell it.
+bool readCopiedEntry(EntryFile& file, int separatorLimit) {
   if (!readEntry(file, separatorLimit)) return false;
-  makeKey(file.entry);
-  noteOrder(file);
+  if (!file.outOfOrder && sortsBeforePrevious(file)) noteOutOfOrder(file);
   return true;
 }
 
 bool sortsBefore(const EntryFile& pending, const EntryFile& current) {
-  return compareKeys(pending.entry.key(), current.entry.key()) < 0;
+  return compareKeys(pending.entry().key, current.entry().key) < 0;
 }
 
 // The one pass, with `write` given each entry in merged order before the next
@@ -54,29 +54,30 @@ template <typename Write>
 InputOrder mergeInOrder(TextReader& mainFile, TextReader& newFile, Write write) {
   EntryFile mains(mainFile);
   EntryFile news(newFile);
-  bool hasPendingNew = readKeyedEntry(news, kMergingSeparatorLimit);
+  bool hasPendingNew = readKeyedEntry(news);
   while (hasPendingNew) {
-    if (!readKeyedEntry(mains, kMergingSeparatorLimit)) {
+    if (!readKeyedEntry(mains)) {
       // The main file ran out first: the pending entry and all after it.
       write(news);
-      while (readKeyedEntry(news, kMergingSeparatorLimit)) write(news);
+      while (readCopiedEntry(news, kMergingSeparatorLimit)) write(news);
       return {mains.outOfOrder, news.outOfOrder};
     }
     // Equal keys leave the new entry pending, so the main entry goes first.
     while (hasPendingNew && sortsBefore(news, mains)) {
       write(news);
-      hasPendingNew = readKeyedEntry(news, kMergingSeparatorLimit);
+      hasPendingNew = readKeyedEntry(news);
     }
     write(mains);
   }
-  while (readKeyedEntry(mains, kCopyingSeparatorLimit)) write(mains);
+  while (readCopiedEntry(mains, kCopyingSeparatorLimit)) write(mains);
   return {mains.outOfOrder, news.outOfOrder};
 }
 
 }  // namespace
 
 InputOrder mergeBibliographies(TextReader& mainFile, TextReader& newFile, TextWriter& merged) {
-  return mergeInOrder(mainFile, newFile, [&merged](EntryFile& file) { writeMergeEntry(file, merged); });
+  return mergeInOrder(mainFile, newFile,
+                      [&merged](EntryFile& file) { writeMergeEntry(file, merged); });
 }
 
 InputOrder checkInputOrder(TextReader& mainFile, TextReader& newFile) {

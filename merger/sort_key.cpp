@@ -38,7 +38,7 @@ void takeOffAccents(LineString& key, int wordEnd) {
 }  // namespace
 
 void makeKey(MergeEntry& entry) {
-  LineString& key = entry.freshKey();
+  LineString& key = entry.key;
   key.assign(entry.text.view());
   const FirstWord word = firstWordOf(key);
   if (word.isAccented) takeOffAccents(key, word.end);

@@ -8,10 +8,9 @@
 
 namespace bib::merger {
 
-// Forms entry.key() from entry.text: the accents of the first word taken off
+// Forms entry.key from entry.text: the accents of the first word taken off
 // when it holds an accented letter, then a lower-case first letter a-z made
-// upper case. Only bytes of the first word change. The key it replaces
-// becomes entry.previousKey().
+// upper case. Only bytes of the first word change.
 void makeKey(MergeEntry& entry);
 
 // Bytes compared as unsigned values from the first on; a key that is a

@@ -37,7 +37,7 @@ std::string keyOf(const std::string& line) {
   MergeEntry entry;
   entry.text.assign(line);
   makeKey(entry);
-  return entry.key().str();
+  return entry.key.str();
 }
 
 std::string modelMerge(const std::string& mainData, const std::string& newData) {

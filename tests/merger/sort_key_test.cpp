@@ -13,7 +13,7 @@ std::string keyOf(const std::string& text) {
   MergeEntry entry;
   entry.text.assign(text);
   makeKey(entry);
-  return entry.key().str();
+  return entry.key.str();
 }
 
 struct KeyCase {
@@ -72,8 +72,8 @@ TEST_P(CompareKeys, OrdersTheKeysOfTwoEntries) {
   b.text.assign(GetParam().second);
   makeKey(a);
   makeKey(b);
-  EXPECT_TRUE(compareKeys(a.key(), b.key()) == GetParam().order);
-  EXPECT_TRUE(compareKeys(b.key(), a.key()) == 0 <=> GetParam().order);
+  EXPECT_TRUE(compareKeys(a.key, b.key) == GetParam().order);
+  EXPECT_TRUE(compareKeys(b.key, a.key) == 0 <=> GetParam().order);
 }
 
 INSTANTIATE_TEST_SUITE_P(
