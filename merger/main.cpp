@@ -2,6 +2,7 @@
 
 #include "common/batch_guard.h"
 #include "common/command_line.h"
+#include "common/diagnostics.h"
 #include "common/run_guard.h"
 #include "common/system_platform.h"
 #include "merger/merge_run.h"
@@ -15,12 +16,19 @@ int main(int argc, char** argv) {
 
   bib::SystemPlatform system;
   const bib::Platform platform = system.platform();
+  bib::StandardError diagnostics(info.name);
   if (!line.batch()) {
-    return bib::runGuarded(platform.console, [&] { return bib::merger::runMerge(platform); });
+    return bib::runGuarded(platform.console,
+                           [&] { return bib::merger::runMerge(platform, diagnostics); });
+  }
+  if (line.check) {
+    return bib::runBatchGuarded(info.name, [&] {
+      return bib::merger::runOrderCheck(platform.files, diagnostics, line.operands[0],
+                                        line.operands[1]);
+    });
   }
   return bib::runBatchGuarded(info.name, [&] {
-    return bib::merger::runMergeBatch(platform.files, bib::operandPath(line.operands[0]),
-                                      bib::operandPath(line.operands[1]),
-                                      bib::operandPath(line.operandOr(2, "-")));
+    return bib::merger::runMergeBatch(platform.files, diagnostics, line.operands[0],
+                                      line.operands[1], line.operandOr(2, "-"));
   });
 }
