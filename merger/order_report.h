@@ -17,7 +17,7 @@ struct InputNames {
   std::string newFile;
 };
 
-// 'main.bib: line 57 ("Adler, A. (1990). Memory and the telli…") is out of
+// 'main.bib: line 57 ("Adler, A. (1990). Memory and the telling…") is out of
 // order'. The entry's bytes are code page 850: in UTF-8 when `utf8`, as
 // they are otherwise; a control byte shows as '?'. An entry longer than the
 // bytes shown ends in an ellipsis, "…" in UTF-8 and "..." otherwise.
