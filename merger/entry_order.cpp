@@ -1,92 +1,14 @@
 #include "merger/entry_order.h"
 
-#include <algorithm>
-#include <bit>
-#include <compare>
-#include <cstdint>
-#include <cstring>
-#include <optional>
-#include <string_view>
-
 #include "merger/sort_key.h"
 
 namespace bib::merger {
-namespace {
 
-constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-
-// Where two byte strings first differ (at the shorter length when one is a
-// prefix of the other), and whether a byte from 0x80 up stands before that
-// or at it in either.
-struct Parting {
-  std::size_t pos;
-  bool sawHighByte;
-};
-
-// Eight bytes at a time: neighbours in a bibliography mostly part within
-// their first word, and a byte loop would cost more than the rest of the
-// entry's copy.
-Parting partingOf(std::string_view a, std::string_view b) {
-  const std::size_t shared = std::min(a.size(), b.size());
-  std::uint64_t seen = 0;
-  std::size_t pos = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    for (; pos + 8 <= shared; pos += 8) {
-      std::uint64_t x = 0;
-      std::uint64_t y = 0;
-      std::memcpy(&x, a.data() + pos, 8);
-      std::memcpy(&y, b.data() + pos, 8);
-      if (const std::uint64_t diff = x ^ y; diff != 0) {
-        const int equalBytes = std::countr_zero(diff) / 8;
-        // The equal bytes and the first differing one, in both strings.
-        const std::uint64_t upTo = equalBytes == 7 ? ~std::uint64_t{0}
-                                                   : (std::uint64_t{1} << (8 * equalBytes + 8)) - 1;
-        seen |= (x | y) & upTo;
-        return {pos + static_cast<std::size_t>(equalBytes), (seen & kHighBits) != 0};
-      }
-      seen |= x;
-    }
-  }
-  for (; pos < shared && a[pos] == b[pos]; ++pos) seen |= static_cast<unsigned char>(a[pos]);
-  if (pos < shared) seen |= static_cast<unsigned char>(a[pos]) | static_cast<unsigned char>(b[pos]);
-  return {pos, (seen & kHighBits) != 0};
-}
-
-bool sortsBeforeAt(std::string_view later, std::string_view earlier, std::size_t pos) {
-  if (pos == std::min(later.size(), earlier.size())) return later.size() < earlier.size();
-  return static_cast<unsigned char>(later[pos]) < static_cast<unsigned char>(earlier[pos]);
-}
-
-bool isLowerCaseLetter(char c) { return c >= 'a' && c <= 'z'; }
-
-// The order of two keys read from their texts, where makeKey would change
-// no byte up to where the texts part: it changes only bytes from 0x80 up
-// (the accented letters) and a lower-case first letter. Nothing where it
-// might.
-std::optional<bool> plainTextSortsBefore(std::string_view later, std::string_view earlier) {
-  if (later.empty() || earlier.empty()) return later.size() < earlier.size();
-  if (isLowerCaseLetter(later[0]) || isLowerCaseLetter(earlier[0])) return std::nullopt;
-  const Parting parting = partingOf(later, earlier);
-  if (parting.sawHighByte) return std::nullopt;
-  return sortsBeforeAt(later, earlier, parting.pos);
-}
-
-}  // namespace
-
-bool keySortsBeforePrevious(const EntryFile& file) {
-  const std::string_view later = file.entry().key.view();
-  const std::string_view earlier = file.previous().key.view();
-  return sortsBeforeAt(later, earlier, partingOf(later, earlier).pos);
-}
-
-bool sortsBeforePrevious(EntryFile& file) {
+// The earlier key may be that of a placed entry or not formed at all: both
+// are formed afresh from their texts, which is all a key depends on.
+bool formedKeySortsBeforePrevious(EntryFile& file) {
   MergeEntry& later = file.entry();
   MergeEntry& earlier = file.previous();
-  if (const auto before = plainTextSortsBefore(later.text.view(), earlier.text.view())) {
-    return *before;
-  }
-  // The earlier key may be that of a placed entry or not formed at all:
-  // both are formed afresh from their texts, which is all a key depends on.
   makeKey(later);
   makeKey(earlier);
   return compareKeys(later.key, earlier.key) < 0;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "common/line_string.h"
 #include "common/text_reader.h"
@@ -33,15 +34,18 @@ struct MergeEntry {
 struct EntryFile {
   explicit EntryFile(TextReader& from) : reader(from) {}
 
-  MergeEntry& entry() { return entries_[current_]; }
-  const MergeEntry& entry() const { return entries_[current_]; }
+  EntryFile(const EntryFile&) = delete;
+  EntryFile& operator=(const EntryFile&) = delete;
+
+  MergeEntry& entry() { return *current_; }
+  const MergeEntry& entry() const { return *current_; }
   // The entry read before entry(), kept so that the order of the two can be
   // told without copying either; empty before the second entry.
-  MergeEntry& previous() { return entries_[current_ ^ 1]; }
-  const MergeEntry& previous() const { return entries_[current_ ^ 1]; }
+  MergeEntry& previous() { return *previous_; }
+  const MergeEntry& previous() const { return *previous_; }
   // The next entry is read into the other buffer, so the last stays as
   // previous().
-  void turn() { current_ ^= 1; }
+  void turn() { std::swap(current_, previous_); }
 
   TextReader& reader;
   // The reader stands inside the line of entry(); what is left of that line,
@@ -54,7 +58,8 @@ struct EntryFile {
 
  private:
   std::array<MergeEntry, 2> entries_;
-  int current_ = 0;
+  MergeEntry* current_ = &entries_[0];
+  MergeEntry* previous_ = &entries_[1];
 };
 
 }  // namespace bib::merger
