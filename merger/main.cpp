@@ -3,6 +3,7 @@
 #include "common/batch_guard.h"
 #include "common/command_line.h"
 #include "common/diagnostics.h"
+#include "common/operand_files.h"
 #include "common/run_guard.h"
 #include "common/system_platform.h"
 #include "merger/merge_run.h"
@@ -21,14 +22,14 @@ int main(int argc, char** argv) {
     return bib::runGuarded(platform.console,
                            [&] { return bib::merger::runMerge(platform, diagnostics); });
   }
+  bib::OperandFiles files(platform.files);
   if (line.check) {
     return bib::runBatchGuarded(info.name, [&] {
-      return bib::merger::runOrderCheck(platform.files, diagnostics, line.operands[0],
-                                        line.operands[1]);
+      return bib::merger::runOrderCheck(files, diagnostics, line.operands[0], line.operands[1]);
     });
   }
   return bib::runBatchGuarded(info.name, [&] {
-    return bib::merger::runMergeBatch(platform.files, diagnostics, line.operands[0],
-                                      line.operands[1], line.operandOr(2, "-"));
+    return bib::merger::runMergeBatch(files, diagnostics, line.operands[0], line.operands[1],
+                                      line.operandOr(2, "-"));
   });
 }

@@ -5,7 +5,6 @@
 
 #include "common/banner.h"
 #include "common/code_page.h"
-#include "common/command_line.h"
 #include "common/dialogue.h"
 #include "common/dos_error.h"
 #include "merger/merge.h"
@@ -128,10 +127,10 @@ int runMerge(const Platform& platform, Diagnostics& diagnostics) {
 
 int runMergeBatch(Files& files, Diagnostics& diagnostics, const std::string& mainOperand,
                   const std::string& newOperand, const std::string& mergedOperand) {
-  const auto mainFile = files.openInput(operandPath(mainOperand));
-  const auto newFile = files.openInput(operandPath(newOperand));
+  const auto mainFile = files.openInput(mainOperand);
+  const auto newFile = files.openInput(newOperand);
   const auto mergedFile =
-      files.createOutput(operandPath(mergedOperand), protectingOptions(*mainFile, *newFile));
+      files.createOutput(mergedOperand, protectingOptions(*mainFile, *newFile));
   mergedFile->writer().lineEnd();
   const InputOrder order = mergeFiles(*mainFile, *newFile, *mergedFile);
   warnOfOrder(diagnostics, {mainOperand, newOperand}, order, localeIsUtf8());
@@ -140,8 +139,8 @@ int runMergeBatch(Files& files, Diagnostics& diagnostics, const std::string& mai
 
 int runOrderCheck(Files& files, Diagnostics& diagnostics, const std::string& mainOperand,
                   const std::string& newOperand) {
-  const auto mainFile = files.openInput(operandPath(mainOperand));
-  const auto newFile = files.openInput(operandPath(newOperand));
+  const auto mainFile = files.openInput(mainOperand);
+  const auto newFile = files.openInput(newOperand);
   const InputOrder order = checkInputOrder(mainFile->reader(), newFile->reader());
   mainFile->close();
   newFile->close();

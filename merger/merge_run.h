@@ -22,16 +22,16 @@ inline constexpr std::size_t kNameLength = 30;
 int runMerge(const Platform& platform, Diagnostics& diagnostics);
 
 // The merge on the names given, without a question: giving them is the
-// answer Y. Operands as given ("-": the standard input or output), and so
-// named in a warning of an input out of order. A failed open throws
-// DosError like every other failure.
+// answer Y. Names as `files` takes them: a batch run's operands, through
+// OperandFiles; a warning of an input out of order names it so. A failed
+// open throws DosError like every other failure.
 int runMergeBatch(Files& files, Diagnostics& diagnostics, const std::string& mainOperand,
                   const std::string& newOperand, const std::string& mergedOperand);
 
 // The exit status of an order check that found an input out of order.
 inline constexpr int kOutOfOrderStatus = 1;
 
-// Reads both inputs as the merge would and writes nothing: the first entry
+// Reads both inputs as the merge would and creates nothing: the first entry
 // out of order in each goes to `diagnostics`. Returns 0 when both are in
 // order, kOutOfOrderStatus otherwise.
 int runOrderCheck(Files& files, Diagnostics& diagnostics, const std::string& mainOperand,
