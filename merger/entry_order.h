@@ -14,7 +14,7 @@ namespace bib::merger {
 inline bool keySortsBeforePrevious(const EntryFile& file) {
   const std::string_view later = file.entry().key.view();
   const std::string_view earlier = file.previous().key.view();
-  return key_order::sortsBeforeAt(later, earlier, key_order::partingOf(later, earlier).pos);
+  return key_order::partingOf(later, earlier).firstBefore;
 }
 
 // Forms both keys afresh from their texts and compares them.
@@ -24,9 +24,13 @@ bool formedKeySortsBeforePrevious(EntryFile& file);
 // the keys are formed only where the texts cannot tell. Gives the same
 // answer as forming both keys and comparing them.
 inline bool sortsBeforePrevious(EntryFile& file) {
-  if (const auto before =
-          key_order::plainTextSortsBefore(file.entry().text.view(), file.previous().text.view())) {
-    return *before;
+  switch (key_order::plainTextOrder(file.entry().text.view(), file.previous().text.view())) {
+    case key_order::TextOrder::before:
+      return true;
+    case key_order::TextOrder::notBefore:
+      return false;
+    case key_order::TextOrder::unknown:
+      break;
   }
   return formedKeySortsBeforePrevious(file);
 }

@@ -7,19 +7,20 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <string_view>
 
 namespace bib::merger::key_order {
 
 constexpr std::uint64_t kHighBits = 0x8080808080808080u;
 
-// Where two byte strings first differ (at the shorter length when one is a
-// prefix of the other), and whether a byte from 0x80 up stands before that
-// or at it in either.
+// Where two byte strings first differ, and whether a byte from 0x80 up
+// stands before that or at it in either. When one is a prefix of the
+// other, they part at the shorter length and the shorter sorts first.
 struct Parting {
   std::size_t pos;
   bool sawHighByte;
+  // The first string sorts before the second.
+  bool firstBefore;
 };
 
 // Eight bytes at a time: neighbours in a bibliography mostly part within
@@ -41,34 +42,39 @@ struct Parting {
         const std::uint64_t upTo = equalBytes == 7 ? ~std::uint64_t{0}
                                                    : (std::uint64_t{1} << (8 * equalBytes + 8)) - 1;
         seen |= (x | y) & upTo;
-        return {pos + static_cast<std::size_t>(equalBytes), (seen & kHighBits) != 0};
+        const auto byteOfA = static_cast<unsigned char>(x >> (8 * equalBytes));
+        const auto byteOfB = static_cast<unsigned char>(y >> (8 * equalBytes));
+        return {pos + static_cast<std::size_t>(equalBytes), (seen & kHighBits) != 0,
+                byteOfA < byteOfB};
       }
       seen |= x;
     }
   }
   for (; pos < shared && a[pos] == b[pos]; ++pos) seen |= static_cast<unsigned char>(a[pos]);
-  if (pos < shared) seen |= static_cast<unsigned char>(a[pos]) | static_cast<unsigned char>(b[pos]);
-  return {pos, (seen & kHighBits) != 0};
-}
-
-// Whether `later` sorts before `earlier`, given where they first differ.
-inline bool sortsBeforeAt(std::string_view later, std::string_view earlier, std::size_t pos) {
-  if (pos == std::min(later.size(), earlier.size())) return later.size() < earlier.size();
-  return static_cast<unsigned char>(later[pos]) < static_cast<unsigned char>(earlier[pos]);
+  if (pos == shared) return {pos, (seen & kHighBits) != 0, a.size() < b.size()};
+  const auto byteOfA = static_cast<unsigned char>(a[pos]);
+  const auto byteOfB = static_cast<unsigned char>(b[pos]);
+  seen |= byteOfA | byteOfB;
+  return {pos, (seen & kHighBits) != 0, byteOfA < byteOfB};
 }
 
 inline bool isLowerCaseLetter(char c) { return c >= 'a' && c <= 'z'; }
 
+// What the texts of two entries tell of the order of their keys.
+enum class TextOrder { before, notBefore, unknown };
+
+inline TextOrder orderOf(bool before) { return before ? TextOrder::before : TextOrder::notBefore; }
+
 // Whether the key of `later` sorts before that of `earlier`, read from their
 // texts where makeKey would change no byte up to where the texts part: it
 // changes only bytes from 0x80 up (the accented letters) and a lower-case
-// first letter. Nothing where it might.
-inline std::optional<bool> plainTextSortsBefore(std::string_view later, std::string_view earlier) {
-  if (later.empty() || earlier.empty()) return later.size() < earlier.size();
-  if (isLowerCaseLetter(later[0]) || isLowerCaseLetter(earlier[0])) return std::nullopt;
+// first letter. Unknown where it might.
+inline TextOrder plainTextOrder(std::string_view later, std::string_view earlier) {
+  if (later.empty() || earlier.empty()) return orderOf(later.size() < earlier.size());
+  if (isLowerCaseLetter(later[0]) || isLowerCaseLetter(earlier[0])) return TextOrder::unknown;
   const Parting parting = partingOf(later, earlier);
-  if (parting.sawHighByte) return std::nullopt;
-  return sortsBeforeAt(later, earlier, parting.pos);
+  if (parting.sawHighByte) return TextOrder::unknown;
+  return orderOf(parting.firstBefore);
 }
 
 }  // namespace bib::merger::key_order

@@ -155,14 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {"main.bib: line 2 (\"M\xC3\xBCller, K. (1990). Same.\") is out of order"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class QuenjoinCheck : public ::testing::Test {
+class QuenjoinOrderFailure : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = freshDirectory("quenjoin-check"); }
+  void SetUp() override { dir_ = freshDirectory("quenjoin-order-failure"); }
   void TearDown() override { fs::remove_all(dir_); }
   fs::path dir_;
 };
 
-TEST_F(QuenjoinCheck, AnInputThatCannotBeOpenedEndsWithItsDosError) {
+TEST_F(QuenjoinOrderFailure, AnInputThatCannotBeOpenedEndsWithItsDosError) {
   writeFile(dir_ / "main.bib", lines({kAdams}));
   const std::string command = "cd '" + dir_.string() + "' && '" + programPath("quenjoin") +
                               "' --check main.bib gone.bib > .stdout 2> .stderr";
@@ -172,7 +172,7 @@ TEST_F(QuenjoinCheck, AnInputThatCannotBeOpenedEndsWithItsDosError) {
   EXPECT_EQ(readFile(dir_ / ".stdout"), "");
 }
 
-TEST_F(QuenjoinCheck, AWarningThatCannotBeWrittenIsAFailedWrite) {
+TEST_F(QuenjoinOrderFailure, AWarningThatCannotBeWrittenIsAFailedWrite) {
   writeFile(dir_ / "main.bib", lines({kZimmer, kAdams}));
   writeFile(dir_ / "new.bib", lines({kBrown}));
   const std::string command = "cd '" + dir_.string() + "' && '" + programPath("quenjoin") +
