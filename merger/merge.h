@@ -10,8 +10,9 @@ namespace bib::merger {
 
 // Writes every entry of both files to `merged`, each new entry before the
 // first main entry whose key is greater than its own, each followed by an
-// empty line. Both files are read forwards once, and only one entry of each
-// is held at any time; their order is taken as it comes. Returns, for each
+// empty line. Both files are read forwards once, and only the last entry of
+// each and the one before it are held; their order is taken as it comes, and
+// each entry is only compared with the one before it. Returns, for each
 // file, its first entry whose key is less than that of the entry before it
 // in the same file: from there on the merged file is out of order too.
 InputOrder mergeBibliographies(TextReader& mainFile, TextReader& newFile, TextWriter& merged);
