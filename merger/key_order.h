@@ -13,19 +13,19 @@ namespace bib::merger::key_order {
 
 constexpr std::uint64_t kHighBits = 0x8080808080808080u;
 
-// Where two byte strings first differ, and whether a byte from 0x80 up
-// stands before that or at it in either. When one is a prefix of the
-// other, they part at the shorter length and the shorter sorts first.
+// How two byte strings part: which sorts first (of two where one is a prefix
+// of the other, the shorter), and whether a byte from 0x80 up stands where
+// they part or before it. Past the first difference, this may also count a
+// few bytes of the same eight, so that it errs only on the side of "yes".
 struct Parting {
-  std::size_t pos;
   bool sawHighByte;
   // The first string sorts before the second.
   bool firstBefore;
 };
 
-// Eight bytes at a time: neighbours in a bibliography mostly part within
-// their first word, and a byte loop would cost more than the rest of the
-// entry's copy.
+// Eight bytes at a time, compared as big-endian numbers: neighbours in a
+// bibliography mostly part within their first word, and a byte loop would
+// cost more than the rest of the entry's copy.
 [[gnu::always_inline]] inline Parting partingOf(std::string_view a, std::string_view b) {
   const std::size_t shared = std::min(a.size(), b.size());
   std::uint64_t seen = 0;
@@ -36,26 +36,16 @@ struct Parting {
       std::uint64_t y = 0;
       std::memcpy(&x, a.data() + pos, 8);
       std::memcpy(&y, b.data() + pos, 8);
-      if (const std::uint64_t diff = x ^ y; diff != 0) {
-        const int equalBytes = std::countr_zero(diff) / 8;
-        // The equal bytes and the first differing one, in both strings.
-        const std::uint64_t upTo = equalBytes == 7 ? ~std::uint64_t{0}
-                                                   : (std::uint64_t{1} << (8 * equalBytes + 8)) - 1;
-        seen |= (x | y) & upTo;
-        const auto byteOfA = static_cast<unsigned char>(x >> (8 * equalBytes));
-        const auto byteOfB = static_cast<unsigned char>(y >> (8 * equalBytes));
-        return {pos + static_cast<std::size_t>(equalBytes), (seen & kHighBits) != 0,
-                byteOfA < byteOfB};
-      }
-      seen |= x;
+      seen |= x | y;
+      if (x != y) return {(seen & kHighBits) != 0, __builtin_bswap64(x) < __builtin_bswap64(y)};
     }
   }
   for (; pos < shared && a[pos] == b[pos]; ++pos) seen |= static_cast<unsigned char>(a[pos]);
-  if (pos == shared) return {pos, (seen & kHighBits) != 0, a.size() < b.size()};
+  if (pos == shared) return {(seen & kHighBits) != 0, a.size() < b.size()};
   const auto byteOfA = static_cast<unsigned char>(a[pos]);
   const auto byteOfB = static_cast<unsigned char>(b[pos]);
   seen |= byteOfA | byteOfB;
-  return {pos, (seen & kHighBits) != 0, byteOfA < byteOfB};
+  return {(seen & kHighBits) != 0, byteOfA < byteOfB};
 }
 
 inline bool isLowerCaseLetter(char c) { return c >= 'a' && c <= 'z'; }
