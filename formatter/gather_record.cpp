@@ -34,7 +34,7 @@ void gatherRecord(TextReader& input, RecordBuffer& record) {
   // Only the lines kept count, so the flags never promise a field that the
   // layouts cannot find.
   for (int number = 1; number <= record.lineCount; ++number) {
-    noteTags(record.line(number), record.flags);
+    noteTagsFast(record.line(number), record.flags);
   }
 }
 

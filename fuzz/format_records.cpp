@@ -10,6 +10,7 @@
 
 #include "formatter/choose_layouts.h"
 #include "formatter/gather_record.h"
+#include "formatter/tag_flags.h"
 #include "formatter/write_entry.h"
 #include "fuzz/fuzz_support.h"
 
@@ -49,6 +50,11 @@ void checkRecord(const RecordBuffer& record) {
             "a record-end line stands only last");
   }
   require(record.flags == flagsOf(record), "the tag flags are those of the kept lines");
+  TagFlags plain;
+  for (int number = 1; number <= record.lineCount; ++number) {
+    formatter::noteTags(record.line(number), plain);
+  }
+  require(record.flags == plain, "the quick tag noting sets what the plain one sets");
   const auto& c = record.layouts;
   require(!(c.bookLayout && c.chapterLayout), "book and chapter layouts exclude each other");
   require(c.otherLayout == !(c.bookLayout || c.chapterLayout || c.articleLayout),

@@ -10,6 +10,7 @@
 
 #include "formatter/author_list.h"
 #include "formatter/editor_list.h"
+#include "formatter/tag_flags.h"
 #include "tests/formatter/ibid_text.h"
 
 namespace bib::formatter {
@@ -93,6 +94,23 @@ TEST(RandomInput, NameListsOfAnyLine) {
     const std::string editors = testing::written(buffer, writeEditorList);
     ASSERT_FALSE(authors.empty());
     ASSERT_TRUE(editors.starts_with("In"));
+  }
+}
+
+// Lines of several tags, tag texts inside other text, colons at either end:
+// the quick tag noting sets what the plain one sets, on top of any flags.
+TEST(RandomInput, BothTagNotingsAgree) {
+  RandomIbid random(11);
+  for (int k = 0; k < 20000; ++k) {
+    std::string text = random.line();
+    if (k % 3 == 0) text += random.line();
+    const LineString line(text);
+    TagFlags plain;
+    TagFlags quick;
+    if (k % 4 == 0) plain.hasPG = quick.hasPG = true;
+    noteTags(line, plain);
+    noteTagsFast(line, quick);
+    ASSERT_EQ(quick, plain) << text;
   }
 }
 
