@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "formatter/author_list.h"
 #include "formatter/choose_layouts.h"
 #include "formatter/gather_record.h"
 #include "formatter/tag_flags.h"
@@ -61,6 +62,19 @@ void checkRecord(const RecordBuffer& record) {
           "the other layout is taken exactly when no other one is");
 }
 
+// The author list read without bounds tests is the one read with them.
+void checkAuthorList(const RecordBuffer& record) {
+  StringSink quick;
+  StringSink plain;
+  TextWriter quickOut(quick);
+  TextWriter plainOut(plain);
+  formatter::writeAuthorList(record, quickOut);
+  formatter::writeAuthorListPlain(record, plainOut);
+  quickOut.flush();
+  plainOut.flush();
+  require(quick.text() == plain.text(), "both readings of the author list agree");
+}
+
 void checkEntry(std::string_view entry) {
   require(entry.find('\r') == std::string_view::npos, "an entry is one line");
   require(entry.find('\x1A') == std::string_view::npos, "an entry never holds Ctrl-Z");
@@ -81,6 +95,7 @@ std::string formatEachRecord(std::string_view input) {
                      TextWriter entry(sink);
                      formatter::writeEntry(record, entry);
                      entry.flush();
+                     checkAuthorList(record);
                      checkEntry(sink.text());
                      bibliography += sink.text();
                      bibliography += "\r\n\r\n";

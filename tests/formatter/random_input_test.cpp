@@ -93,6 +93,7 @@ TEST(RandomInput, NameListsOfAnyLine) {
     const std::string authors = testing::written(buffer, writeAuthorList);
     const std::string editors = testing::written(buffer, writeEditorList);
     ASSERT_FALSE(authors.empty());
+    ASSERT_EQ(authors, testing::written(buffer, writeAuthorListPlain)) << text;
     ASSERT_TRUE(editors.starts_with("In"));
   }
 }
