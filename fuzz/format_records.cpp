@@ -11,6 +11,7 @@
 #include "formatter/author_list.h"
 #include "formatter/choose_layouts.h"
 #include "formatter/gather_record.h"
+#include "formatter/publisher_brackets.h"
 #include "formatter/tag_flags.h"
 #include "formatter/write_entry.h"
 #include "fuzz/fuzz_support.h"
@@ -75,6 +76,23 @@ void checkAuthorList(const RecordBuffer& record) {
   require(quick.text() == plain.text(), "both readings of the author list agree");
 }
 
+// Each line's text, brackets and all, comes out the same from the walk as
+// from the search-cut writing.
+void checkBrackets(const RecordBuffer& record) {
+  for (int number = 1; number <= record.lineCount; ++number) {
+    const std::string_view text = record.line(number).view();
+    StringSink walked;
+    StringSink cut;
+    TextWriter walkedOut(walked);
+    TextWriter cutOut(cut);
+    formatter::writeBracketsAsParentheses(text, walkedOut);
+    formatter::writeBracketsAsParenthesesPlain(text, cutOut);
+    walkedOut.flush();
+    cutOut.flush();
+    require(walked.text() == cut.text(), "both writings of brackets agree");
+  }
+}
+
 void checkEntry(std::string_view entry) {
   require(entry.find('\r') == std::string_view::npos, "an entry is one line");
   require(entry.find('\x1A') == std::string_view::npos, "an entry never holds Ctrl-Z");
@@ -96,6 +114,7 @@ std::string formatEachRecord(std::string_view input) {
                      formatter::writeEntry(record, entry);
                      entry.flush();
                      checkAuthorList(record);
+                     checkBrackets(record);
                      checkEntry(sink.text());
                      bibliography += sink.text();
                      bibliography += "\r\n\r\n";

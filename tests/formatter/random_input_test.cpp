@@ -10,6 +10,7 @@
 
 #include "formatter/author_list.h"
 #include "formatter/editor_list.h"
+#include "formatter/publisher_brackets.h"
 #include "formatter/tag_flags.h"
 #include "tests/formatter/ibid_text.h"
 
@@ -112,6 +113,24 @@ TEST(RandomInput, BothTagNotingsAgree) {
     noteTags(line, plain);
     noteTagsFast(line, quick);
     ASSERT_EQ(quick, plain) << text;
+  }
+}
+
+// Brackets anywhere, doubled, at either end or none: the walk writes what
+// the search-cut writing writes.
+TEST(RandomInput, BothBracketWritingsAgree) {
+  RandomIbid random(13);
+  for (int k = 0; k < 20000; ++k) {
+    const std::string text = random.line();
+    const auto writtenBy = [&](void (*write)(std::string_view, TextWriter&)) {
+      StringSink sink;
+      TextWriter out(sink, 1 + static_cast<std::size_t>(k % 7));
+      write(text, out);
+      out.flush();
+      return sink.text();
+    };
+    ASSERT_EQ(writtenBy(writeBracketsAsParentheses), writtenBy(writeBracketsAsParenthesesPlain))
+        << text;
   }
 }
 
