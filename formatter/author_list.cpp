@@ -36,6 +36,15 @@ class PaddedLine {
   std::array<unsigned char, LineString::kCapacity + kPadding> bytes_;
 };
 
+// The byte at pos, written when it lies in the line: through a one-byte span
+// for a LineString, as a single byte for a PaddedLine.
+void writeByteAt(const LineString& line, int pos, TextWriter& out) {
+  out.write(line.span(pos, pos));
+}
+void writeByteAt(const PaddedLine& line, int pos, TextWriter& out) {
+  if (pos >= 1 && pos <= line.length()) out.put(static_cast<unsigned char>(line.at(pos)));
+}
+
 // Reading one "AU:" line. `last` is the position before the field end mark,
 // where every scan of the list stops. Line is a LineString, or a PaddedLine
 // for the same reading without bounds tests.
@@ -94,7 +103,7 @@ class AuthorReader {
     do {
       ++pos_;
       out_.put(kBlank);
-      out_.write(line_.span(pos_, pos_));
+      writeByteAt(line_, pos_, out_);
       out_.put(kPeriod);
       for (;;) {
         ++pos_;
@@ -115,12 +124,12 @@ class AuthorReader {
   void writeJoinedInitial() {
     if (isInitialCapital(line_.at(pos_ + 1))) {
       out_.put(kBlank);
-      out_.write(line_.span(pos_ + 1, pos_ + 1));
+      writeByteAt(line_, pos_ + 1, out_);
       out_.put(kPeriod);
     } else if (line_.is(pos_ + 1, kHyphen) && pos_ + 2 <= last_ &&
                isInitialCapital(line_.at(pos_ + 2))) {
       out_.put(kHyphen);
-      out_.write(line_.span(pos_ + 2, pos_ + 2));
+      writeByteAt(line_, pos_ + 2, out_);
       out_.put(kPeriod);
     }
   }
