@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formatter/find_field_line.h"
 #include "formatter/tag_flags.h"
 
 namespace bib::formatter {
@@ -36,6 +37,7 @@ void gatherRecord(TextReader& input, RecordBuffer& record) {
   for (int number = 1; number <= record.lineCount; ++number) {
     noteTagsFast(record.line(number), record.flags);
   }
+  indexFieldLines(record);
 }
 
 }  // namespace bib::formatter

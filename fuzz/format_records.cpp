@@ -10,7 +10,9 @@
 
 #include "formatter/author_list.h"
 #include "formatter/choose_layouts.h"
+#include "formatter/find_field_line.h"
 #include "formatter/gather_record.h"
+#include "formatter/layouts.h"
 #include "formatter/publisher_brackets.h"
 #include "formatter/tag_flags.h"
 #include "formatter/write_entry.h"
@@ -93,6 +95,30 @@ void checkBrackets(const RecordBuffer& record) {
   }
 }
 
+// The index finds each line that the layouts ask for where the walk over the
+// lines finds it, and gives the same year pieces.
+void checkFieldIndex(const RecordBuffer& record) {
+  constexpr std::string_view kFirstLetters[] = {"A", "B", "BA", "S", "P", "Y", "J", "V", "I"};
+  constexpr std::string_view kSeconds = "UTDLR#GCF";
+  for (const std::string_view letters : kFirstLetters) {
+    for (const char second : kSeconds) {
+      const auto byte = static_cast<unsigned char>(second);
+      require(formatter::findFieldLineFast(record, letters, byte) ==
+                  formatter::findFieldLine(record, letters, byte),
+              "the index finds the line the walk finds");
+    }
+  }
+  StringSink indexed;
+  StringSink walked;
+  TextWriter indexedOut(indexed);
+  TextWriter walkedOut(walked);
+  formatter::writeYearPiece(record, indexedOut);
+  formatter::writeYearPiecePlain(record, walkedOut);
+  indexedOut.flush();
+  walkedOut.flush();
+  require(indexed.text() == walked.text(), "the year pieces from the index are those of the walk");
+}
+
 void checkEntry(std::string_view entry) {
   require(entry.find('\r') == std::string_view::npos, "an entry is one line");
   require(entry.find('\x1A') == std::string_view::npos, "an entry never holds Ctrl-Z");
@@ -115,6 +141,7 @@ std::string formatEachRecord(std::string_view input) {
                      entry.flush();
                      checkAuthorList(record);
                      checkBrackets(record);
+                     checkFieldIndex(record);
                      checkEntry(sink.text());
                      bibliography += sink.text();
                      bibliography += "\r\n\r\n";

@@ -10,6 +10,8 @@
 
 #include "formatter/author_list.h"
 #include "formatter/editor_list.h"
+#include "formatter/find_field_line.h"
+#include "formatter/layouts.h"
 #include "formatter/publisher_brackets.h"
 #include "formatter/tag_flags.h"
 #include "tests/formatter/ibid_text.h"
@@ -131,6 +133,36 @@ TEST(RandomInput, BothBracketWritingsAgree) {
     };
     ASSERT_EQ(writtenBy(writeBracketsAsParentheses), writtenBy(writeBracketsAsParenthesesPlain))
         << text;
+  }
+}
+
+// Every record of random files, asked for the layouts' fields and for
+// letters outside the index: the index finds the line the walk finds, and
+// the year pieces from it are those of the walk.
+TEST(RandomInput, TheFieldIndexFindsWhatTheWalkFinds) {
+  constexpr std::string_view kFirstLetters[] = {"A", "B", "BA", "S", "P", "Y",
+                                                "J", "V", "I", "K", "\xAE"};
+  constexpr std::string_view kSeconds = "UTDLR#GCFWP:";
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    RandomIbid random(seed);
+    const std::string ibid = random.file();
+    MemorySource source(ibid);
+    BufferedInput input(source);
+    TextReader reader(input);
+    RecordBuffer record;
+    do {
+      gatherRecord(reader, record);
+      for (const std::string_view letters : kFirstLetters) {
+        for (const char second : kSeconds) {
+          const auto byte = static_cast<unsigned char>(second);
+          ASSERT_EQ(findFieldLineFast(record, letters, byte), findFieldLine(record, letters, byte))
+              << "seed " << seed << ", " << letters << second;
+        }
+      }
+      ASSERT_EQ(testing::written(record, writeYearPiece),
+                testing::written(record, writeYearPiecePlain))
+          << "seed " << seed;
+    } while (!reader.atEnd());
   }
 }
 
