@@ -16,7 +16,7 @@ inline constexpr std::size_t kNameLength = 20;
 // Returns the exit status of a normal end; a failed operation throws DosError.
 int runConversion(const Platform& platform);
 
-// Paths as the files layer takes them (empty: the standard input or output).
+// Names as `files` takes them: a batch run's operands, through OperandFiles.
 int runConversionBatch(Files& files, const std::string& inputPath, const std::string& outputPath);
 
 }  // namespace bib::converter

@@ -2,6 +2,7 @@
 
 #include "common/batch_guard.h"
 #include "common/command_line.h"
+#include "common/operand_files.h"
 #include "common/run_guard.h"
 #include "common/system_platform.h"
 #include "formatter/formatting_run.h"
@@ -19,8 +20,8 @@ int main(int argc, char** argv) {
     return bib::runGuarded(platform.console,
                            [&] { return bib::formatter::runFormatting(platform); });
   }
+  bib::OperandFiles files(platform.files);
   return bib::runBatchGuarded(info.name, [&] {
-    return bib::formatter::runFormattingBatch(platform.files, bib::operandPath(line.operands[0]),
-                                              bib::operandPath(line.operandOr(1, "-")));
+    return bib::formatter::runFormattingBatch(files, line.operands[0], line.operandOr(1, "-"));
   });
 }

@@ -2,6 +2,7 @@
 
 #include "common/batch_guard.h"
 #include "common/command_line.h"
+#include "common/operand_files.h"
 #include "common/run_guard.h"
 #include "common/system_platform.h"
 #include "merger/merge_run.h"
@@ -18,9 +19,9 @@ int main(int argc, char** argv) {
   if (!line.batch()) {
     return bib::runGuarded(platform.console, [&] { return bib::merger::runMerge(platform); });
   }
+  bib::OperandFiles files(platform.files);
   return bib::runBatchGuarded(info.name, [&] {
-    return bib::merger::runMergeBatch(platform.files, bib::operandPath(line.operands[0]),
-                                      bib::operandPath(line.operands[1]),
-                                      bib::operandPath(line.operandOr(2, "-")));
+    return bib::merger::runMergeBatch(files, line.operands[0], line.operands[1],
+                                      line.operandOr(2, "-"));
   });
 }

@@ -18,8 +18,8 @@ inline constexpr std::size_t kNameLength = 30;
 int runMerge(const Platform& platform);
 
 // The merge on the names given, without a question: giving them is the
-// answer Y. Paths as the files layer takes them (empty: the standard input
-// or output). A failed open throws DosError like every other failure.
+// answer Y. Names as `files` takes them: a batch run's operands, through
+// OperandFiles. A failed open throws DosError like every other failure.
 int runMergeBatch(Files& files, const std::string& mainPath, const std::string& newPath,
                   const std::string& mergedPath);
 
