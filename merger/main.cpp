@@ -2,6 +2,7 @@
 
 #include "common/batch_guard.h"
 #include "common/command_line.h"
+#include "common/diagnostics.h"
 #include "common/operand_files.h"
 #include "common/run_guard.h"
 #include "common/system_platform.h"
@@ -16,12 +17,19 @@ int main(int argc, char** argv) {
 
   bib::SystemPlatform system;
   const bib::Platform platform = system.platform();
+  bib::StandardError diagnostics(info.name);
   if (!line.batch()) {
-    return bib::runGuarded(platform.console, [&] { return bib::merger::runMerge(platform); });
+    return bib::runGuarded(platform.console,
+                           [&] { return bib::merger::runMerge(platform, diagnostics); });
   }
   bib::OperandFiles files(platform.files);
+  if (line.check) {
+    return bib::runBatchGuarded(info.name, [&] {
+      return bib::merger::runOrderCheck(files, diagnostics, line.operands[0], line.operands[1]);
+    });
+  }
   return bib::runBatchGuarded(info.name, [&] {
-    return bib::merger::runMergeBatch(files, line.operands[0], line.operands[1],
+    return bib::merger::runMergeBatch(files, diagnostics, line.operands[0], line.operands[1],
                                       line.operandOr(2, "-"));
   });
 }

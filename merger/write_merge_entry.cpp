@@ -11,7 +11,7 @@ constexpr std::string_view kEntryEnd = "\r\n\r\n";
 }  // namespace
 
 void writeMergeEntry(EntryFile& file, TextWriter& out) {
-  const MergeEntry& entry = file.entry;
+  const MergeEntry& entry = file.entry();
   out.write(entry.text.view());
   out.write(entry.continuation.view());
   // An entry is never cut: past its 510 bytes the line goes from the input
