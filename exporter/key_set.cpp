@@ -70,6 +70,11 @@ std::string_view KeySet::keyAt(std::uint32_t ref) const {
   return {entry + kHeaderSize, static_cast<unsigned char>(entry[4])};
 }
 
+void KeySet::prefetch(std::string_view key) const {
+  if (key.size() > kMaxKeyLength) key = key.substr(0, kMaxKeyLength);
+  __builtin_prefetch(&slots_[tagOf(hashOf(key)) & (slotCount_ - 1)]);
+}
+
 KeySet::Inserted KeySet::insert(std::string_view key) {
   if (key.size() > kMaxKeyLength) key = key.substr(0, kMaxKeyLength);
   const std::uint64_t hash = hashOf(key);

@@ -34,6 +34,10 @@ class KeySet {
   // Adds `key` (its first kMaxKeyLength bytes) unless it is there already.
   Inserted insert(std::string_view key);
 
+  // Sends for the memory of the slot where `key` would be found, so that
+  // an insert() a little later finds it in the cache.
+  void prefetch(std::string_view key) const;
+
   std::size_t size() const { return count_; }
   // Bytes held for the keys: the chunks and the table.
   std::size_t bytesHeld() const;

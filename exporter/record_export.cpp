@@ -86,6 +86,7 @@ bool RecordExport::addLineEnd(std::size_t end) {
   lineStart_ = end + kLineEndBytes.size();
   if (!recordEnd) return false;
   exportLines(pending_, 0);
+  exporter_.writeWaiting();
   pending_.clear();
   recordStart_ = lineStart_ = 0;
   return true;
@@ -104,6 +105,7 @@ void RecordExport::exportInPlace(std::string_view data) {
       recordStart = lineStart;
     }
   }
+  exporter_.writeWaiting();
   pending_.assign(data.substr(recordStart));
   for (std::size_t& end : lineEnds_) end -= recordStart;
   lineStart_ = lineStart - recordStart;
@@ -111,6 +113,8 @@ void RecordExport::exportInPlace(std::string_view data) {
 }
 
 // The record's lines are known by their ends: they need no second search.
+// The record is read, and waits to be written until the next one is read
+// or the caller has no more.
 void RecordExport::exportLines(std::string_view text, std::size_t recordStart) {
   lines_.clear();
   std::size_t start = recordStart;
@@ -118,7 +122,7 @@ void RecordExport::exportLines(std::string_view text, std::size_t recordStart) {
     lines_.emplace_back(text.data() + start, end - start);
     start = end + kLineEndBytes.size();
   }
-  exporter_.record(lines_);
+  exporter_.read(lines_);
   lineEnds_.clear();
 }
 
