@@ -19,16 +19,6 @@ void showBanner(Console& console) {
                "See QUENDRAL.DOC for instructions to use this program."});
 }
 
-// Every line after the first becomes at most one record. The end test
-// follows each line, so at least one line is read after the dropped one.
-void convertLines(TextReader& bibliography, RecordFile& records) {
-  LineString line;
-  do {
-    bibliography.readLine(line);
-    convertLine(line, records);
-  } while (!bibliography.atEnd());
-}
-
 struct ConversionFiles {
   std::unique_ptr<InputFile> input;
   std::unique_ptr<OutputFile> output;

@@ -1,5 +1,8 @@
 #include "merger/merge.h"
 
+#include <optional>
+
+#include "merger/base_letters.h"
 #include "merger/merge_entry.h"
 #include "merger/read_entry.h"
 #include "merger/sort_key.h"
@@ -14,9 +17,15 @@ namespace {
 constexpr int kMergingSeparatorLimit = 10;
 constexpr int kCopyingSeparatorLimit = 15;
 
-bool readKeyedEntry(EntryFile& file) {
+// An entry of a UTF-8 file is keyed with its line's stand-ins, which live
+// in its reader until the next read; baseLetters is there for such files.
+bool readKeyedEntry(EntryFile& file, BaseLetters* baseLetters) {
   if (!readEntry(file, kMergingSeparatorLimit)) return false;
-  makeKey(file.entry);
+  if (const StandIns* standIns = file.reader.standIns()) [[unlikely]] {
+    makeKey(file.entry, *standIns, *baseLetters);
+  } else {
+    makeKey(file.entry);
+  }
   return true;
 }
 
@@ -25,6 +34,10 @@ void copyRemainingEntries(EntryFile& file, int separatorLimit, TextWriter& merge
 }
 
 bool sortsBefore(const EntryFile& pending, const EntryFile& current) {
+  if (pending.entry.keyHoldsStandIns || current.entry.keyHoldsStandIns) [[unlikely]] {
+    return compareKeysWithStandIns(pending.entry.key, pending.reader.standIns(), current.entry.key,
+                                   current.reader.standIns()) < 0;
+  }
   return compareKeys(pending.entry.key, current.entry.key) < 0;
 }
 
@@ -33,9 +46,12 @@ bool sortsBefore(const EntryFile& pending, const EntryFile& current) {
 void mergeBibliographies(TextReader& mainFile, TextReader& newFile, TextWriter& merged) {
   EntryFile mains(mainFile);
   EntryFile news(newFile);
-  bool hasPendingNew = readKeyedEntry(news);
+  std::optional<BaseLetters> utf8Letters;
+  if (mainFile.readsUtf8() || newFile.readsUtf8()) utf8Letters.emplace();
+  BaseLetters* const baseLetters = utf8Letters ? &*utf8Letters : nullptr;
+  bool hasPendingNew = readKeyedEntry(news, baseLetters);
   while (hasPendingNew) {
-    if (!readKeyedEntry(mains)) {
+    if (!readKeyedEntry(mains, baseLetters)) {
       // The main file ran out first: the pending entry and all after it.
       writeMergeEntry(news, merged);
       copyRemainingEntries(news, kMergingSeparatorLimit, merged);
@@ -44,7 +60,7 @@ void mergeBibliographies(TextReader& mainFile, TextReader& newFile, TextWriter& 
     // Equal keys leave the new entry pending, so the main entry goes first.
     while (hasPendingNew && sortsBefore(news, mains)) {
       writeMergeEntry(news, merged);
-      hasPendingNew = readKeyedEntry(news);
+      hasPendingNew = readKeyedEntry(news, baseLetters);
     }
     writeMergeEntry(mains, merged);
   }
