@@ -14,8 +14,8 @@ enum OptionCode : int { kHelp = 'h', kVersion = 'V', kUtf8 = 'u', kTo = 't', kCh
 
 std::vector<option> longOptions(const ProgramInfo& info) {
   std::vector<option> options{{"help", no_argument, nullptr, kHelp},
-                              {"version", no_argument, nullptr, kVersion},
-                              {"utf8", no_argument, nullptr, kUtf8}};
+                              {"version", no_argument, nullptr, kVersion}};
+  if (info.takesUtf8) options.push_back({"utf8", no_argument, nullptr, kUtf8});
   if (!info.exportFormats.empty()) options.push_back({"to", required_argument, nullptr, kTo});
   if (info.takesCheck) options.push_back({"check", no_argument, nullptr, kCheck});
   options.push_back({nullptr, 0, nullptr, 0});
@@ -25,7 +25,8 @@ std::vector<option> longOptions(const ProgramInfo& info) {
 // A leading ':' makes getopt tell a missing argument from an unknown option
 // and stay silent: the messages are made here, in the GNU wording.
 std::string shortOptions(const ProgramInfo& info) {
-  std::string text = ":hVu";
+  std::string text = ":hV";
+  if (info.takesUtf8) text += "u";
   if (!info.exportFormats.empty()) text += "t:";
   return text;
 }

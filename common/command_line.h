@@ -24,6 +24,8 @@ struct ProgramInfo {
   std::span<const std::string_view> exportFormats = {};
   // Whether the program takes --check.
   bool takesCheck = false;
+  // Whether the program takes -u, --utf8.
+  bool takesUtf8 = false;
 };
 
 // Exit status for a command line the program does not take (EX_USAGE).

@@ -1,6 +1,7 @@
 #include "common/text_data_error.h"
 
 #include <sysexits.h>
+#include <unistd.h>
 
 #include "common/stand_ins.h"
 
@@ -26,6 +27,12 @@ std::string textDataMessage(std::string_view program, const TextDataError& error
       break;
   }
   return message;
+}
+
+int reportTextDataError(std::string_view program, const TextDataError& error) {
+  const std::string line = textDataMessage(program, error) + "\n";
+  [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
+  return kDataErrorStatus;
 }
 
 }  // namespace bib

@@ -28,4 +28,8 @@ struct TextDataError {
 // "PROGRAM: NAME: line N, byte M: ..." without a line end.
 std::string textDataMessage(std::string_view program, const TextDataError& error);
 
+// The fatal path's end of a data error, in the dialogue as in a batch run:
+// its message as one line on the standard error, and the exit status.
+int reportTextDataError(std::string_view program, const TextDataError& error);
+
 }  // namespace bib

@@ -35,6 +35,11 @@ class TextWriter {
     utf8_ = true;
     standIns_ = standIns;
   }
+  // Back to the DOS writing, bytes as given.
+  void useDos() {
+    utf8_ = false;
+    standIns_ = nullptr;
+  }
   // The map of the text whose bytes are written next: the merger writes an
   // entry of either input, each with the map of its own line.
   void useStandIns(const StandIns* standIns) { standIns_ = standIns; }

@@ -4,6 +4,7 @@
 #include "common/dialogue.h"
 #include "common/text_reader.h"
 #include "converter/convert_line.h"
+#include "converter/program_info.h"
 #include "converter/record_file.h"
 
 namespace bib::converter {
@@ -25,16 +26,21 @@ struct ConversionFiles {
 };
 
 // The input is opened, and its first line dropped, before the output is
-// created: a name that cannot be read replaces no file.
-ConversionFiles openFiles(Files& files, const std::string& inputPath,
-                          const std::string& outputPath) {
+// created: a name that cannot be read replaces no file. The records of a
+// UTF-8 bibliography hold plain dashes and quotes where it has typographic
+// ones, since the rules read page ranges and titles from them.
+ConversionFiles openFiles(Files& files, const std::string& inputPath, const std::string& outputPath,
+                          TextForm form) {
   ConversionFiles opened;
   opened.input = files.openInput(inputPath);
+  form.plainTypography = form.utf8;
+  prepareInput(*opened.input, kProgramInfo.name, inputPath, form);
   LineString firstLine;
   opened.input->reader().readLine(firstLine);
   CreateOptions protect;
   if (opened.input->identity()) protect.inputs.push_back(*opened.input->identity());
   opened.output = files.createOutput(outputPath, protect);
+  prepareOutput(*opened.output, form, opened.input->reader().standIns());
   return opened;
 }
 
@@ -47,7 +53,7 @@ void convertFiles(ConversionFiles& files) {
 
 }  // namespace
 
-int runConversion(const Platform& platform) {
+int runConversion(const Platform& platform, const TextForm& form) {
   Console& console = platform.console;
   console.clearScreen();
   showBanner(console);
@@ -58,7 +64,7 @@ int runConversion(const Platform& platform) {
   const FileName outputName =
       askName(console, "Name of new IBID-file you want to create: ", kNameLength);
 
-  ConversionFiles files = openFiles(platform.files, inputName.path, outputName.path);
+  ConversionFiles files = openFiles(platform.files, inputName.path, outputName.path, form);
   console.emptyLines(2);
   console.write("Working...");
   console.flush();
@@ -74,8 +80,9 @@ int runConversion(const Platform& platform) {
   return 0;
 }
 
-int runConversionBatch(Files& files, const std::string& inputPath, const std::string& outputPath) {
-  ConversionFiles opened = openFiles(files, inputPath, outputPath);
+int runConversionBatch(Files& files, const std::string& inputPath, const std::string& outputPath,
+                       const TextForm& form) {
+  ConversionFiles opened = openFiles(files, inputPath, outputPath, form);
   convertFiles(opened);
   return 0;
 }

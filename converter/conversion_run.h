@@ -8,15 +8,18 @@
 #include <string>
 
 #include "common/platform.h"
+#include "common/text_form.h"
 
 namespace bib::converter {
 
 inline constexpr std::size_t kNameLength = 20;
 
-// Returns the exit status of a normal end; a failed operation throws DosError.
-int runConversion(const Platform& platform);
+// Returns the exit status of a normal end; a failed operation throws DosError,
+// a UTF-8 file's bad bytes TextDataError.
+int runConversion(const Platform& platform, const TextForm& form = {});
 
 // Paths as the files layer takes them (empty: the standard input or output).
-int runConversionBatch(Files& files, const std::string& inputPath, const std::string& outputPath);
+int runConversionBatch(Files& files, const std::string& inputPath, const std::string& outputPath,
+                       const TextForm& form = {});
 
 }  // namespace bib::converter

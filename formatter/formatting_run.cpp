@@ -6,6 +6,7 @@
 #include "common/banner.h"
 #include "common/dialogue.h"
 #include "formatter/format_records.h"
+#include "formatter/program_info.h"
 
 namespace bib::formatter {
 namespace {
@@ -30,13 +31,15 @@ struct FormattingFiles {
 // The input is opened before the output is created: a name that cannot be
 // read replaces no file, and an output named like the input is written
 // beside it until the end.
-FormattingFiles openFiles(Files& files, const std::string& inputPath,
-                          const std::string& outputPath) {
+FormattingFiles openFiles(Files& files, const std::string& inputPath, const std::string& outputPath,
+                          const TextForm& form) {
   FormattingFiles opened;
   opened.input = files.openInput(inputPath);
+  prepareInput(*opened.input, kProgramInfo.name, inputPath, form);
   CreateOptions protect;
   if (opened.input->identity()) protect.inputs.push_back(*opened.input->identity());
   opened.output = files.createOutput(outputPath, protect);
+  prepareOutput(*opened.output, form, opened.input->reader().standIns());
   return opened;
 }
 
@@ -48,7 +51,7 @@ void formatFiles(FormattingFiles& files) {
 
 }  // namespace
 
-int runFormatting(const Platform& platform) {
+int runFormatting(const Platform& platform, const TextForm& form) {
   Console& console = platform.console;
   console.clearScreen();
   console.emptyLines(1);
@@ -63,7 +66,7 @@ int runFormatting(const Platform& platform) {
   console.write("Working...");
   console.flush();
 
-  FormattingFiles files = openFiles(platform.files, inputName.path, outputName.path);
+  FormattingFiles files = openFiles(platform.files, inputName.path, outputName.path, form);
   formatFiles(files);
   console.emptyLines(3);
   console.write("Ready! Results are written in file: ");
@@ -74,8 +77,9 @@ int runFormatting(const Platform& platform) {
   return 0;
 }
 
-int runFormattingBatch(Files& files, const std::string& inputPath, const std::string& outputPath) {
-  FormattingFiles opened = openFiles(files, inputPath, outputPath);
+int runFormattingBatch(Files& files, const std::string& inputPath, const std::string& outputPath,
+                       const TextForm& form) {
+  FormattingFiles opened = openFiles(files, inputPath, outputPath, form);
   formatFiles(opened);
   return 0;
 }

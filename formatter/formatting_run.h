@@ -7,15 +7,18 @@
 #include <string>
 
 #include "common/platform.h"
+#include "common/text_form.h"
 
 namespace bib::formatter {
 
 inline constexpr std::size_t kNameLength = 20;
 
-// Returns the exit status of a normal end; a failed operation throws DosError.
-int runFormatting(const Platform& platform);
+// Returns the exit status of a normal end; a failed operation throws DosError,
+// a UTF-8 file's bad bytes TextDataError.
+int runFormatting(const Platform& platform, const TextForm& form = {});
 
 // Paths as the files layer takes them (empty: the standard input or output).
-int runFormattingBatch(Files& files, const std::string& inputPath, const std::string& outputPath);
+int runFormattingBatch(Files& files, const std::string& inputPath, const std::string& outputPath,
+                       const TextForm& form = {});
 
 }  // namespace bib::formatter

@@ -13,14 +13,15 @@ int main(int argc, char** argv) {
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const bib::CommandLine& line = std::get<bib::CommandLine>(parsed);
 
+  const bib::TextForm form{.utf8 = line.utf8};
   bib::SystemPlatform system;
   const bib::Platform platform = system.platform();
   if (!line.batch()) {
-    return bib::runGuarded(platform.console,
-                           [&] { return bib::formatter::runFormatting(platform); });
+    return bib::runGuarded(platform.console, info.name,
+                           [&] { return bib::formatter::runFormatting(platform, form); });
   }
   return bib::runBatchGuarded(info.name, [&] {
     return bib::formatter::runFormattingBatch(platform.files, bib::operandPath(line.operands[0]),
-                                              bib::operandPath(line.operandOr(1, "-")));
+                                              bib::operandPath(line.operandOr(1, "-")), form);
   });
 }

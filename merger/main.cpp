@@ -13,14 +13,16 @@ int main(int argc, char** argv) {
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const bib::CommandLine& line = std::get<bib::CommandLine>(parsed);
 
+  const bib::TextForm form{.utf8 = line.utf8};
   bib::SystemPlatform system;
   const bib::Platform platform = system.platform();
   if (!line.batch()) {
-    return bib::runGuarded(platform.console, [&] { return bib::merger::runMerge(platform); });
+    return bib::runGuarded(platform.console, info.name,
+                           [&] { return bib::merger::runMerge(platform, form); });
   }
   return bib::runBatchGuarded(info.name, [&] {
     return bib::merger::runMergeBatch(platform.files, bib::operandPath(line.operands[0]),
                                       bib::operandPath(line.operands[1]),
-                                      bib::operandPath(line.operandOr(2, "-")));
+                                      bib::operandPath(line.operandOr(2, "-")), form);
   });
 }

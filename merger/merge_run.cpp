@@ -7,6 +7,7 @@
 #include "common/dialogue.h"
 #include "common/dos_error.h"
 #include "merger/merge.h"
+#include "merger/program_info.h"
 
 namespace bib::merger {
 namespace {
@@ -76,7 +77,7 @@ void mergeFiles(InputFile& mainFile, InputFile& newFile, OutputFile& mergedFile)
 
 }  // namespace
 
-int runMerge(const Platform& platform) {
+int runMerge(const Platform& platform, const TextForm& form) {
   Console& console = platform.console;
   console.clearScreen();
   showBanner(console);
@@ -96,6 +97,7 @@ int runMerge(const Platform& platform) {
       askName(console, "Filename of new (merged) bibliography: ", kNameLength);
   const auto mergedFile = platform.files.createOutput(
       mergedName.path, protectingOptions(*mainFile.file, *newFile.file));
+  prepareOutput(*mergedFile, form);
   mergedFile->writer().lineEnd();
 
   console.emptyLines(2);
@@ -105,6 +107,11 @@ int runMerge(const Platform& platform) {
   if (declined(console.readLine())) return 0;
   console.emptyLines(2);
   console.flush();
+
+  // Only now, with every answer read, may a look at the start of an input
+  // read on from a standard input that the answers share.
+  prepareInput(*mainFile.file, kProgramInfo.name, mainName.path, form);
+  prepareInput(*newFile.file, kProgramInfo.name, newName.path, form);
 
   mergeFiles(*mainFile.file, *newFile.file, *mergedFile);
   console.clearScreen();
@@ -116,11 +123,14 @@ int runMerge(const Platform& platform) {
 }
 
 int runMergeBatch(Files& files, const std::string& mainPath, const std::string& newPath,
-                  const std::string& mergedPath) {
+                  const std::string& mergedPath, const TextForm& form) {
   const auto mainFile = files.openInput(mainPath);
+  prepareInput(*mainFile, kProgramInfo.name, mainPath, form);
   const auto newFile = files.openInput(newPath);
+  prepareInput(*newFile, kProgramInfo.name, newPath, form);
   const auto mergedFile =
       files.createOutput(mergedPath, protectingOptions(*mainFile, *newFile));
+  prepareOutput(*mergedFile, form);
   mergedFile->writer().lineEnd();
   mergeFiles(*mainFile, *newFile, *mergedFile);
   return 0;

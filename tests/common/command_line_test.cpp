@@ -9,7 +9,7 @@ namespace bib {
 namespace {
 
 constexpr std::array<std::string_view, 2> kFormats{"bibtex", "ris"};
-constexpr ProgramInfo kOneOrTwo{"demo", "3.1", "Usage: demo\n", 1, 2, kFormats};
+constexpr ProgramInfo kOneOrTwo{"demo", "3.1", "Usage: demo\n", 1, 2, kFormats, false, true};
 constexpr ProgramInfo kTwoOrThree{"join", "1.0", "Usage: join\n", 2, 3, {}, true};
 
 std::string tryHelp(const std::string& program) {
@@ -67,6 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "demo: invalid format 'json' (choose one of bibtex, ris)"},
         AnswerCase{"NoToWhereNotTaken", &kTwoOrThree, {"--to=ris"}, kUsageStatus, "",
                    "join: unrecognized option '--to=ris'"},
+        AnswerCase{"NoUtf8WhereNotTaken", &kTwoOrThree, {"--utf8", "a", "b"}, kUsageStatus, "",
+                   "join: unrecognized option '--utf8'"},
+        AnswerCase{"NoShortUtf8WhereNotTaken", &kTwoOrThree, {"-u", "a", "b"}, kUsageStatus, "",
+                   "join: invalid option -- 'u'"},
         AnswerCase{"NoCheckWhereNotTaken", &kOneOrTwo, {"--check"}, kUsageStatus, "",
                    "demo: unrecognized option '--check'"},
         AnswerCase{"ExtraOperand", &kOneOrTwo, {"a", "b", "c"}, kUsageStatus, "",
