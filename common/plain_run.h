@@ -35,4 +35,21 @@ inline std::size_t plainRunLength(const unsigned char* bytes, std::size_t n) {
   return k;
 }
 
+// As plainRunLength, and the run copied to `to` on the way, which has room
+// for n bytes (past the run, bytes of the last block may be written too).
+inline std::size_t copyPlainRun(const unsigned char* from, std::size_t n, char* to) {
+  std::size_t k = 0;
+#if defined(__SSE2__)
+  const __m128i first = _mm_set1_epi8(static_cast<char>(kFirstPlainByte));
+  for (; k + 16 <= n; k += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), block);
+    const auto stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(block, first)));
+    if (stops != 0) return k + static_cast<std::size_t>(std::countr_zero(stops));
+  }
+#endif
+  for (; k < n && isPlainByte(from[k]); ++k) to[k] = static_cast<char>(from[k]);
+  return k;
+}
+
 }  // namespace bib

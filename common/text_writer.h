@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "common/byte_stream.h"
+#include "common/plain_run.h"
 #include "common/stand_ins.h"
 
 namespace bib {
@@ -48,6 +49,12 @@ class TextWriter {
   // only a full buffer goes out of line.
   [[gnu::always_inline]] void write(std::string_view bytes) {
     if (utf8_) [[unlikely]] {
+      // The steps' many short pieces of plain ASCII are the same bytes in
+      // UTF-8: they are copied here without a call.
+      if (bytes.size() <= kShortPiece && bytes.size() <= capacity_ - used_ && isPlainText(bytes)) {
+        copyIn(bytes);
+        return;
+      }
       writeUtf8(bytes);
       return;
     }
@@ -68,9 +75,9 @@ class TextWriter {
   [[gnu::always_inline]] void write(std::string_view first, std::string_view second,
                                     More... more) {
     if (utf8_) [[unlikely]] {
-      writeUtf8(first);
-      writeUtf8(second);
-      (writeUtf8(more), ...);
+      write(first);
+      write(second);
+      (write(std::string_view(more)), ...);
       return;
     }
     const std::size_t size = first.size() + second.size() + (std::string_view(more).size() + ... + 0);
@@ -87,7 +94,7 @@ class TextWriter {
   [[gnu::always_inline]] void put(unsigned char byte) {
     if (utf8_) [[unlikely]] {
       const char text[1] = {static_cast<char>(byte)};
-      writeUtf8({text, 1});
+      write({text, 1});
       return;
     }
     if (used_ == capacity_) flush();
@@ -106,6 +113,13 @@ class TextWriter {
   }
 
  private:
+  static constexpr std::size_t kShortPiece = 16;
+  [[gnu::always_inline]] static bool isPlainText(std::string_view bytes) {
+    bool plain = true;
+    for (const char c : bytes) plain &= isPlainByte(static_cast<unsigned char>(c));
+    return plain;
+  }
+
   // Only for bytes that fit in the buffer.
   [[gnu::always_inline]] void copyIn(std::string_view bytes) {
     if (!bytes.empty()) std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
@@ -124,8 +138,10 @@ class TextWriter {
     used_ = bytes.size();
   }
 
-  // write() in the UTF-8 writing.
+  // write() in the UTF-8 writing, and its form for a buffer too small to
+  // hold the longest character.
   void writeUtf8(std::string_view bytes);
+  void writeUtf8Slowly(std::string_view bytes);
 
   ByteSink& sink_;
   std::size_t capacity_;

@@ -43,12 +43,23 @@ void Utf8LineReader::startLine() {
 
 char32_t Utf8LineReader::takeCharacter() {
   const std::uint64_t at = input_.position();
-  const unsigned char lead = *input_.data();
-  input_.advance(1);
+  const unsigned char* bytes = input_.data();
+  const unsigned char lead = bytes[0];
   const int tail = utf8::tailLength(lead);
   if (tail < 0) fail(TextDataError::Kind::notUtf8, at);
   char32_t character = utf8::leadBits(lead, tail);
   utf8::ByteRange range = utf8::secondByteRange(lead);
+  // The whole character in the buffer, as nearly always: no call per byte.
+  if (input_.availableBeforeEndOfText() > static_cast<std::size_t>(tail)) {
+    for (int k = 1; k <= tail; ++k) {
+      if (!range.holds(bytes[k])) fail(TextDataError::Kind::notUtf8, at);
+      character = utf8::withContinuation(character, bytes[k]);
+      range = utf8::kContinuation;
+    }
+    input_.advance(static_cast<std::size_t>(tail) + 1);
+    return character;
+  }
+  input_.advance(1);
   // Byte by byte, so a character may cross a refill of any buffer size; a
   // Ctrl-Z or the end of the file inside it leaves it cut short.
   for (int k = 0; k < tail; ++k) {
@@ -131,6 +142,19 @@ void Utf8LineReader::passRestOfLine(Visit visit) {
 }
 
 void Utf8LineReader::skipLineEnd() {
+  // Nearly always the read before stopped on the line end.
+  if (!atFileStart_ && !carried_ && input_.available() >= 2) {
+    const unsigned char* next = input_.data();
+    const std::size_t size = next[0] == kLineFeed                                 ? 1
+                             : next[0] == kCarriageReturn && next[1] == kLineFeed ? 2
+                                                                                  : 0;
+    if (size > 0) {
+      input_.advance(size);
+      ++line_;
+      atLineStart_ = true;
+      return;
+    }
+  }
   passRestOfLine([](std::string_view) {});
   if (input_.peek() == kCarriageReturn) {
     input_.advance(1);
