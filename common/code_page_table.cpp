@@ -22,19 +22,6 @@ constexpr std::array<CharacterByte, 128> kByCharacter = [] {
   return table;
 }();
 
-// The bytes of U+0080 to U+00FF, where most characters of the code page
-// lie, by index; 0 where it has none.
-constexpr std::array<unsigned char, 128> kLatin1Bytes = [] {
-  std::array<unsigned char, 128> table{};
-  for (int k = 0; k < 128; ++k) {
-    const char32_t character = kCodePageUpperHalf[k];
-    if (character >= 0x80 && character < 0x100) {
-      table[character - 0x80] = static_cast<unsigned char>(0x80 + k);
-    }
-  }
-  return table;
-}();
-
 }  // namespace
 
 std::optional<unsigned char> codePageByteOf(char32_t character) {

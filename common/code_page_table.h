@@ -33,6 +33,19 @@ constexpr char32_t unicodeOf(unsigned char byte) {
   return byte < 0x80 ? char32_t{byte} : char32_t{kCodePageUpperHalf[byte - 0x80]};
 }
 
+// The bytes of U+0080 to U+00FF, where most characters of the code page
+// lie, by index; 0 where it has none.
+inline constexpr std::array<unsigned char, 128> kLatin1Bytes = [] {
+  std::array<unsigned char, 128> table{};
+  for (int k = 0; k < 128; ++k) {
+    const char32_t character = kCodePageUpperHalf[k];
+    if (character >= 0x80 && character < 0x100) {
+      table[character - 0x80] = static_cast<unsigned char>(0x80 + k);
+    }
+  }
+  return table;
+}();
+
 // The code page 850 byte of a character, or nothing when the code page lacks it.
 std::optional<unsigned char> codePageByteOf(char32_t character);
 

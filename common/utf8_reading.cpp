@@ -93,6 +93,22 @@ void Utf8LineReader::appendCharacter(LineString& into, char32_t character, std::
   into.append({bytes, 1});
 }
 
+// Most characters outside ASCII in a bibliography, the field end mark "·"
+// and the accented letters, are two bytes of U+0080 to U+00FF that the code
+// page has: taken here without a call. False leaves all else to the
+// general way.
+bool Utf8LineReader::takeLatin1(LineString& into, unsigned char lead, unsigned char next) {
+  if ((lead != 0xC2 && lead != 0xC3) || !utf8::kContinuation.holds(next)) return false;
+  const char32_t character = utf8::withContinuation(utf8::leadBits(lead, 1), next);
+  const unsigned char byte = kLatin1Bytes[character - 0x80];
+  if (byte == 0 || standIns_.characterOf(byte) != 0) return false;
+  standIns_.noteHeld(byte);
+  const char text[1] = {static_cast<char>(byte)};
+  into.append({text, 1});
+  input_.advance(2);
+  return true;
+}
+
 void Utf8LineReader::read(LineString& into) {
   into.clear();
   if (atLineStart_) startLine();
@@ -111,6 +127,7 @@ void Utf8LineReader::read(LineString& into) {
     input_.advance(plain);
     if (plain == limit) continue;
     if (isLineEnd(bytes[plain])) return;
+    if (plain + 1 < ahead && takeLatin1(into, bytes[plain], bytes[plain + 1])) continue;
     const std::uint64_t at = input_.position();
     appendCharacter(into, takeCharacter(), at);
   }

@@ -62,6 +62,7 @@ class Utf8LineReader {
   // no line end.
   char32_t takeCharacter();
   void appendCharacter(LineString& into, char32_t character, std::uint64_t at);
+  bool takeLatin1(LineString& into, unsigned char lead, unsigned char next);
   template <typename Visit>
   void passRestOfLine(Visit visit);
   [[noreturn]] void fail(TextDataError::Kind kind, std::uint64_t at) const;
