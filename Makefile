@@ -3,7 +3,7 @@ BUILD    ?= build
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 
-.PHONY: all deps build test test-sanitize fuzz check-memory demo bench bench-build bench-micro bench-scaling install clean
+.PHONY: all deps build test test-sanitize fuzz check-memory demo bench bench-build bench-micro bench-scaling install package check-package clean
 
 all: build
 
@@ -68,8 +68,26 @@ bench-scaling: bench-build
 	BENCH_RESULTS=build-bench/scaling.tsv bench/run.sh build-bench $(SCALING_SIZES) | tee build-bench/scaling.md
 	bench/plot.sh build-bench/scaling.tsv docs/performance.png
 
+# The Debian package, from a build of its own in PACKAGE_BUILD with Debian's
+# compiler and linker flags (all hardening on), so build/ stays as it is.
+# dpkg-dev brings dpkg-buildflags and dpkg-shlibdeps.
+PACKAGE_BUILD ?= build-package
+package: deps
+	@sh tools/ensure-deps.sh dpkg-dev
+	@test -f $(PACKAGE_BUILD)/CMakeCache.txt || { \
+	  export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	  cmake -S . -B $(PACKAGE_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release \
+	    -DBIB_DEB_PACKAGE=ON -DBIB_TESTS=OFF \
+	    -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	    -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"; }
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target package
+
+# Builds the package, passes it through lintian and runs it unpacked.
+check-package:
+	tests/package/check_package.sh $(PACKAGE_BUILD)
+
 install: build
 	cmake --install $(BUILD) --prefix /usr/local
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-bench build-fuzz
+	rm -rf $(BUILD) build-sanitize build-bench build-fuzz $(PACKAGE_BUILD)

@@ -1,7 +1,19 @@
-// The merger's hot steps: forming an entry's sort key and comparing two keys.
+// The merger's hot steps: forming an entry's sort key, comparing two keys,
+// and the whole merge of two bibliographies held in memory.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "bench/bench_support.h"
+#include "common/buffered_input.h"
+#include "common/text_reader.h"
+#include "common/text_writer.h"
+#include "merger/merge.h"
 #include "merger/sort_key.h"
 
 namespace bib::merger {
@@ -59,6 +71,73 @@ void BM_CompareKeys(benchmark::State& state) {
   state.SetLabel(pair.name);
 }
 BENCHMARK(BM_CompareKeys)->DenseRange(0, static_cast<int>(std::size(kKeyPairs)) - 1);
+
+// The bytes of a string, once, without a copy per run.
+class TextSource final : public ByteSource {
+ public:
+  explicit TextSource(std::string_view text) : text_(text) {}
+  std::size_t read(unsigned char* buffer, std::size_t size) override {
+    const std::size_t n = std::min(size, text_.size());
+    std::memcpy(buffer, text_.data(), n);
+    text_.remove_prefix(n);
+    return n;
+  }
+
+ private:
+  std::string_view text_;
+};
+
+// `count` references in the order of their keys, every `step`-th of a run of
+// numbers from `first`, each followed by an empty line as in a real
+// bibliography.
+std::string sortedBibliography(int count, int first, int step) {
+  std::string file = "References\r\n\r\n";
+  char surname[32];
+  for (int k = 0; k < count; ++k) {
+    std::snprintf(surname, sizeof surname, "Abrams%07d, J.", first + k * step);
+    file += surname;
+    file += " (1985). Memory text discourse narrative. London: Academic Press. <Reading story "
+            "context.> [memory, recall]\r\n\r\n";
+  }
+  return file;
+}
+
+constexpr int kMainEntries = 20000;
+
+// Two shapes of merge: new references as many as the main ones, between
+// them all the way (every entry placed by comparison), and a few new ones
+// at the start, so that nearly all of the main file is the copied rest.
+struct MergeShape {
+  const char* name;
+  int newEntries;
+  int newStep;
+};
+
+constexpr MergeShape kMergeShapes[] = {
+    {"interleaved", kMainEntries, 2},
+    {"few new, long rest", 20, 1},
+};
+
+void BM_Merge(benchmark::State& state) {
+  const MergeShape& shape = kMergeShapes[state.range(0)];
+  const std::string mainData = sortedBibliography(kMainEntries, 0, 2);
+  const std::string newData = sortedBibliography(shape.newEntries, 1, shape.newStep);
+  bench::NullSink sink;
+  TextWriter merged(sink);
+  for (auto _ : state) {
+    TextSource mainSource(mainData);
+    TextSource newSource(newData);
+    BufferedInput mainInput(mainSource);
+    BufferedInput newInput(newSource);
+    TextReader mainFile(mainInput);
+    TextReader newFile(newInput);
+    mergeBibliographies(mainFile, newFile, merged);
+    merged.flush();
+  }
+  state.SetItemsProcessed(state.iterations() * (kMainEntries + shape.newEntries));
+  state.SetLabel(shape.name);
+}
+BENCHMARK(BM_Merge)->DenseRange(0, static_cast<int>(std::size(kMergeShapes)) - 1);
 
 }  // namespace
 }  // namespace bib::merger

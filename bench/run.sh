@@ -20,6 +20,12 @@
 # one line per command and size, for bench/plot.sh. ris2xml converts a few
 # thousand references a second, so it runs only on inputs up to
 # BENCH_RIS_MAX_MB (default 10).
+#
+# The export (--to) is measured on the record file against its line copy:
+# each format must take at most 3 times the line copy's CPU, in memory that
+# does not grow with the input but for the keys. pandoc and ris2xml read
+# and write the same references, exported, on inputs up to
+# BENCH_READER_MAX_MB (default 10).
 set -euo pipefail
 
 build=$(cd "${1:?usage: run.sh BUILD_DIR [SIZE_MB ...]}" && pwd)
@@ -29,6 +35,8 @@ runs=${RUNS:-5}
 scratch=${BENCH_SCRATCH:-/tmp/bib-bench}
 results=${BENCH_RESULTS:-$scratch/results.tsv}
 ris_max_mb=${BENCH_RIS_MAX_MB:-10}
+reader_max_mb=${BENCH_READER_MAX_MB:-10}
+export_bound=3
 timer=$build/bench/cpu_time
 [ -x "$timer" ] || { echo "bench needs $timer: build with -DBIB_BENCH=ON" >&2; exit 1; }
 mkdir -p "$scratch"
@@ -108,6 +116,31 @@ for size in "${sizes[@]}"; do
   row "dralquen --utf8" "$size" "$fmt_utf8" "$fmt_dos" "dos"
   row "quenjoin main new" "$size" "$merge_dos" "$merge_dos" "dos"
   row "quenjoin --utf8" "$size" "$merge_utf8" "$merge_dos" "dos"
+  for format in bibtex ris csljson; do
+    exp=$(measure "'$build/dralquen' --to=$format records.ibd out.$format" "out.$format")
+    row "dralquen --to=$format" "$size" "$exp" "$rcopy" "copy"
+    awk -v a="${exp%% *}" -v b="${rcopy%% *}" -v f="$format" -v bound="$export_bound" 'BEGIN {
+      verdict = (a <= bound * b) ? "within" : "OVER"
+      printf "|   export %s: %.2f × the line copy, %s the bound of %d ×\n", f, a / b, verdict, bound }'
+  done
+  direct=$(measure "'$build/quendral' --to=csljson refs.bib out.json" out.json)
+  row "quendral --to=csljson" "$size" "$direct" "$copy" "copy"
+  if [ "$size" -le "$reader_max_mb" ]; then
+    "$build/dralquen" --to=bibtex records.ibd refs-export.bib
+    "$build/dralquen" --to=ris records.ibd refs-export.ris
+    "$build/dralquen" --to=csljson records.ibd refs-export.json
+    if command -v pandoc >/dev/null 2>&1; then
+      pb=$(measure "pandoc -f bibtex -t csljson refs-export.bib > pandoc-bib.json" pandoc-bib.json)
+      row "pandoc bibtex→csljson" "$size" "$pb" "$rcopy" "copy"
+      pj=$(measure "pandoc -f csljson -t csljson refs-export.json > pandoc-json.json" pandoc-json.json)
+      row "pandoc csljson→csljson" "$size" "$pj" "$rcopy" "copy"
+    fi
+    if command -v ris2xml >/dev/null 2>&1; then
+      rx=$(measure "ris2xml refs-export.ris 2>/dev/null > export.xml" export.xml)
+      row "ris2xml of the export" "$size" "$rx" "$rcopy" "copy"
+    fi
+    rm -f refs-export.bib refs-export.ris refs-export.json
+  fi
   if command -v ris2xml >/dev/null 2>&1 && [ "$size" -le "$ris_max_mb" ]; then
     ris=$(measure "ris2xml refs.ris 2>/dev/null > refs.xml" refs.xml)
     row "ris2xml refs.ris" "$size" "$ris" "$copy" "copy"

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 
 #include "common/dos_error.h"
 
@@ -47,27 +48,52 @@ int longOptionMatches(std::string_view word, const std::vector<option>& options)
   return matches;
 }
 
-// getopt's '?' and ':' put into words. `word` is the argument it stopped at
-// (for an unknown short option, possibly one before it: only the character
-// is used then).
+// The long option a word "--name" or "--name=value" names, by its whole
+// name or as the one option it abbreviates; none otherwise.
+const option* namedLongOption(std::string_view word, const std::vector<option>& options) {
+  if (!word.starts_with("--")) return nullptr;
+  word.remove_prefix(2);
+  word = word.substr(0, word.find('='));
+  const option* named = nullptr;
+  int abbreviated = 0;
+  for (const option& o : options) {
+    if (o.name == nullptr || !std::string_view(o.name).starts_with(word)) continue;
+    if (word == o.name) return &o;
+    named = &o;
+    ++abbreviated;
+  }
+  return abbreviated == 1 ? named : nullptr;
+}
+
+// A word in single quotes. Appended rather than joined with '+', which GCC 12
+// warns of wrongly (-Wrestrict) once inlined.
+std::string quoted(std::string_view prefix, std::string_view word) {
+  std::string text = "'";
+  text.append(prefix).append(word) += '\'';
+  return text;
+}
+
+// getopt's '?' and ':' put into words, as getopt itself would say them.
+// `word` is the argument it stopped at; for an unknown short option inside
+// a cluster ("-xu") getopt has not passed that argument yet and `word` is
+// the one before it, so a long option counts only when it is the option
+// getopt names.
 std::string optionProblem(int result, int optionChar, std::string_view word,
                           const std::vector<option>& options) {
-  const bool isLong = word.starts_with("--");
-  const std::string quoted = "'" + std::string(word.substr(0, word.find('='))) + "'";
-  const std::string shortQuoted = "'" + std::string(1, static_cast<char>(optionChar)) + "'";
-  if (result == ':') {
-    return isLong ? "option " + quoted + " requires an argument"
-                  : "option requires an argument -- " + shortQuoted;
-  }
   if (optionChar == 0) {
-    const std::string whole = "'" + std::string(word) + "'";
+    const std::string whole = quoted({}, word);
     return longOptionMatches(word.substr(2), options) > 1 ? "option " + whole + " is ambiguous"
                                                           : "unrecognized option " + whole;
   }
-  if (isLong && word.find('=') != std::string_view::npos) {
-    return "option " + quoted + " doesn't allow an argument";
+  const option* named = namedLongOption(word, options);
+  if (named != nullptr && named->val == optionChar) {
+    const std::string name = quoted("--", named->name);
+    return result == ':' ? "option " + name + " requires an argument"
+                         : "option " + name + " doesn't allow an argument";
   }
-  return "invalid option -- " + shortQuoted;
+  const char shortName = static_cast<char>(optionChar);
+  const std::string name = quoted({}, std::string_view(&shortName, 1));
+  return result == ':' ? "option requires an argument -- " + name : "invalid option -- " + name;
 }
 
 std::string listOf(std::span<const std::string_view> names) {
@@ -85,6 +111,11 @@ std::optional<CommandLineAnswer> operandProblem(const CommandLine& line, const P
   if (line.check && count == 0) return usageError(info, "--check needs the files to check");
   if (count > 0 && count < info.minOperands) {
     return usageError(info, "missing operand after '" + line.operands.back() + "'");
+  }
+  // Two inputs read from one stream would share its entries between them.
+  const auto inputs = std::span(line.operands).first(std::min(count, info.minOperands));
+  if (std::ranges::count(inputs, std::string("-")) > 1) {
+    return usageError(info, "the standard input can be only one of the inputs");
   }
   return std::nullopt;
 }
@@ -153,12 +184,11 @@ std::variant<CommandLine, int> readCommandLine(int argc, char** argv, const Prog
   if (auto* line = std::get_if<CommandLine>(&parsed)) return std::move(*line);
   const CommandLineAnswer& answer = std::get<CommandLineAnswer>(parsed);
   // Help that cannot be written (a full disk, a closed pipe) is a failed
-  // write like any other.
+  // write like any other, not an end by SIGPIPE.
+  std::signal(SIGPIPE, SIG_IGN);
   if (!writeAll(STDOUT_FILENO, answer.out)) return dos::kDiskWriteError;
   writeAll(STDERR_FILENO, answer.err);
   return answer.status;
 }
-
-std::string operandPath(const std::string& operand) { return operand == "-" ? std::string() : operand; }
 
 }  // namespace bib

@@ -17,14 +17,15 @@ struct ProgramInfo {
   std::string_view name;     // "quendral"
   std::string_view version;  // "2.0"
   std::string_view usage;    // the text of --help, ending in a line end
-  // The operands of a batch run: the fewest and the most.
+  // The operands of a batch run: the fewest and the most. The fewest are
+  // the inputs, which come first.
   int minOperands;
   int maxOperands;
   // The names --to accepts; none means the program has no --to.
   std::span<const std::string_view> exportFormats = {};
-  // Whether the program takes --check.
+  // Whether the program takes --check, and -u/--utf8: an option is offered
+  // only by a program that does what it says.
   bool takesCheck = false;
-  // Whether the program takes -u, --utf8.
   bool takesUtf8 = false;
 };
 
@@ -61,9 +62,5 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> args, const Prog
 
 // The real argv, parsed; an answer is written out and its status returned.
 std::variant<CommandLine, int> readCommandLine(int argc, char** argv, const ProgramInfo& info);
-
-// A batch operand as the files layer takes it: "-" is the standard input or
-// output, which the files layer knows by the empty name.
-std::string operandPath(const std::string& operand);
 
 }  // namespace bib

@@ -31,8 +31,10 @@ class InputFile {
         ownBuffer_(std::make_unique<BufferedInput>(*owned_)),
         reader_(*ownBuffer_),
         identity_(identity) {}
-  // The standard input, whose buffer the console shares.
-  explicit InputFile(BufferedInput& shared) : reader_(shared) {}
+  // The standard input, whose buffer the console shares; its identity when
+  // it is a file.
+  InputFile(BufferedInput& shared, std::optional<FileIdentity> identity)
+      : reader_(shared), identity_(identity) {}
 
   TextReader& reader() { return reader_; }
   const std::optional<FileIdentity>& identity() const { return identity_; }

@@ -151,10 +151,18 @@ std::string resolvedPath(const std::string& name) {
   return resolved;
 }
 
+// The file the standard input reads, when it is one: "quendral - refs <
+// refs" must not empty its own input when it creates the output.
+std::optional<FileIdentity> standardInputIdentity() {
+  struct stat st{};
+  if (::fstat(STDIN_FILENO, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  return FileIdentity{st.st_dev, st.st_ino};
+}
+
 }  // namespace
 
 std::unique_ptr<InputFile> PosixFiles::openInput(const std::string& name) {
-  if (name.empty()) return std::make_unique<InputFile>(standardInput_);
+  if (name.empty()) return std::make_unique<InputFile>(standardInput_, standardInputIdentity());
   const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throwErrno(Operation::open, name);
   struct stat st{};

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/platform.h"
 #include "common/text_form.h"
@@ -15,11 +16,13 @@ namespace bib::converter {
 inline constexpr std::size_t kNameLength = 20;
 
 // Returns the exit status of a normal end; a failed operation throws DosError,
-// a UTF-8 file's bad bytes TextDataError.
-int runConversion(const Platform& platform, const TextForm& form = {});
+// a UTF-8 file's bad bytes TextDataError. An export format ("bibtex", "ris",
+// "csljson") turns the records into its entries; none writes the record file.
+int runConversion(const Platform& platform, std::string_view exportFormat = {},
+                  const TextForm& form = {});
 
-// Paths as the files layer takes them (empty: the standard input or output).
+// Names as `files` takes them: a batch run's operands, through OperandFiles.
 int runConversionBatch(Files& files, const std::string& inputPath, const std::string& outputPath,
-                       const TextForm& form = {});
+                       std::string_view exportFormat = {}, const TextForm& form = {});
 
 }  // namespace bib::converter

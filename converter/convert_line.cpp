@@ -7,6 +7,7 @@
 #include "converter/find_markers.h"
 #include "converter/landmarks.h"
 #include "converter/normalise_line.h"
+#include "converter/padded_line.h"
 #include "converter/unclassified_writer.h"
 
 namespace bib::converter {
@@ -18,8 +19,10 @@ bool convertLine(LineString& line, RecordFile& records) {
   if (line.length() < kShortestBody) return false;
   Landmarks landmarks;
   resetLandmarks(landmarks);
-  normaliseLine(line, landmarks);
-  const FirstPositions first = findMarkers(line, landmarks);
+  // One padded copy serves the normalisation's test and the first search.
+  PaddedLine padded(line);
+  normaliseLineFast(line, padded, landmarks);
+  const FirstPositions first = findMarkers(line, padded, landmarks);
   if (!classifyReference(line, first, landmarks)) return false;
 
   // Each test is made after the writer before it has finished; exactly one

@@ -25,7 +25,11 @@ int findYear(const FirstPositions& first) {
 }
 
 FirstPositions findMarkers(LineString& line, Landmarks& landmarks) {
-  FirstPositions first = findFirstPositions(line);
+  return findMarkers(line, PaddedLine(line), landmarks);
+}
+
+FirstPositions findMarkers(LineString& line, const PaddedLine& padded, Landmarks& landmarks) {
+  FirstPositions first = findFirstPositions(padded);
   if (first.keywordOpen > 0) {
     landmarks.hasKeywords = true;
     landmarks.bodyEnd = first.keywordOpen - 2;

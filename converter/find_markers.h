@@ -14,6 +14,10 @@ namespace bib::converter {
 // that later steps ask about first occur in the line as it is left.
 FirstPositions findMarkers(LineString& line, Landmarks& landmarks);
 
+// The same, with the first search made on a padded copy of the line as it
+// stands; a second search, after a ">" was written, copies the line anew.
+FirstPositions findMarkers(LineString& line, const PaddedLine& padded, Landmarks& landmarks);
+
 // The first "19" of the line, unless a year of this century, "(20" and two
 // digits, stands before it or the line holds no "19": then that "20".
 int findYear(const FirstPositions& first);

@@ -162,7 +162,7 @@ static_assert(blockFilterCoversThePatterns());
 // it stands.
 class PatternScan {
  public:
-  explicit PatternScan(const LineString& line) : bytes_(line.view()) {}
+  explicit PatternScan(std::string_view bytes) : bytes_(bytes) {}
 
   // Position k (0-based) with the byte after it, which must be in the line.
   void lookAt(std::size_t k) {
@@ -305,28 +305,22 @@ template <std::size_t... R>
 #endif
 
 // Each byte is looked at with the one after it; the last byte has none.
-FirstPositions findFirstPositionsWith(const LineString& line, bool wide) {
-  PatternScan scan(line);
+// The filter reads whole blocks from the padded copy, the tables its bytes.
+FirstPositions findFirstPositionsWith(const PaddedLine& padded, bool wide) {
+  PatternScan scan(padded.view());
   if (scan.size() == 0) return scan.found();
   const std::size_t last = scan.size() - 1;
-#if defined(__SSE2__)
-  // The filter reads whole blocks, so it works on a copy of the line with
-  // room after it for the widest block, 32 bytes, and the two bytes that
-  // follow a block.
-  constexpr std::size_t kPadding = 32 + 2;
-  std::array<unsigned char, LineString::kCapacity + kPadding> padded;
-  std::memcpy(padded.data(), line.view().data(), scan.size());
-  std::memset(padded.data() + scan.size(), 0, kPadding);
 #if defined(BIB_WIDE_FILTER)
   if (wide) {
     wideLookAtCandidates(scan, padded.data(), last);
   } else {
     lookAtCandidates(scan, padded.data(), last);
   }
-#else
+#elif defined(__SSE2__)
+  static_cast<void>(wide);
   lookAtCandidates(scan, padded.data(), last);
-#endif
 #else
+  static_cast<void>(wide);
   for (std::size_t k = 0; k < last; ++k) scan.lookAt(k);
 #endif
   scan.lookAtLast();
@@ -344,11 +338,15 @@ bool hasWideFilter() {
 }  // namespace
 
 FirstPositions findFirstPositions(const LineString& line) {
-  return findFirstPositionsWith(line, hasWideFilter());
+  return findFirstPositionsWith(PaddedLine(line), hasWideFilter());
+}
+
+FirstPositions findFirstPositions(const PaddedLine& padded) {
+  return findFirstPositionsWith(padded, hasWideFilter());
 }
 
 FirstPositions findFirstPositionsNarrow(const LineString& line) {
-  return findFirstPositionsWith(line, false);
+  return findFirstPositionsWith(PaddedLine(line), false);
 }
 
 }  // namespace bib::converter

@@ -5,6 +5,7 @@
 // or 0 when the line does not hold the text.
 
 #include "common/line_string.h"
+#include "converter/padded_line.h"
 
 namespace bib::converter {
 
@@ -29,6 +30,9 @@ struct FirstPositions {
 };
 
 FirstPositions findFirstPositions(const LineString& line);
+
+// The same search on a padded copy already made of the line.
+FirstPositions findFirstPositions(const PaddedLine& padded);
 
 // The same search with the narrower filter whatever the processor offers, so
 // that both widths are checked on any machine.

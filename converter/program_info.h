@@ -3,6 +3,7 @@
 // takes.
 
 #include "common/command_line.h"
+#include "exporter/format.h"
 
 namespace bib::converter {
 
@@ -29,19 +30,22 @@ inline constexpr ProgramInfo kProgramInfo{
     "A typed name keeps its first 20 characters. An empty name reads the\n"
     "standard input or writes the standard output.\n"
     "\n"
-    "  -u, --utf8     read and write UTF-8 text files with LF line ends\n"
-    "  -h, --help     show this help and end\n"
-    "  -V, --version  show the version and end\n"
+    "  -t, --to=FORMAT  write FORMAT in place of the IBID records: bibtex, ris or\n"
+    "                   csljson (UTF-8; see man quendral for the mapping and the keys)\n"
+    "  -u, --utf8       read and write UTF-8 text files with LF line ends\n"
+    "  -h, --help       show this help and end\n"
+    "  -V, --version    show the version and end\n"
     "\n"
     "Examples:\n"
     "  quendral refs.bib refs.ibd\n"
     "  quendral --utf8 refs.txt refs.ibd\n"
+    "  quendral --to=bibtex refs.bib refs-bibtex.bib\n"
     "  printf 'refs.bib\\nrefs.ibd\\n' | quendral\n"
     "\n"
     "Exit status: 0; 64 for a command line it does not take; 65 for a file read\n"
     "with --utf8 that is not UTF-8; or the DOS error number of a failed file\n"
     "operation (2, 3, 4, 5, 100, 101).\n"
     "Manual: man quendral\n",
-    1, 2, {}, false, true};
+    1, 2, exporter::kFormatNames, false, true};
 
 }  // namespace bib::converter

@@ -4,6 +4,9 @@
 #   2. dralquen  records.ibd        -> records.bib       (hand-written records to entries)
 #   3. dralquen  bibliography.ibd   -> round-trip.bib    (the converter's records back again)
 #   4. quenjoin  bibliography.bib + new-references.bib -> merged.bib
+#   5. quendral --to=bibtex|ris|csljson bibliography.bib -> the exports, and
+#      where pandoc is installed, its CSL JSON rendered by pandoc --citeproc
+#   6. all three with --utf8 on a UTF-8 file with LF line ends
 # The files are left in out/demo/; what is shown here is transcoded from code
 # page 850 to UTF-8 for the terminal, the files themselves stay as written.
 # Usage: sh examples/demo.sh [build folder]
@@ -109,7 +112,25 @@ echo "   $(($(nonEmptyLines bibliography.bib) - 1)) + $(($(nonEmptyLines new-ref
 entries merged.bib "Mandler" 5
 echo
 
-echo "== 5. --utf8: a Linux editor's file through all three programs"
+echo "== 5. quendral --to: the bibliography straight to BibTeX, RIS and CSL JSON (UTF-8)"
+"$bin/quendral" --to=bibtex bibliography.bib bibliography-bibtex.bib
+"$bin/quendral" --to=ris bibliography.bib bibliography.ris
+"$bin/quendral" --to=csljson bibliography.bib bibliography.json
+echo "   $(grep -c '^@' bibliography-bibtex.bib) BibTeX entries, $(grep -c '^TY  - ' bibliography.ris) RIS records." \
+  "Tulving's chapter in BibTeX:"
+sed -n '/^@incollection{Tulving1972,/,/^}/p' bibliography-bibtex.bib | sed 's/^/    /'
+if command -v pandoc >/dev/null 2>&1; then
+  echo "   Before, the line typed; after, pandoc --citeproc rendering the CSL JSON in its default style:"
+  for who in Abelson Tulving; do
+    entries bibliography.bib "$who" 1 "    was "
+    printf -- '---\nnocite: "@*"\n---\n' |
+      pandoc --citeproc --bibliography=bibliography.json -t plain --wrap=none |
+      grep "^$who" | wrap "    now "
+  done
+fi
+echo
+
+echo "== 6. --utf8: a Linux editor's file through all three programs"
 # The main bibliography as a Linux editor would hold it, and the Linux file's
 # references converted, formatted back and merged into it.
 show <bibliography.bib >bibliography.txt

@@ -1,6 +1,8 @@
 #include "formatter/author_list.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "formatter/editor_suffix.h"
 #include "formatter/find_field_line.h"
@@ -9,11 +11,47 @@
 namespace bib::formatter {
 namespace {
 
+// A line's bytes followed by zero bytes, read without the bounds test of
+// LineString::at. The reader asks about positions from 1 to two past the
+// line's end; a zero byte there matches none of the characters it looks
+// for, just as at()'s answer outside the line matches none.
+class PaddedLine {
+ public:
+  explicit PaddedLine(const LineString& line) : line_(line) {
+    const auto length = static_cast<std::size_t>(line.length());
+    if (length > 0) std::memcpy(bytes_.data(), line.view().data(), length);
+    std::memset(bytes_.data() + length, 0, kPadding);
+  }
+
+  int at(int pos) const { return bytes_[static_cast<std::size_t>(pos - 1)]; }
+  bool is(int pos, unsigned char c) const { return at(pos) == c; }
+  int length() const { return line_.length(); }
+  std::string_view view() const { return line_.view(); }
+  std::string_view span(int a, int b) const { return line_.span(a, b); }
+  int find(std::string_view text, int from) const { return line_.find(text, from); }
+
+ private:
+  static constexpr std::size_t kPadding = 16;
+  const LineString& line_;
+  std::array<unsigned char, LineString::kCapacity + kPadding> bytes_;
+};
+
+// The byte at pos, written when it lies in the line: through a one-byte span
+// for a LineString, as a single byte for a PaddedLine.
+void writeByteAt(const LineString& line, int pos, TextWriter& out) {
+  out.write(line.span(pos, pos));
+}
+void writeByteAt(const PaddedLine& line, int pos, TextWriter& out) {
+  if (pos >= 1 && pos <= line.length()) out.put(static_cast<unsigned char>(line.at(pos)));
+}
+
 // Reading one "AU:" line. `last` is the position before the field end mark,
-// where every scan of the list stops.
+// where every scan of the list stops. Line is a LineString, or a PaddedLine
+// for the same reading without bounds tests.
+template <typename Line>
 class AuthorReader {
  public:
-  AuthorReader(const LineString& line, TextWriter& out)
+  AuthorReader(const Line& line, TextWriter& out)
       : line_(line),
         out_(out),
         last_(line.length() - 1),
@@ -65,7 +103,7 @@ class AuthorReader {
     do {
       ++pos_;
       out_.put(kBlank);
-      out_.write(line_.span(pos_, pos_));
+      writeByteAt(line_, pos_, out_);
       out_.put(kPeriod);
       for (;;) {
         ++pos_;
@@ -86,12 +124,12 @@ class AuthorReader {
   void writeJoinedInitial() {
     if (isInitialCapital(line_.at(pos_ + 1))) {
       out_.put(kBlank);
-      out_.write(line_.span(pos_ + 1, pos_ + 1));
+      writeByteAt(line_, pos_ + 1, out_);
       out_.put(kPeriod);
     } else if (line_.is(pos_ + 1, kHyphen) && pos_ + 2 <= last_ &&
                isInitialCapital(line_.at(pos_ + 2))) {
       out_.put(kHyphen);
-      out_.write(line_.span(pos_ + 2, pos_ + 2));
+      writeByteAt(line_, pos_ + 2, out_);
       out_.put(kPeriod);
     }
   }
@@ -102,7 +140,7 @@ class AuthorReader {
     pos_ = close > 0 ? close : std::max(pos_, line_.length());
   }
 
-  const LineString& line_;
+  const Line& line_;
   TextWriter& out_;
   const int last_;
   const int separatorCount_;
@@ -114,7 +152,15 @@ class AuthorReader {
 
 void writeAuthorList(const RecordBuffer& record, TextWriter& out) {
   const LineString& line = fieldLine(record, "A", 'U');
-  AuthorReader(line, out).writeNames();
+  const PaddedLine padded(line);
+  AuthorReader<PaddedLine>(padded, out).writeNames();
+  if (record.flags.hasBCEd) writeEditorSuffix(line, out);
+  out.put(kBlank);
+}
+
+void writeAuthorListPlain(const RecordBuffer& record, TextWriter& out) {
+  const LineString& line = fieldLine(record, "A", 'U');
+  AuthorReader<LineString>(line, out).writeNames();
   if (record.flags.hasBCEd) writeEditorSuffix(line, out);
   out.put(kBlank);
 }

@@ -9,6 +9,12 @@ namespace bib::formatter {
 
 // Writes the names of the record's "AU:" line, the editor suffix when the
 // record has hasBCEd, and one blank. An absent "AU:" line gives the blank only.
+// The names are read from a zero-padded copy of the line, without a bounds
+// test per byte.
 void writeAuthorList(const RecordBuffer& record, TextWriter& out);
+
+// The same list read through the line's bounds-tested accessor: the plain
+// reading that writeAuthorList must always agree with.
+void writeAuthorListPlain(const RecordBuffer& record, TextWriter& out);
 
 }  // namespace bib::formatter

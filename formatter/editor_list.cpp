@@ -56,7 +56,7 @@ void writeEditors(const LineString& line, TextWriter& out) {
 
 void writeEditorList(const RecordBuffer& record, TextWriter& out) {
   out.write("In");
-  const int number = findFieldLine(record, "B", 'C');
+  const int number = findFieldLineFast(record, "B", 'C');
   if (number != kAbsent) {
     const LineString& line = record.line(number);
     writeEditors(line, out);

@@ -1,6 +1,8 @@
 #pragma once
 // Finding a field line of the gathered record by its first two characters.
 
+#include <bit>
+#include <cstddef>
 #include <string_view>
 
 #include "formatter/record_buffer.h"
@@ -14,10 +16,47 @@ inline constexpr int kAbsent = 0;
 // than two characters never matches, nor does the record-end line.
 int findFieldLine(const RecordBuffer& record, std::string_view firstLetters, unsigned char second);
 
-// The line findFieldLine finds; an empty line when the field is absent.
+// Fills the record's tagLines from its lines; gatherRecord does so once per
+// record, so that a look-up costs no walk over the lines.
+void indexFieldLines(RecordBuffer& record);
+
+// The lines whose first two characters are `first` and `second`, by a walk
+// over the lines.
+LineSet walkForFieldLines(const RecordBuffer& record, unsigned char first, unsigned char second);
+
+// The index of these two characters in kIndexedTags, or -1.
+constexpr int indexedTagOf(unsigned char first, unsigned char second) {
+  for (std::size_t k = 0; k < kIndexedTags.size(); ++k) {
+    if (kIndexedTags[k].first == first && kIndexedTags[k].second == second) {
+      return static_cast<int>(k);
+    }
+  }
+  return -1;
+}
+
+// The lines whose first two characters are `first` and `second`: from the
+// index for one of kIndexedTags, by a walk for any other. Inline, so that
+// for the layouts' constant letters the tag's place is found at compile time.
+inline LineSet fieldLinesOf(const RecordBuffer& record, unsigned char first, unsigned char second) {
+  const int tag = indexedTagOf(first, second);
+  if (tag < 0) return walkForFieldLines(record, first, second);
+  return record.tagLines[static_cast<std::size_t>(tag)];
+}
+
+// The same line as findFieldLine, found in the record's index.
+inline int findFieldLineFast(const RecordBuffer& record, std::string_view firstLetters,
+                             unsigned char second) {
+  LineSet lines = 0;
+  for (const char letter : firstLetters) {
+    lines |= fieldLinesOf(record, static_cast<unsigned char>(letter), second);
+  }
+  return lines == 0 ? kAbsent : std::countr_zero(lines) + 1;
+}
+
+// The line findFieldLineFast finds; an empty line when the field is absent.
 inline const LineString& fieldLine(const RecordBuffer& record, std::string_view firstLetters,
                                    unsigned char second) {
-  return record.line(findFieldLine(record, firstLetters, second));
+  return record.line(findFieldLineFast(record, firstLetters, second));
 }
 
 }  // namespace bib::formatter

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "common/platform.h"
 #include "common/text_form.h"
@@ -14,11 +15,13 @@ namespace bib::formatter {
 inline constexpr std::size_t kNameLength = 20;
 
 // Returns the exit status of a normal end; a failed operation throws DosError,
-// a UTF-8 file's bad bytes TextDataError.
-int runFormatting(const Platform& platform, const TextForm& form = {});
+// a UTF-8 file's bad bytes TextDataError. An export format ("bibtex", "ris",
+// "csljson") writes its entries in place of the bibliography.
+int runFormatting(const Platform& platform, std::string_view exportFormat = {},
+                  const TextForm& form = {});
 
-// Paths as the files layer takes them (empty: the standard input or output).
+// Names as `files` takes them: a batch run's operands, through OperandFiles.
 int runFormattingBatch(Files& files, const std::string& inputPath, const std::string& outputPath,
-                       const TextForm& form = {});
+                       std::string_view exportFormat = {}, const TextForm& form = {});
 
 }  // namespace bib::formatter

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formatter/find_field_line.h"
 #include "formatter/tag_flags.h"
 
 namespace bib::formatter {
@@ -34,8 +35,9 @@ void gatherRecord(TextReader& input, RecordBuffer& record) {
   // Only the lines kept count, so the flags never promise a field that the
   // layouts cannot find.
   for (int number = 1; number <= record.lineCount; ++number) {
-    noteTags(record.line(number), record.flags);
+    noteTagsFast(record.line(number), record.flags);
   }
+  indexFieldLines(record);
 }
 
 }  // namespace bib::formatter

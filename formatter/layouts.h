@@ -8,8 +8,12 @@
 namespace bib::formatter {
 
 // "(", the four characters after the tag (five for a year with its letter,
-// "1991b"), "). " for every "YR" line.
+// "1991b"), "). " for every "YR" line, the year lines taken from the
+// record's index.
 void writeYearPiece(const RecordBuffer& record, TextWriter& out);
+// The same pieces from a walk over all lines: the plain writing that
+// writeYearPiece must always agree with.
+void writeYearPiecePlain(const RecordBuffer& record, TextWriter& out);
 
 void writeBookLayout(const RecordBuffer& record, TextWriter& out);
 void writeChapterLayout(const RecordBuffer& record, TextWriter& out);

@@ -2,6 +2,7 @@
 
 #include "common/batch_guard.h"
 #include "common/command_line.h"
+#include "common/operand_files.h"
 #include "common/run_guard.h"
 #include "common/system_platform.h"
 #include "formatter/formatting_run.h"
@@ -17,11 +18,13 @@ int main(int argc, char** argv) {
   bib::SystemPlatform system;
   const bib::Platform platform = system.platform();
   if (!line.batch()) {
-    return bib::runGuarded(platform.console, info.name,
-                           [&] { return bib::formatter::runFormatting(platform, form); });
+    return bib::runGuarded(platform.console, info.name, [&] {
+      return bib::formatter::runFormatting(platform, line.exportFormat, form);
+    });
   }
+  bib::OperandFiles files(platform.files);
   return bib::runBatchGuarded(info.name, [&] {
-    return bib::formatter::runFormattingBatch(platform.files, bib::operandPath(line.operands[0]),
-                                              bib::operandPath(line.operandOr(1, "-")), form);
+    return bib::formatter::runFormattingBatch(files, line.operands[0], line.operandOr(1, "-"),
+                                              line.exportFormat, form);
   });
 }

@@ -3,6 +3,7 @@
 // takes.
 
 #include "common/command_line.h"
+#include "exporter/format.h"
 
 namespace bib::formatter {
 
@@ -28,19 +29,22 @@ inline constexpr ProgramInfo kProgramInfo{
     "A typed name keeps its first 20 characters. An empty name reads the\n"
     "standard input or writes the standard output.\n"
     "\n"
-    "  -u, --utf8     read and write UTF-8 text files with LF line ends\n"
-    "  -h, --help     show this help and end\n"
-    "  -V, --version  show the version and end\n"
+    "  -t, --to=FORMAT  write FORMAT in place of the bibliography: bibtex, ris or\n"
+    "                   csljson (UTF-8; see man dralquen for the mapping and the keys)\n"
+    "  -u, --utf8       read and write UTF-8 text files with LF line ends\n"
+    "  -h, --help       show this help and end\n"
+    "  -V, --version    show the version and end\n"
     "\n"
     "Examples:\n"
     "  dralquen refs.ibd refs.bib\n"
     "  dralquen --utf8 refs.ibd refs.txt\n"
+    "  dralquen --to=csljson refs.ibd refs.json\n"
     "  printf 'refs.ibd\\nrefs.bib\\n' | dralquen\n"
     "\n"
     "Exit status: 0; 64 for a command line it does not take; 65 for a file read\n"
     "with --utf8 that is not UTF-8; or the DOS error number of a failed file\n"
     "operation (2, 3, 4, 5, 100, 101).\n"
     "Manual: man dralquen\n",
-    1, 2, {}, false, true};
+    1, 2, exporter::kFormatNames, false, true};
 
 }  // namespace bib::formatter

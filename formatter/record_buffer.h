@@ -4,6 +4,7 @@
 // run; gatherRecord resets it before each.
 
 #include <array>
+#include <cstdint>
 
 #include "common/line_string.h"
 
@@ -40,11 +41,27 @@ struct LayoutChoice {
   friend bool operator==(const LayoutChoice&, const LayoutChoice&) = default;
 };
 
+// The first two characters of the field lines that the layouts look for.
+struct TagLetters {
+  unsigned char first;
+  unsigned char second;
+};
+inline constexpr std::array<TagLetters, 16> kIndexedTags{{
+    {'A', 'U'}, {'B', 'T'}, {'A', 'T'}, {'S', 'T'}, {'B', 'D'}, {'A', 'D'}, {'S', 'D'}, {'P', 'L'},
+    {'P', 'R'}, {'Y', 'R'}, {'J', 'R'}, {'V', '#'}, {'I', '#'}, {'P', 'G'}, {'B', 'C'}, {'S', 'F'},
+}};
+
+// A set of line numbers of a record: bit n - 1 for line n.
+using LineSet = std::uint32_t;
+static_assert(kRecordLines <= 32, "one bit per line");
+
 struct RecordBuffer {
   std::array<LineString, kRecordLines> lines;
   int lineCount = 0;
   TagFlags flags;
   LayoutChoice layouts;
+  // For each of kIndexedTags, the lines that begin with its two characters.
+  std::array<LineSet, kIndexedTags.size()> tagLines{};
 
   // Line `number` of the record; outside 1..lineCount an empty line, so an
   // absent field reads as a field without characters.

@@ -1,6 +1,9 @@
 #include "formatter/tag_flags.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace bib::formatter {
 namespace {
@@ -28,6 +31,34 @@ constexpr std::array<TagText, 13> kTagTexts{{
     {'S', 'F', &TagFlags::hasSF},
 }};
 
+constexpr unsigned char kColon = ':';
+
+// Bit k of a tag set stands for kTagTexts[k], the bit after them for "BC",
+// whose flag also needs an editor marker in the line.
+using TagSet = std::uint16_t;
+constexpr TagSet kCollectionEditors = TagSet{1} << kTagTexts.size();
+static_assert(kTagTexts.size() + 1 <= 16, "one bit per tag text");
+
+using TagTable = std::array<TagSet, 256>;
+
+// For each byte, the tag texts it may begin (byFirst) or end (bySecond);
+// the tags of a colon are those of both look-ups.
+constexpr TagTable tagTable(bool byFirst) {
+  TagTable table{};
+  for (std::size_t k = 0; k < kTagTexts.size(); ++k) {
+    table[byFirst ? kTagTexts[k].first : kTagTexts[k].second] |= TagSet{1} << k;
+  }
+  table[byFirst ? 'B' : 'C'] |= kCollectionEditors;
+  return table;
+}
+constexpr TagTable kByFirst = tagTable(true);
+constexpr TagTable kBySecond = tagTable(false);
+
+// The tags of a colon at index c (0-based, at least 2) of bytes.
+TagSet tagsBefore(const unsigned char* bytes, std::size_t c) {
+  return kByFirst[bytes[c - 2]] & kBySecond[bytes[c - 1]];
+}
+
 }  // namespace
 
 void noteTags(const LineString& line, TagFlags& flags) {
@@ -44,6 +75,30 @@ void noteTags(const LineString& line, TagFlags& flags) {
   }
   // The collection's editor marker counts only beside "BC:" in one line.
   if (holdsBC && line.holds("<ed")) flags.hasBCEd = true;
+}
+
+void noteTagsFast(const LineString& line, TagFlags& flags) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(line.view().data());
+  const std::size_t size = line.view().size();
+  constexpr std::size_t kTagColon = 2;
+  if (size <= kTagColon) return;
+  TagSet found = 0;
+  std::size_t from = kTagColon;
+  if (bytes[kTagColon] == kColon) {
+    found = tagsBefore(bytes, kTagColon);
+    from = kTagColon + 1;
+  }
+  while (from < size) {
+    const void* hit = std::memchr(bytes + from, kColon, size - from);
+    if (hit == nullptr) break;
+    const auto colon = static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - bytes);
+    found |= tagsBefore(bytes, colon);
+    from = colon + 1;
+  }
+  if ((found & kCollectionEditors) != 0 && line.holds("<ed")) flags.hasBCEd = true;
+  for (TagSet rest = found & ~kCollectionEditors; rest != 0; rest &= rest - 1) {
+    flags.*kTagTexts[static_cast<std::size_t>(std::countr_zero(rest))].flag = true;
+  }
 }
 
 }  // namespace bib::formatter

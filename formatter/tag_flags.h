@@ -10,4 +10,10 @@ namespace bib::formatter {
 // start or inside other text. Flags already set stay set.
 void noteTags(const LineString& line, TagFlags& flags);
 
+// The same flags as noteTags, found the way a field line is built: the colon
+// of a tag at the line's start is looked at in place, only the rest of the
+// line is searched for more colons, and each colon's tag is told by two
+// table look-ups instead of a walk over the tag texts.
+void noteTagsFast(const LineString& line, TagFlags& flags);
+
 }  // namespace bib::formatter

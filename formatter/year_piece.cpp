@@ -1,4 +1,7 @@
+#include <bit>
+
 #include "formatter/field_text.h"
+#include "formatter/find_field_line.h"
 #include "formatter/layouts.h"
 
 namespace bib::formatter {
@@ -17,16 +20,25 @@ int yearLength(const LineString& line) {
   return lettered ? kYearLength + 1 : kYearLength;
 }
 
+void writeYear(const LineString& line, TextWriter& out) {
+  out.write("(");
+  out.write(line.span(kFieldTextStart, kFieldTextStart + yearLength(line) - 1));
+  out.write("). ");
+}
+
 }  // namespace
 
 void writeYearPiece(const RecordBuffer& record, TextWriter& out) {
-  // Every year line counts, not only the first.
+  // Every year line counts, not only the first: the index holds them all.
+  for (LineSet years = fieldLinesOf(record, 'Y', 'R'); years != 0; years &= years - 1) {
+    writeYear(record.line(std::countr_zero(years) + 1), out);
+  }
+}
+
+void writeYearPiecePlain(const RecordBuffer& record, TextWriter& out) {
   for (int number = 1; number <= record.lineCount; ++number) {
     const LineString& line = record.line(number);
-    if (!line.is(1, 'Y') || !line.is(2, 'R')) continue;
-    out.write("(");
-    out.write(line.span(kFieldTextStart, kFieldTextStart + yearLength(line) - 1));
-    out.write("). ");
+    if (line.is(1, 'Y') && line.is(2, 'R')) writeYear(line, out);
   }
 }
 

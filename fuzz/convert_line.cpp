@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "converter/normalise_line.h"
+#include "converter/padded_line.h"
 #include "converter/record_file.h"
 #include "fuzz/fuzz_support.h"
 
@@ -68,6 +70,27 @@ void checkRecord(std::string_view record, bool lineWasFull) {
   require(ordered, "the fields stand once each, in the order of one kind");
 }
 
+// The quick normalisation, at either width, leaves the line, its landmarks
+// and its padded copy as the plain passes do.
+void checkNormalisation(const LineString& read) {
+  LineString plain = read;
+  converter::Landmarks plainMarks;
+  converter::normaliseLine(plain, plainMarks);
+  using Normalise = void (*)(LineString&, converter::PaddedLine&, converter::Landmarks&);
+  for (const Normalise quick : {Normalise{converter::normaliseLineFast},
+                                Normalise{converter::normaliseLineFastNarrow}}) {
+    LineString line = read;
+    converter::PaddedLine padded(line);
+    converter::Landmarks marks;
+    quick(line, padded, marks);
+    require(line == plain && padded.view() == plain.view(),
+            "the quick normalisation rewrites the line as the plain one does");
+    require(marks.tooLong == plainMarks.tooLong && marks.lineEnd == plainMarks.lineEnd &&
+                marks.bodyEnd == plainMarks.bodyEnd,
+            "the quick normalisation sets the landmarks the plain one sets");
+  }
+}
+
 // Every line of the file, first one included, through convertLine.
 std::string convertEachLine(TextReader& bibliography, TextWriter& out, bool check) {
   converter::RecordFile records(out);
@@ -76,6 +99,7 @@ std::string convertEachLine(TextReader& bibliography, TextWriter& out, bool chec
   do {
     bibliography.readLine(line);
     const bool full = line.full();
+    if (check) checkNormalisation(line);
     if (!check) {
       converter::convertLine(line, records);
       continue;

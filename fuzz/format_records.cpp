@@ -8,8 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "formatter/author_list.h"
 #include "formatter/choose_layouts.h"
+#include "formatter/find_field_line.h"
 #include "formatter/gather_record.h"
+#include "formatter/layouts.h"
+#include "formatter/publisher_brackets.h"
+#include "formatter/tag_flags.h"
 #include "formatter/write_entry.h"
 #include "fuzz/fuzz_support.h"
 
@@ -49,10 +54,69 @@ void checkRecord(const RecordBuffer& record) {
             "a record-end line stands only last");
   }
   require(record.flags == flagsOf(record), "the tag flags are those of the kept lines");
+  TagFlags plain;
+  for (int number = 1; number <= record.lineCount; ++number) {
+    formatter::noteTags(record.line(number), plain);
+  }
+  require(record.flags == plain, "the quick tag noting sets what the plain one sets");
   const auto& c = record.layouts;
   require(!(c.bookLayout && c.chapterLayout), "book and chapter layouts exclude each other");
   require(c.otherLayout == !(c.bookLayout || c.chapterLayout || c.articleLayout),
           "the other layout is taken exactly when no other one is");
+}
+
+// The author list read without bounds tests is the one read with them.
+void checkAuthorList(const RecordBuffer& record) {
+  StringSink quick;
+  StringSink plain;
+  TextWriter quickOut(quick);
+  TextWriter plainOut(plain);
+  formatter::writeAuthorList(record, quickOut);
+  formatter::writeAuthorListPlain(record, plainOut);
+  quickOut.flush();
+  plainOut.flush();
+  require(quick.text() == plain.text(), "both readings of the author list agree");
+}
+
+// Each line's text, brackets and all, comes out the same from the walk as
+// from the search-cut writing.
+void checkBrackets(const RecordBuffer& record) {
+  for (int number = 1; number <= record.lineCount; ++number) {
+    const std::string_view text = record.line(number).view();
+    StringSink walked;
+    StringSink cut;
+    TextWriter walkedOut(walked);
+    TextWriter cutOut(cut);
+    formatter::writeBracketsAsParentheses(text, walkedOut);
+    formatter::writeBracketsAsParenthesesPlain(text, cutOut);
+    walkedOut.flush();
+    cutOut.flush();
+    require(walked.text() == cut.text(), "both writings of brackets agree");
+  }
+}
+
+// The index finds each line that the layouts ask for where the walk over the
+// lines finds it, and gives the same year pieces.
+void checkFieldIndex(const RecordBuffer& record) {
+  constexpr std::string_view kFirstLetters[] = {"A", "B", "BA", "S", "P", "Y", "J", "V", "I"};
+  constexpr std::string_view kSeconds = "UTDLR#GCF";
+  for (const std::string_view letters : kFirstLetters) {
+    for (const char second : kSeconds) {
+      const auto byte = static_cast<unsigned char>(second);
+      require(formatter::findFieldLineFast(record, letters, byte) ==
+                  formatter::findFieldLine(record, letters, byte),
+              "the index finds the line the walk finds");
+    }
+  }
+  StringSink indexed;
+  StringSink walked;
+  TextWriter indexedOut(indexed);
+  TextWriter walkedOut(walked);
+  formatter::writeYearPiece(record, indexedOut);
+  formatter::writeYearPiecePlain(record, walkedOut);
+  indexedOut.flush();
+  walkedOut.flush();
+  require(indexed.text() == walked.text(), "the year pieces from the index are those of the walk");
 }
 
 void checkEntry(std::string_view entry) {
@@ -75,6 +139,9 @@ std::string formatEachRecord(std::string_view input) {
                      TextWriter entry(sink);
                      formatter::writeEntry(record, entry);
                      entry.flush();
+                     checkAuthorList(record);
+                     checkBrackets(record);
+                     checkFieldIndex(record);
                      checkEntry(sink.text());
                      bibliography += sink.text();
                      bibliography += "\r\n\r\n";

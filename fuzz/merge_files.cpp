@@ -1,10 +1,13 @@
 // Any bytes as a main bibliography and a file of new references through the
 // merge. The input is cut in two at the first kSplit, or in the middle when
 // it holds none. The streamed merge, through large buffers and through small
-// odd ones, must equal a merge of whole lines held in memory, and every key
+// odd ones, must equal a merge of whole lines held in memory that keys every
+// entry, and find the same first entry out of order in each file; every key
 // must keep the shape makeKey promises.
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,45 +69,81 @@ LineString keyOf(std::string_view line) {
   return entry.key;
 }
 
-// The merge over whole lines: no line is ever cut, held in part or streamed.
-std::string modelMerge(std::string_view mainData, std::string_view newData) {
-  const std::vector<std::string_view> mains = dosLines(mainData);
-  const std::vector<std::string_view> news = dosLines(newData);
-  std::size_t m = 0;
-  std::size_t n = 0;
-  const auto next = [](const std::vector<std::string_view>& lines, std::size_t& at,
-                       std::size_t limit) -> const std::string_view* {
-    while (at < lines.size()) {
-      const std::string_view& line = lines[at++];
-      if (std::min<std::size_t>(line.size(), LineString::kCapacity) > limit) return &line;
+// The merge over whole lines: no line is ever cut, held in part or streamed,
+// and every entry read is keyed. With it, the line of each file's first
+// entry whose key is less than that of the entry before it (0: none).
+struct ModelMerge {
+  std::string merged;
+  std::uint64_t mainLine = 0;
+  std::uint64_t newLine = 0;
+};
+
+class ModelFile {
+ public:
+  explicit ModelFile(std::string_view data) : lines_(dosLines(data)) {}
+
+  const std::string_view* next(std::size_t limit) {
+    while (at_ < lines_.size()) {
+      const std::string_view& line = lines_[at_++];
+      if (std::min<std::size_t>(line.size(), LineString::kCapacity) <= limit) continue;
+      const LineString key = keyOf(line);
+      if (outOfOrderLine_ == 0 && merger::compareKeys(key, previousKey_) < 0) outOfOrderLine_ = at_;
+      previousKey_ = key;
+      return &line;
     }
     return nullptr;
+  }
+  std::uint64_t outOfOrderLine() const { return outOfOrderLine_; }
+
+ private:
+  std::vector<std::string_view> lines_;
+  std::size_t at_ = 0;
+  LineString previousKey_;
+  std::uint64_t outOfOrderLine_ = 0;
+};
+
+ModelMerge modelMerge(std::string_view mainData, std::string_view newData) {
+  ModelFile mains(mainData);
+  ModelFile news(newData);
+  ModelMerge model;
+  const auto emit = [&model](std::string_view line) {
+    model.merged += line;
+    model.merged += "\r\n\r\n";
   };
-  std::string out;
-  const auto emit = [&out](std::string_view line) {
-    out += line;
-    out += "\r\n\r\n";
+  const auto done = [&] {
+    model.mainLine = mains.outOfOrderLine();
+    model.newLine = news.outOfOrderLine();
+    return model;
   };
-  const std::string_view* pending = next(news, n, kMergingLimit);
+  const std::string_view* pending = news.next(kMergingLimit);
   while (pending) {
-    const std::string_view* current = next(mains, m, kMergingLimit);
+    const std::string_view* current = mains.next(kMergingLimit);
     if (!current) {
-      for (; pending; pending = next(news, n, kMergingLimit)) emit(*pending);
-      return out;
+      for (; pending; pending = news.next(kMergingLimit)) emit(*pending);
+      return done();
     }
     const LineString currentKey = keyOf(*current);
     while (pending && merger::compareKeys(keyOf(*pending), currentKey) < 0) {
       emit(*pending);
-      pending = next(news, n, kMergingLimit);
+      pending = news.next(kMergingLimit);
     }
     emit(*current);
   }
-  while (const std::string_view* current = next(mains, m, kCopyingLimit)) emit(*current);
-  return out;
+  while (const std::string_view* current = mains.next(kCopyingLimit)) emit(*current);
+  return done();
 }
 
-std::string streamedMerge(std::string_view mainData, std::string_view newData, std::size_t readSize,
-                          std::size_t writeSize) {
+std::uint64_t lineOf(const std::optional<merger::OutOfOrderEntry>& entry) {
+  return entry ? entry->line : 0;
+}
+
+struct StreamedMerge {
+  std::string merged;
+  merger::InputOrder order;
+};
+
+StreamedMerge streamedMerge(std::string_view mainData, std::string_view newData,
+                            std::size_t readSize, std::size_t writeSize) {
   MemorySource mainSource{std::string(mainData)};
   MemorySource newSource{std::string(newData)};
   BufferedInput mainInput(mainSource, readSize);
@@ -113,9 +152,16 @@ std::string streamedMerge(std::string_view mainData, std::string_view newData, s
   TextReader newFile(newInput);
   StringSink sink;
   TextWriter merged(sink, writeSize);
-  merger::mergeBibliographies(mainFile, newFile, merged);
+  const merger::InputOrder order = merger::mergeBibliographies(mainFile, newFile, merged);
   merged.flush();
-  return sink.text();
+  return {sink.text(), order};
+}
+
+void requireSameOrder(const StreamedMerge& got, const ModelMerge& want) {
+  require(lineOf(got.order.mainFile) == want.mainLine,
+          "the main file's first entry out of order is the model's");
+  require(lineOf(got.order.newFile) == want.newLine,
+          "the new file's first entry out of order is the model's");
 }
 
 }  // namespace
@@ -130,12 +176,14 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   const std::string_view newData = split == std::string_view::npos
                                        ? input.substr(size / 2)
                                        : input.substr(split + kSplit.size());
-  const std::string want = modelMerge(mainData, newData);
-  const std::string whole = streamedMerge(mainData, newData, bib::BufferedInput::kDefaultCapacity,
-                                          bib::TextWriter::kDefaultCapacity);
-  require(whole == want, "the merge equals the merge of whole lines");
-  const std::string cut =
+  const ModelMerge want = modelMerge(mainData, newData);
+  const StreamedMerge whole = streamedMerge(
+      mainData, newData, bib::BufferedInput::kDefaultCapacity, bib::TextWriter::kDefaultCapacity);
+  require(whole.merged == want.merged, "the merge equals the merge of whole lines");
+  requireSameOrder(whole, want);
+  const StreamedMerge cut =
       streamedMerge(mainData, newData, oddBufferSize(size, 3), oddBufferSize(size, 4));
-  require(cut == want, "the merge does not depend on the buffer sizes");
+  require(cut.merged == want.merged, "the merge does not depend on the buffer sizes");
+  requireSameOrder(cut, want);
   return 0;
 }

@@ -2,6 +2,8 @@
 
 #include "common/batch_guard.h"
 #include "common/command_line.h"
+#include "common/diagnostics.h"
+#include "common/operand_files.h"
 #include "common/run_guard.h"
 #include "common/system_platform.h"
 #include "merger/merge_run.h"
@@ -16,13 +18,20 @@ int main(int argc, char** argv) {
   const bib::TextForm form{.utf8 = line.utf8};
   bib::SystemPlatform system;
   const bib::Platform platform = system.platform();
+  bib::StandardError diagnostics(info.name);
   if (!line.batch()) {
     return bib::runGuarded(platform.console, info.name,
-                           [&] { return bib::merger::runMerge(platform, form); });
+                           [&] { return bib::merger::runMerge(platform, diagnostics, form); });
+  }
+  bib::OperandFiles files(platform.files);
+  if (line.check) {
+    return bib::runBatchGuarded(info.name, [&] {
+      return bib::merger::runOrderCheck(files, diagnostics, line.operands[0], line.operands[1],
+                                         form);
+    });
   }
   return bib::runBatchGuarded(info.name, [&] {
-    return bib::merger::runMergeBatch(platform.files, bib::operandPath(line.operands[0]),
-                                      bib::operandPath(line.operands[1]),
-                                      bib::operandPath(line.operandOr(2, "-")), form);
+    return bib::merger::runMergeBatch(files, diagnostics, line.operands[0], line.operands[1],
+                                      line.operandOr(2, "-"), form);
   });
 }

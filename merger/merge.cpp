@@ -1,8 +1,11 @@
 #include "merger/merge.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "merger/base_letters.h"
+#include "merger/entry_order.h"
 #include "merger/merge_entry.h"
 #include "merger/read_entry.h"
 #include "merger/sort_key.h"
@@ -17,33 +20,50 @@ namespace {
 constexpr int kMergingSeparatorLimit = 10;
 constexpr int kCopyingSeparatorLimit = 15;
 
-// An entry of a UTF-8 file is keyed with its line's stand-ins, which live
-// in its reader until the next read; baseLetters is there for such files.
+// Out of line: it runs at most once per file.
+[[gnu::noinline, gnu::cold]] void noteOutOfOrder(EntryFile& file) {
+  const std::string_view text = file.entry().text.view();
+  const std::size_t shown = std::min<std::size_t>(text.size(), kShownEntryLength);
+  file.outOfOrder = OutOfOrderEntry{file.lineNumber, std::string(text.substr(0, shown)),
+                                    text.size() > shown};
+}
+
+// An entry to be placed: keyed, and its order noted until the file's order
+// first breaks; after that the file has nothing more to tell. An entry of a
+// UTF-8 file is keyed with its line's stand-ins, which live in its reader
+// until the next read; baseLetters is there for such files.
 bool readKeyedEntry(EntryFile& file, BaseLetters* baseLetters) {
   if (!readEntry(file, kMergingSeparatorLimit)) return false;
   if (const StandIns* standIns = file.reader.standIns()) [[unlikely]] {
-    makeKey(file.entry, *standIns, *baseLetters);
+    makeKey(file.entry(), *standIns, *baseLetters);
   } else {
-    makeKey(file.entry);
+    makeKey(file.entry());
   }
+  if (!file.outOfOrder && keySortsBeforePrevious(file)) noteOutOfOrder(file);
   return true;
 }
 
-void copyRemainingEntries(EntryFile& file, int separatorLimit, TextWriter& merged) {
-  while (readEntry(file, separatorLimit)) writeMergeEntry(file, merged);
+// An entry of a copied rest: never keyed for the merge, so its order is
+// told from the texts wherever they can tell it.
+bool readCopiedEntry(EntryFile& file, int separatorLimit) {
+  if (!readEntry(file, separatorLimit)) return false;
+  if (!file.outOfOrder && sortsBeforePrevious(file)) noteOutOfOrder(file);
+  return true;
 }
 
 bool sortsBefore(const EntryFile& pending, const EntryFile& current) {
-  if (pending.entry.keyHoldsStandIns || current.entry.keyHoldsStandIns) [[unlikely]] {
-    return compareKeysWithStandIns(pending.entry.key, pending.reader.standIns(), current.entry.key,
-                                   current.reader.standIns()) < 0;
+  if (pending.entry().keyHoldsStandIns || current.entry().keyHoldsStandIns) [[unlikely]] {
+    return compareKeysWithStandIns(pending.entry().key, pending.reader.standIns(),
+                                   current.entry().key, current.reader.standIns()) < 0;
   }
-  return compareKeys(pending.entry.key, current.entry.key) < 0;
+  return compareKeys(pending.entry().key, current.entry().key) < 0;
 }
 
-}  // namespace
-
-void mergeBibliographies(TextReader& mainFile, TextReader& newFile, TextWriter& merged) {
+// The one pass, with `write` given each entry in merged order before the next
+// read from its file. The merge writes it out; the check passes it over, and
+// so reads each file with the very separator limits of the merge.
+template <typename Write>
+InputOrder mergeInOrder(TextReader& mainFile, TextReader& newFile, Write write) {
   EntryFile mains(mainFile);
   EntryFile news(newFile);
   std::optional<BaseLetters> utf8Letters;
@@ -53,18 +73,30 @@ void mergeBibliographies(TextReader& mainFile, TextReader& newFile, TextWriter& 
   while (hasPendingNew) {
     if (!readKeyedEntry(mains, baseLetters)) {
       // The main file ran out first: the pending entry and all after it.
-      writeMergeEntry(news, merged);
-      copyRemainingEntries(news, kMergingSeparatorLimit, merged);
-      return;
+      write(news);
+      while (readCopiedEntry(news, kMergingSeparatorLimit)) write(news);
+      return {mains.outOfOrder, news.outOfOrder};
     }
     // Equal keys leave the new entry pending, so the main entry goes first.
     while (hasPendingNew && sortsBefore(news, mains)) {
-      writeMergeEntry(news, merged);
+      write(news);
       hasPendingNew = readKeyedEntry(news, baseLetters);
     }
-    writeMergeEntry(mains, merged);
+    write(mains);
   }
-  copyRemainingEntries(mains, kCopyingSeparatorLimit, merged);
+  while (readCopiedEntry(mains, kCopyingSeparatorLimit)) write(mains);
+  return {mains.outOfOrder, news.outOfOrder};
+}
+
+}  // namespace
+
+InputOrder mergeBibliographies(TextReader& mainFile, TextReader& newFile, TextWriter& merged) {
+  return mergeInOrder(mainFile, newFile,
+                      [&merged](EntryFile& file) { writeMergeEntry(file, merged); });
+}
+
+InputOrder checkInputOrder(TextReader& mainFile, TextReader& newFile) {
+  return mergeInOrder(mainFile, newFile, [](EntryFile&) {});
 }
 
 }  // namespace bib::merger

@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "common/banner.h"
+#include "common/code_page.h"
 #include "common/dialogue.h"
 #include "common/dos_error.h"
 #include "merger/merge.h"
+#include "merger/order_report.h"
 #include "merger/program_info.h"
 
 namespace bib::merger {
@@ -68,16 +70,21 @@ CreateOptions protectingOptions(const InputFile& mainFile, const InputFile& newF
   return options;
 }
 
-void mergeFiles(InputFile& mainFile, InputFile& newFile, OutputFile& mergedFile) {
-  mergeBibliographies(mainFile.reader(), newFile.reader(), mergedFile.writer());
+InputOrder mergeFiles(InputFile& mainFile, InputFile& newFile, OutputFile& mergedFile) {
+  const InputOrder order =
+      mergeBibliographies(mainFile.reader(), newFile.reader(), mergedFile.writer());
   mainFile.close();
   newFile.close();
   mergedFile.close();
+  return order;
 }
+
+// A name typed empty is the standard input, which a command line names "-".
+std::string givenName(const FileName& name) { return name.path.empty() ? "-" : name.path; }
 
 }  // namespace
 
-int runMerge(const Platform& platform, const TextForm& form) {
+int runMerge(const Platform& platform, Diagnostics& diagnostics, const TextForm& form) {
   Console& console = platform.console;
   console.clearScreen();
   showBanner(console);
@@ -113,27 +120,45 @@ int runMerge(const Platform& platform, const TextForm& form) {
   prepareInput(*mainFile.file, kProgramInfo.name, mainName.path, form);
   prepareInput(*newFile.file, kProgramInfo.name, newName.path, form);
 
-  mergeFiles(*mainFile.file, *newFile.file, *mergedFile);
+  const InputOrder order = mergeFiles(*mainFile.file, *newFile.file, *mergedFile);
   console.clearScreen();
   console.emptyLines(1);
   console.writeLine("READY ADDING REFERENCES!");
+  // After the screen is cleared, so that the warnings stay in sight.
+  console.flush();
+  warnOfOrder(diagnostics, {givenName(mainName), givenName(newName)}, order, localeIsUtf8());
   platform.speaker.tone(kToneHz, kToneMs);
   platform.speaker.silence();
   return 0;
 }
 
-int runMergeBatch(Files& files, const std::string& mainPath, const std::string& newPath,
-                  const std::string& mergedPath, const TextForm& form) {
-  const auto mainFile = files.openInput(mainPath);
-  prepareInput(*mainFile, kProgramInfo.name, mainPath, form);
-  const auto newFile = files.openInput(newPath);
-  prepareInput(*newFile, kProgramInfo.name, newPath, form);
+int runMergeBatch(Files& files, Diagnostics& diagnostics, const std::string& mainOperand,
+                  const std::string& newOperand, const std::string& mergedOperand,
+                  const TextForm& form) {
+  const auto mainFile = files.openInput(mainOperand);
+  prepareInput(*mainFile, kProgramInfo.name, mainOperand, form);
+  const auto newFile = files.openInput(newOperand);
+  prepareInput(*newFile, kProgramInfo.name, newOperand, form);
   const auto mergedFile =
-      files.createOutput(mergedPath, protectingOptions(*mainFile, *newFile));
+      files.createOutput(mergedOperand, protectingOptions(*mainFile, *newFile));
   prepareOutput(*mergedFile, form);
   mergedFile->writer().lineEnd();
-  mergeFiles(*mainFile, *newFile, *mergedFile);
+  const InputOrder order = mergeFiles(*mainFile, *newFile, *mergedFile);
+  warnOfOrder(diagnostics, {mainOperand, newOperand}, order, localeIsUtf8());
   return 0;
+}
+
+int runOrderCheck(Files& files, Diagnostics& diagnostics, const std::string& mainOperand,
+                  const std::string& newOperand, const TextForm& form) {
+  const auto mainFile = files.openInput(mainOperand);
+  prepareInput(*mainFile, kProgramInfo.name, mainOperand, form);
+  const auto newFile = files.openInput(newOperand);
+  prepareInput(*newFile, kProgramInfo.name, newOperand, form);
+  const InputOrder order = checkInputOrder(mainFile->reader(), newFile->reader());
+  mainFile->close();
+  newFile->close();
+  reportOrder(diagnostics, {mainOperand, newOperand}, order, localeIsUtf8());
+  return order.inOrder() ? 0 : kOutOfOrderStatus;
 }
 
 }  // namespace bib::merger

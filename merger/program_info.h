@@ -9,6 +9,7 @@ namespace bib::merger {
 inline constexpr ProgramInfo kProgramInfo{
     "quenjoin", "1.0",
     "Usage: quenjoin [OPTION]... MAIN NEW [OUTPUT]\n"
+    "       quenjoin --check MAIN NEW\n"
     "       quenjoin [OPTION]...\n"
     "\n"
     "Merges a file of new references into the main bibliography, both in\n"
@@ -33,6 +34,14 @@ inline constexpr ProgramInfo kProgramInfo{
     "then asks \"OK? Add new references now? Y/N\": N ends without merging.\n"
     "A typed name keeps its first 30 characters.\n"
     "\n"
+    "Both inputs must already be in the merger's order: each new reference is\n"
+    "placed by comparing it with the next main entry only. Where an entry of\n"
+    "either input sorts before the entry above it, the merge goes on as always\n"
+    "and one warning on the standard error names the file, the line and the\n"
+    "start of that entry: the merged file is out of order from there.\n"
+    "\n"
+    "      --check    only read MAIN and NEW, tell the first entry out of order\n"
+    "                 in each on the standard error and write nothing\n"
     "  -u, --utf8     read and write UTF-8 text files with LF line ends\n"
     "  -h, --help     show this help and end\n"
     "  -V, --version  show the version and end\n"
@@ -41,11 +50,14 @@ inline constexpr ProgramInfo kProgramInfo{
     "  quenjoin main.bib new.bib merged.bib\n"
     "  quenjoin --utf8 main.txt new.txt merged.txt\n"
     "  printf 'main.bib\\nnew.bib\\nmerged.bib\\nY\\n' | quenjoin\n"
+    "  quenjoin --check main.bib new.bib && quenjoin main.bib new.bib merged.bib\n"
     "\n"
-    "Exit status: 0; 64 for a command line it does not take; 65 for a file read\n"
-    "with --utf8 that is not UTF-8; or the DOS error number of a file that\n"
-    "could not be opened, created, read or written (2, 3, 4, 5, 100, 101).\n"
+    "Exit status: 0, after a warning too; with --check, 0 when both inputs are\n"
+    "in order and 1 when either is not; 64 for a command line it does not take;\n"
+    "65 for a file read with --utf8 that is not UTF-8; or the DOS error number\n"
+    "of a file that could not be opened, created, read or written (2, 3, 4, 5,\n"
+    "100, 101).\n"
     "Manual: man quenjoin\n",
-    2, 3, {}, false, true};
+    2, 3, {}, true, true};
 
 }  // namespace bib::merger

@@ -14,8 +14,10 @@ void leaveLine(EntryFile& file) {
 
 bool readEntry(EntryFile& file, int separatorLimit) {
   leaveLine(file);
-  MergeEntry& entry = file.entry;
+  file.turn();
+  MergeEntry& entry = file.entry();
   while (!file.reader.atEnd()) {
+    ++file.lineNumber;
     file.reader.read(entry.text);
     if (entry.text.full()) {
       file.reader.read(entry.continuation);

@@ -5,10 +5,12 @@
 
 namespace bib::merger {
 
-// Reads the next entry of `file` into file.entry, going on where the last
+// Reads the next entry of `file` into file.entry(), going on where the last
 // call stopped. A line whose first part holds at most `separatorLimit` bytes
 // is a separator and is passed over. Returns false when no line longer than
-// that is left. The key is not formed here.
+// that is left. The key is not formed here. Every line begun counts in
+// file.lineNumber, separators included. The entry read before stays as
+// file.previous().
 bool readEntry(EntryFile& file, int separatorLimit);
 
 }  // namespace bib::merger

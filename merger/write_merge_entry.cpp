@@ -11,7 +11,7 @@ constexpr std::string_view kEntryEnd = "\r\n\r\n";
 }  // namespace
 
 void writeMergeEntry(EntryFile& file, TextWriter& out) {
-  const MergeEntry& entry = file.entry;
+  const MergeEntry& entry = file.entry();
   // The stand-ins of a UTF-8 line are those of its own file's reader.
   out.useStandIns(file.reader.standIns());
   out.write(entry.text.view());

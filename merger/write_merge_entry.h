@@ -6,7 +6,7 @@
 
 namespace bib::merger {
 
-// Writes file.entry as it was read (`text`, `continuation` and, for a line
+// Writes file.entry() as it was read (`text`, `continuation` and, for a line
 // longer than both, the rest of the line streamed from its file), a line end
 // and an empty line. Must come before the next readEntry on the same file.
 void writeMergeEntry(EntryFile& file, TextWriter& out);

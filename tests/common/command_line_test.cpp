@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <vector>
 
 namespace bib {
@@ -23,6 +24,7 @@ struct AnswerCase {
   int status;
   std::string out;
   std::string err;  // the first line; a usage error adds the "Try" line
+  friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CommandLineAnswers : public ::testing::TestWithParam<AnswerCase> {};
@@ -67,10 +69,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "demo: invalid format 'json' (choose one of bibtex, ris)"},
         AnswerCase{"NoToWhereNotTaken", &kTwoOrThree, {"--to=ris"}, kUsageStatus, "",
                    "join: unrecognized option '--to=ris'"},
-        AnswerCase{"NoUtf8WhereNotTaken", &kTwoOrThree, {"--utf8", "a", "b"}, kUsageStatus, "",
-                   "join: unrecognized option '--utf8'"},
-        AnswerCase{"NoShortUtf8WhereNotTaken", &kTwoOrThree, {"-u", "a", "b"}, kUsageStatus, "",
-                   "join: invalid option -- 'u'"},
         AnswerCase{"NoCheckWhereNotTaken", &kOneOrTwo, {"--check"}, kUsageStatus, "",
                    "demo: unrecognized option '--check'"},
         AnswerCase{"ExtraOperand", &kOneOrTwo, {"a", "b", "c"}, kUsageStatus, "",
@@ -80,7 +78,22 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"CheckTakesNoOutput", &kTwoOrThree, {"--check", "a", "b", "c"}, kUsageStatus,
                    "", "join: extra operand 'c'"},
         AnswerCase{"CheckNeedsFiles", &kTwoOrThree, {"--check"}, kUsageStatus, "",
-                   "join: --check needs the files to check"}),
+                   "join: --check needs the files to check"},
+        // An abbreviation is named by the option's whole name, as getopt does.
+        AnswerCase{"AbbreviationGivenAnArgument", &kOneOrTwo, {"--he=yes"}, kUsageStatus, "",
+                   "demo: option '--help' doesn't allow an argument"},
+        AnswerCase{"AbbreviationMissingItsArgument", &kOneOrTwo, {"in", "--t"}, kUsageStatus, "",
+                   "demo: option '--to' requires an argument"},
+        // getopt stops inside "-xu" before passing the word: the word before it
+        // is no part of the problem.
+        AnswerCase{"UnknownShortAfterALongWithArgument", &kOneOrTwo, {"--to=ris", "-xu"},
+                   kUsageStatus, "", "demo: invalid option -- 'x'"},
+        AnswerCase{"NoUtf8WhereNotTaken", &kTwoOrThree, {"--utf8", "a", "b"}, kUsageStatus, "",
+                   "join: unrecognized option '--utf8'"},
+        AnswerCase{"NoShortUtf8WhereNotTaken", &kTwoOrThree, {"a", "b", "-u"}, kUsageStatus, "",
+                   "join: invalid option -- 'u'"},
+        AnswerCase{"StandardInputForBothInputs", &kTwoOrThree, {"-", "-", "out"}, kUsageStatus,
+                   "", "join: the standard input can be only one of the inputs"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RunCase {
@@ -91,6 +104,7 @@ struct RunCase {
   std::string exportFormat;
   bool check;
   std::vector<std::string> operands;
+  friend void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CommandLineRuns : public ::testing::TestWithParam<RunCase> {};
@@ -123,14 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                 false, {"a very long name/with spaces.bib", ""}},
         RunCase{"Check", &kTwoOrThree, {"--check", "a", "b"}, false, "", true, {"a", "b"}},
         RunCase{"ThreeOperands", &kTwoOrThree, {"a", "b", "c"}, false, "", false,
-                {"a", "b", "c"}}),
+                {"a", "b", "c"}},
+        RunCase{"StandardInputForOneInputAndTheOutput", &kTwoOrThree, {"a", "-", "-"}, false, "",
+                false, {"a", "-", "-"}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(OperandPath, DashIsTheStandardStream) {
-  EXPECT_EQ(operandPath("-"), "");
-  EXPECT_EQ(operandPath("./-"), "./-");
-  EXPECT_EQ(operandPath("refs.bib"), "refs.bib");
-}
 
 }  // namespace
 }  // namespace bib

@@ -13,6 +13,8 @@
 
 #include "converter/first_positions.h"
 #include "converter/line_scans.h"
+#include "converter/normalise_line.h"
+#include "converter/padded_line.h"
 #include "tests/converter/line_analysis.h"
 
 namespace bib::converter {
@@ -157,6 +159,32 @@ TEST(RandomLines, NormalisationIsTheByteWalk) {
     Landmarks lm;
     normaliseLine(line, lm);
     ASSERT_EQ(line.str(), expected);
+  }
+}
+
+// Lines with and without separators, long ones cut at 255 bytes: the quick
+// normalisation at either width leaves the line, its landmarks and its
+// padded copy as the plain passes leave them.
+TEST(RandomLines, QuickNormalisationIsThePlainOne) {
+  RandomLines lines(6);
+  using Normalise = void (*)(LineString&, PaddedLine&, Landmarks&);
+  for (int n = 0; n < kLines; ++n) {
+    const std::string text = lines.next() + (n % 5 == 0 ? lines.next() : "");
+    LineString plain(text);
+    Landmarks plainMarks;
+    normaliseLine(plain, plainMarks);
+    for (const Normalise quick :
+         {Normalise{normaliseLineFast}, Normalise{normaliseLineFastNarrow}}) {
+      LineString line(text);
+      PaddedLine padded(line);
+      Landmarks lm;
+      quick(line, padded, lm);
+      ASSERT_EQ(line.str(), plain.str()) << text;
+      ASSERT_EQ(padded.view(), plain.view()) << text;
+      ASSERT_EQ(lm.tooLong, plainMarks.tooLong) << text;
+      ASSERT_EQ(lm.lineEnd, plainMarks.lineEnd) << text;
+      ASSERT_EQ(lm.bodyEnd, plainMarks.bodyEnd) << text;
+    }
   }
 }
 

@@ -27,7 +27,7 @@ using testing::MemoryFiles;
 std::string converted(const std::string& bibliography, bool utf8) {
   MemoryFiles files;
   files.files["in"] = bibliography;
-  runConversionBatch(files, "in", "out", TextForm{.utf8 = utf8});
+  runConversionBatch(files, "in", "out", {}, TextForm{.utf8 = utf8});
   return files.files["out"];
 }
 
@@ -193,7 +193,7 @@ TEST(Utf8Conversion, BadBytesInTheHeadingFailBeforeTheOutputIsMade) {
   MemoryFiles files;
   files.files["in"] = "Literatur \x81" "ber Ged\x84" "chtnis\r\nM\x81ller, K. (1987).\r\n";
   try {
-    runConversionBatch(files, "in", "out", TextForm{.utf8 = true});
+    runConversionBatch(files, "in", "out", {}, TextForm{.utf8 = true});
     FAIL() << "no data error";
   } catch (const TextDataError& error) {
     EXPECT_EQ(error.fileName, "in");
@@ -201,6 +201,31 @@ TEST(Utf8Conversion, BadBytesInTheHeadingFailBeforeTheOutputIsMade) {
     EXPECT_EQ(error.byteOffset, 10u);
   }
   EXPECT_FALSE(files.files.count("out"));
+}
+
+}  // namespace
+}  // namespace bib::converter
+
+namespace bib::converter {
+namespace {
+
+// The export reads the records' stand-ins before the next line takes them.
+TEST(Utf8Conversion, ExportKeepsEveryCharacter) {
+  for (const char* format : {"bibtex", "ris", "csljson"}) {
+    MemoryFiles files;
+    files.files["in"] =
+        "References\n"
+        "\xC4\x8C" "apek, K. (1920). Rossumovi roboti. Praha: Aventinum.\n"
+        "\xCE\x9A\xCE\xB1\xCE\xB6, \xCE\x9D. (1946). \xCE\x92\xCE\xAF\xCE\xBF\xCF\x82. "
+        "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1: \xCE\x94\xCF\x89\xCF\x81\xCE\xB9\xCE\xBA\xCF\x8C\xCF\x82.\n";
+    runConversionBatch(files, "in", "out", format, TextForm{.utf8 = true});
+    const std::string& out = files.files["out"];
+    for (const std::string_view word :
+         {"\xC4\x8C" "apek", "\xCE\x9A\xCE\xB1\xCE\xB6", "\xCE\x92\xCE\xAF\xCE\xBF\xCF\x82",
+          "\xCE\x94\xCF\x89\xCF\x81\xCE\xB9\xCE\xBA\xCF\x8C\xCF\x82"}) {
+      EXPECT_NE(out.find(word), std::string::npos) << format << ": " << word << " in " << out;
+    }
+  }
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #pragma once
 // The three programs as the fault and file-safety tests drive them: a good
 // input of each program's kind, the typed answers that name an input and an
-// output, and ways to run a program under a shell limit or without the
-// privileges of root.
+// output, the one line a batch run fails with, and ways to run a program
+// under a shell limit or without the privileges of root.
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -77,6 +78,16 @@ inline const ProgramRun kMerger{"quenjoin", mainBibliographyInput,
                                   return in + "\nnew.txt\n" + out + "\nY\n";
                                 }};
 
+// The one line a batch run ends with when `name` fails with `error`.
+inline std::string batchLine(const ProgramRun& program, const std::string& name, int error) {
+  return std::string(program.name) + ": " + name + ": " + std::strerror(error) + "\n";
+}
+
+// The two ways to name the files: typed at the dialogue, or as operands.
+enum class Form { dialogue, batch };
+
+inline const char* formName(Form form) { return form == Form::dialogue ? "Dialogue" : "Batch"; }
+
 // Puts the program's input under `name` in `dir`, and the merger's new
 // references beside it.
 inline void writeInputs(const ProgramRun& program, const std::filesystem::path& dir,
@@ -116,11 +127,14 @@ inline bool permissionsBind(const std::string& program) {
 // The shell opens the screen files before the launcher runs, so a limit or a
 // user set there binds the program alone, and it closes the low descriptors
 // a test runner may have left open, so the program starts with its three.
+// `arguments` as for runProgram.
 inline ProcessResult runLaunched(const std::string& launcher, const std::string& program,
-                                 const std::string& answers, const std::filesystem::path& dir) {
+                                 const std::string& answers, const std::filesystem::path& dir,
+                                 const std::string& arguments = {}) {
   writeFile(dir / ".stdin", answers);
-  const std::string command = "cd '" + dir.string() + "' && " + launcher + " '" + program +
-                              "' < .stdin > .stdout 2> .stderr 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-";
+  const std::string command = "cd '" + dir.string() + "' && " + launcher + " '" + program + "' " +
+                              arguments +
+                              " < .stdin > .stdout 2> .stderr 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-";
   const int raw = std::system(command.c_str());
   ProcessResult result;
   if (raw != -1 && WIFEXITED(raw)) result.status = WEXITSTATUS(raw);
@@ -132,9 +146,10 @@ inline ProcessResult runLaunched(const std::string& launcher, const std::string&
 
 // Runs `program` as nobody when the tests run as root, else as it is.
 inline ProcessResult runBoundByPermissions(const std::string& program, const std::string& answers,
-                                           const std::filesystem::path& dir) {
-  if (::geteuid() != 0) return runProgram(program, answers, dir);
-  return runLaunched(kAsNobody, program, answers, dir);
+                                           const std::filesystem::path& dir,
+                                           const std::string& arguments = {}) {
+  if (::geteuid() != 0) return runProgram(program, answers, dir, {}, arguments);
+  return runLaunched(kAsNobody, program, answers, dir, arguments);
 }
 
 }  // namespace bib::testing

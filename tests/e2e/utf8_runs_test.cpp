@@ -173,7 +173,7 @@ TEST_P(Utf8Runs, DosFileWithLfLineEndsIsWarnedOf) {
   // The run itself is the DOS run of that file, warning or not.
   const ProcessResult piped = runCommand(dir, name + " " + (isMerger() ? "- lf.new" : "-"), lfDos);
   EXPECT_EQ(piped.out, readFile(dir / "lf.out"));
-  EXPECT_NE(piped.err.find("warning: standard input has LF line ends"), std::string::npos);
+  EXPECT_NE(piped.err.find("warning: - has LF line ends"), std::string::npos);
 
   EXPECT_EQ(runCommand(dir, name + " " + inputs("dos") + " dos.out").err, "");
   EXPECT_EQ(runCommand(dir, name + " -u " + inputs("lf") + " lf.out").err.find("warning"),

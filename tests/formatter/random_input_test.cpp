@@ -10,6 +10,10 @@
 
 #include "formatter/author_list.h"
 #include "formatter/editor_list.h"
+#include "formatter/find_field_line.h"
+#include "formatter/layouts.h"
+#include "formatter/publisher_brackets.h"
+#include "formatter/tag_flags.h"
 #include "tests/formatter/ibid_text.h"
 
 namespace bib::formatter {
@@ -92,7 +96,73 @@ TEST(RandomInput, NameListsOfAnyLine) {
     const std::string authors = testing::written(buffer, writeAuthorList);
     const std::string editors = testing::written(buffer, writeEditorList);
     ASSERT_FALSE(authors.empty());
+    ASSERT_EQ(authors, testing::written(buffer, writeAuthorListPlain)) << text;
     ASSERT_TRUE(editors.starts_with("In"));
+  }
+}
+
+// Lines of several tags, tag texts inside other text, colons at either end:
+// the quick tag noting sets what the plain one sets, on top of any flags.
+TEST(RandomInput, BothTagNotingsAgree) {
+  RandomIbid random(11);
+  for (int k = 0; k < 20000; ++k) {
+    std::string text = random.line();
+    if (k % 3 == 0) text += random.line();
+    const LineString line(text);
+    TagFlags plain;
+    TagFlags quick;
+    if (k % 4 == 0) plain.hasPG = quick.hasPG = true;
+    noteTags(line, plain);
+    noteTagsFast(line, quick);
+    ASSERT_EQ(quick, plain) << text;
+  }
+}
+
+// Brackets anywhere, doubled, at either end or none: the walk writes what
+// the search-cut writing writes.
+TEST(RandomInput, BothBracketWritingsAgree) {
+  RandomIbid random(13);
+  for (int k = 0; k < 20000; ++k) {
+    const std::string text = random.line();
+    const auto writtenBy = [&](void (*write)(std::string_view, TextWriter&)) {
+      StringSink sink;
+      TextWriter out(sink, 1 + static_cast<std::size_t>(k % 7));
+      write(text, out);
+      out.flush();
+      return sink.text();
+    };
+    ASSERT_EQ(writtenBy(writeBracketsAsParentheses), writtenBy(writeBracketsAsParenthesesPlain))
+        << text;
+  }
+}
+
+// Every record of random files, asked for the layouts' fields and for
+// letters outside the index: the index finds the line the walk finds, and
+// the year pieces from it are those of the walk.
+TEST(RandomInput, TheFieldIndexFindsWhatTheWalkFinds) {
+  constexpr std::string_view kFirstLetters[] = {"A", "B", "BA", "S", "P", "Y",
+                                                "J", "V", "I", "K", "\xAE"};
+  constexpr std::string_view kSeconds = "UTDLR#GCFWP:";
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    RandomIbid random(seed);
+    const std::string ibid = random.file();
+    MemorySource source(ibid);
+    BufferedInput input(source);
+    TextReader reader(input);
+    RecordBuffer record;
+    do {
+      gatherRecord(reader, record);
+      for (const std::string_view letters : kFirstLetters) {
+        for (const char second : kSeconds) {
+          const auto byte = static_cast<unsigned char>(second);
+          ASSERT_EQ(findFieldLineFast(record, letters, byte), findFieldLine(record, letters, byte))
+              << "seed " << seed << ", " << letters << second;
+        }
+      }
+      ASSERT_EQ(testing::written(record, writeYearPiece),
+                testing::written(record, writeYearPiecePlain))
+          << "seed " << seed;
+    } while (!reader.atEnd());
   }
 }
 

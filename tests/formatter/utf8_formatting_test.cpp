@@ -26,7 +26,7 @@ using bib::testing::MemoryFiles;
 std::string formatted(const std::string& records, bool utf8) {
   MemoryFiles files;
   files.files["in"] = records;
-  runFormattingBatch(files, "in", "out", TextForm{.utf8 = utf8});
+  runFormattingBatch(files, "in", "out", {}, TextForm{.utf8 = utf8});
   return files.files["out"];
 }
 
@@ -162,6 +162,31 @@ TEST(Utf8Formatting, StandInLimitIsPerRecord) {
   } catch (const TextDataError& error) {
     EXPECT_EQ(error.kind, TextDataError::Kind::tooManyInRecord);
     EXPECT_EQ(error.line, 5);
+  }
+}
+
+}  // namespace
+}  // namespace bib::formatter
+
+namespace bib::formatter {
+namespace {
+
+TEST(Utf8Formatting, ExportKeepsEveryCharacter) {
+  const std::string longTitle = std::string(300, 'x') + " \xC5\x81\xC3\xB3" "d\xC5\xBA";
+  const std::string records =
+      "AU:\xC4\x8C" "apek, K.\xC2\xB7\nBT:R.U.R.\xC2\xB7\nPL:Praha\xC2\xB7\nPR:Aventinum\xC2\xB7\n"
+      "YR:1920\xC2\xB7\n\xC2\xABPG\xC2\xBB\n"
+      "AU:\xCE\x9A\xCE\xB1\xCE\xB6, \xCE\x9D.\xC2\xB7\nBT:" + longTitle + "\xC2\xB7\nYR:1946\xC2\xB7\n"
+      "\xC2\xABPG\xC2\xBB\n";
+  for (const char* format : {"bibtex", "ris", "csljson"}) {
+    MemoryFiles files;
+    files.files["in"] = records;
+    runFormattingBatch(files, "in", "out", format, TextForm{.utf8 = true});
+    const std::string& out = files.files["out"];
+    for (const std::string_view word :
+         {"\xC4\x8C" "apek", "\xCE\x9A\xCE\xB1\xCE\xB6", "\xC5\x81\xC3\xB3" "d\xC5\xBA"}) {
+      EXPECT_NE(out.find(word), std::string::npos) << format << ": " << word << " in " << out;
+    }
   }
 }
 

@@ -1,10 +1,12 @@
 // Random inputs, from plausible bibliographies to plain noise, merged through
 // small and odd buffer sizes and compared with a merge over whole lines held
-// in memory, where no line is ever cut or streamed.
+// in memory, where no line is ever cut or streamed and every entry is keyed:
+// the same output, and the same first entry out of order in each file.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -40,36 +42,65 @@ std::string keyOf(const std::string& line) {
   return entry.key.str();
 }
 
-std::string modelMerge(const std::string& mainData, const std::string& newData) {
-  const std::vector<std::string> mains = dosLines(mainData);
-  const std::vector<std::string> news = dosLines(newData);
-  std::size_t m = 0;
-  std::size_t n = 0;
-  const auto next = [](const std::vector<std::string>& lines, std::size_t& at,
-                       std::size_t limit) -> const std::string* {
-    while (at < lines.size()) {
-      const std::string& line = lines[at++];
-      if (std::min<std::size_t>(line.size(), 255) > limit) return &line;
+// The merge over whole lines, and the first entry of each file whose key is
+// less than that of the entry read before it from the same file.
+struct ModelResult {
+  std::string merged;
+  InputOrder order;
+};
+
+class ModelFile {
+ public:
+  explicit ModelFile(const std::string& data) : lines_(dosLines(data)) {}
+
+  // The next line longer than `limit` (in its first 255 bytes), its order noted.
+  const std::string* next(std::size_t limit) {
+    while (at_ < lines_.size()) {
+      const std::string& line = lines_[at_++];
+      if (std::min<std::size_t>(line.size(), 255) <= limit) continue;
+      const std::string key = keyOf(line);
+      if (!outOfOrder_ && key < previousKey_) {
+        const std::size_t shown = std::min<std::size_t>(line.size(), kShownEntryLength);
+        outOfOrder_ = OutOfOrderEntry{at_, line.substr(0, shown), line.size() > shown};
+      }
+      previousKey_ = key;
+      return &line;
     }
     return nullptr;
+  }
+  const std::optional<OutOfOrderEntry>& outOfOrder() const { return outOfOrder_; }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t at_ = 0;
+  std::string previousKey_;
+  std::optional<OutOfOrderEntry> outOfOrder_;
+};
+
+ModelResult modelMerge(const std::string& mainData, const std::string& newData) {
+  ModelFile mains(mainData);
+  ModelFile news(newData);
+  ModelResult result;
+  const auto emit = [&result](const std::string& line) { result.merged += line + "\r\n\r\n"; };
+  const auto done = [&] {
+    result.order = {mains.outOfOrder(), news.outOfOrder()};
+    return result;
   };
-  std::string out;
-  const auto emit = [&out](const std::string& line) { out += line + "\r\n\r\n"; };
-  const std::string* pending = next(news, n, 10);
+  const std::string* pending = news.next(10);
   while (pending) {
-    const std::string* current = next(mains, m, 10);
+    const std::string* current = mains.next(10);
     if (!current) {
-      for (; pending; pending = next(news, n, 10)) emit(*pending);
-      return out;
+      for (; pending; pending = news.next(10)) emit(*pending);
+      return done();
     }
     while (pending && keyOf(*pending) < keyOf(*current)) {
       emit(*pending);
-      pending = next(news, n, 10);
+      pending = news.next(10);
     }
     emit(*current);
   }
-  while (const std::string* current = next(mains, m, 15)) emit(*current);
-  return out;
+  while (const std::string* current = mains.next(15)) emit(*current);
+  return done();
 }
 
 // Where two outputs part, in a few readable bytes rather than megabytes.
@@ -158,10 +189,13 @@ TEST(MergeRandom, StreamedMergeMatchesTheMergeOfWholeLines) {
     const std::string mainData = noise ? generate.noise(3000) : generate.bibliography(longLines);
     const std::string newData = noise ? generate.noise(3000) : generate.bibliography(longLines);
     const std::size_t writerSize = 1 + static_cast<std::size_t>(generate.below(600));
-    const std::string got = mergeInMemory(mainData, newData, bufferSize, writerSize);
-    const std::string want = modelMerge(mainData, newData);
-    ASSERT_TRUE(got == want) << "seed " << seed << ", buffer " << bufferSize << ", writer "
-                             << writerSize << ": " << firstDifference(got, want);
+    InputOrder order;
+    const std::string got = mergeInMemory(mainData, newData, bufferSize, writerSize, &order);
+    const ModelResult want = modelMerge(mainData, newData);
+    ASSERT_TRUE(got == want.merged) << "seed " << seed << ", buffer " << bufferSize << ", writer "
+                                    << writerSize << ": " << firstDifference(got, want.merged);
+    ASSERT_EQ(order, want.order) << "seed " << seed;
+    ASSERT_EQ(checkInMemory(mainData, newData, bufferSize), want.order) << "seed " << seed;
   }
 }
 

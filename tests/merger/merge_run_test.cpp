@@ -7,9 +7,11 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "common/diagnostics.h"
 #include "common/dos_error.h"
 #include "tests/support/fake_platform.h"
 
@@ -66,16 +68,24 @@ const std::string kNewPrompt = "File with NEW bibliographical references: ";
 const std::string kMergedPrompt = "Filename of new (merged) bibliography: ";
 const std::string kQuestion = "OK? Add new references now? Y/N ";
 
+// The lines a run gave for the standard error.
+class RecordedLines final : public Diagnostics {
+ public:
+  void line(std::string_view text) override { lines.emplace_back(text); }
+  std::vector<std::string> lines;
+};
+
 struct Session {
   explicit Session(std::vector<std::string> answers) : fake(std::move(answers)) {
     files.contents["main.txt"] = "Adams, A. (1990). Alpha.\r\n\r\nClark, C. (1992). Gamma.\r\n";
     files.contents["new.txt"] = "Brown, B. (1991). Beta.\r\n";
   }
-  int operator()() { return runMerge(Platform{fake.console, fake.speaker, files}); }
+  int operator()() { return runMerge(Platform{fake.console, fake.speaker, files}, diagnostics); }
   const std::string& screen() const { return fake.console.screen(); }
 
   FakePlatform fake;
   ScriptedFiles files;
+  RecordedLines diagnostics;
 };
 
 const std::string kMerged =
@@ -99,6 +109,101 @@ TEST(MergeRun, ShowsTheDialogueMergesAndSoundsTheTone) {
   EXPECT_EQ(run.files.output, kMerged);
   EXPECT_TRUE(run.files.outputClosed);
   EXPECT_EQ(run.fake.speaker.events(), (std::vector<std::pair<int, int>>{{1000, 300}, {0, 0}}));
+  EXPECT_TRUE(run.diagnostics.lines.empty());
+}
+
+const std::string kMainOutOfOrder =
+    "Clark, C. (1992). Gamma.\r\n\r\nAdams, A. (1990). Alpha, with a title that goes on.\r\n";
+const std::string kMainWarning =
+    "warning: main.txt: line 3 (\"Adams, A. (1990). Alpha, with a title th...\") is out of "
+    "order; the merged file is out of order from there";
+
+TEST(MergeRun, AMainOutOfOrderIsMergedAsAlwaysAndWarnedOfAfterTheMessage) {
+  Session inOrder({"main.txt", "new.txt", "out.txt", "Y"});
+  inOrder.files.contents["main.txt"] =
+      "Adams, A. (1990). Alpha, with a title that goes on.\r\n\r\nClark, C. (1992). Gamma.\r\n";
+  inOrder();
+  Session run({"main.txt", "new.txt", "out.txt", "Y"});
+  run.files.contents["main.txt"] = kMainOutOfOrder;
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(run.screen(), inOrder.screen());
+  EXPECT_EQ(run.files.output,
+            "\r\nBrown, B. (1991). Beta.\r\n\r\nClark, C. (1992). Gamma.\r\n\r\n"
+            "Adams, A. (1990). Alpha, with a title that goes on.\r\n\r\n");
+  EXPECT_EQ(run.diagnostics.lines, std::vector<std::string>{kMainWarning});
+  EXPECT_EQ(run.fake.speaker.events().size(), 2u);
+}
+
+TEST(MergeRun, DecliningWarnsOfNothing) {
+  Session run({"main.txt", "new.txt", "out.txt", "N"});
+  run.files.contents["main.txt"] = kMainOutOfOrder;
+  EXPECT_EQ(run(), 0);
+  EXPECT_TRUE(run.diagnostics.lines.empty());
+}
+
+// The batch merge and the order check on the same inputs: the operands as
+// given name the files, and the check writes nothing.
+struct BatchOrderCase {
+  const char* name;
+  std::string mainData;
+  std::string newData;
+  std::vector<std::string> found;  // what both tell, without "warning: " and the tail
+  friend void PrintTo(const BatchOrderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BatchOrder : public ::testing::TestWithParam<BatchOrderCase> {};
+
+TEST_P(BatchOrder, TheMergeWarnsAndTheCheckTellsTheSame) {
+  const BatchOrderCase& c = GetParam();
+  ScriptedFiles files;
+  files.contents["main.txt"] = c.mainData;
+  files.contents["new.txt"] = c.newData;
+  RecordedLines merged;
+  EXPECT_EQ(runMergeBatch(files, merged, "main.txt", "new.txt", "out.txt"), 0);
+  EXPECT_TRUE(files.outputClosed);
+  std::vector<std::string> warnings;
+  for (const std::string& f : c.found) {
+    warnings.push_back("warning: " + f + "; the merged file is out of order from there");
+  }
+  EXPECT_EQ(merged.lines, warnings);
+
+  ScriptedFiles checked;
+  checked.contents = files.contents;
+  RecordedLines check;
+  EXPECT_EQ(runOrderCheck(checked, check, "main.txt", "new.txt"),
+            c.found.empty() ? 0 : kOutOfOrderStatus);
+  EXPECT_EQ(check.lines, c.found);
+  EXPECT_FALSE(checked.outputCreated);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BatchOrder,
+    ::testing::Values(
+        BatchOrderCase{"BothInOrder", "Adams, A. (1990).\r\nClark, C. (1992).\r\n",
+                       "Brown, B. (1991).\r\n", {}},
+        BatchOrderCase{"MainOutOfOrder", "Clark, C. (1992).\r\nAdams, A. (1990).\r\n",
+                       "Brown, B. (1991).\r\n",
+                       {"main.txt: line 2 (\"Adams, A. (1990).\") is out of order"}},
+        BatchOrderCase{"NewOutOfOrder", "Adams, A. (1990).\r\n",
+                       "Clark, C. (1992).\r\n\r\nBrown, B. (1991).\r\n",
+                       {"new.txt: line 3 (\"Brown, B. (1991).\") is out of order"}},
+        BatchOrderCase{"BothOutOfOrderMainFirst", "Clark, C. (1992).\r\nAdams, A. (1990).\r\n",
+                       "Davis, D. (1993).\r\nBrown, B. (1991).\r\n",
+                       {"main.txt: line 2 (\"Adams, A. (1990).\") is out of order",
+                        "new.txt: line 2 (\"Brown, B. (1991).\") is out of order"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MergeRun, TheCheckEndsOnTheFatalPathWhenAnInputCannotBeOpened) {
+  ScriptedFiles files;
+  files.contents["main.txt"] = "Adams, A. (1990).\r\n";
+  RecordedLines check;
+  try {
+    runOrderCheck(files, check, "main.txt", "gone.txt");
+    FAIL() << "no failure";
+  } catch (const DosError& failure) {
+    EXPECT_EQ(failure.code, dos::kFileNotFound);
+  }
+  EXPECT_TRUE(check.lines.empty());
 }
 
 TEST(MergeRun, ProtectsTheInputsAndAnExistingOutput) {

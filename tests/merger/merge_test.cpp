@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -116,6 +118,87 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"KeyIsTheFirst255Bytes", lines({kSameHeadLater}), lines({kSameHeadEarlier}),
                   entries({kSameHeadLater, kSameHeadEarlier})}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The first entry of each file that sorts before the entry before it, by
+// its line in that file (0: the file is in order); the merged bytes are
+// those of the same merge that never looked.
+struct OrderCase {
+  const char* name;
+  std::string mainData;
+  std::string newData;
+  std::string merged;
+  std::uint64_t mainLine;
+  std::uint64_t newLine;
+  friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+std::uint64_t lineOf(const std::optional<OutOfOrderEntry>& entry) { return entry ? entry->line : 0; }
+
+class MergeOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(MergeOrder, FindsTheFirstEntryOutOfOrderInEachFile) {
+  const OrderCase& c = GetParam();
+  for (std::size_t size : {1u, 65536u}) {
+    InputOrder order;
+    EXPECT_EQ(mergeInMemory(c.mainData, c.newData, size, 16, &order), c.merged);
+    EXPECT_EQ(lineOf(order.mainFile), c.mainLine) << "buffer " << size;
+    EXPECT_EQ(lineOf(order.newFile), c.newLine) << "buffer " << size;
+    EXPECT_EQ(checkInMemory(c.mainData, c.newData, size), order) << "buffer " << size;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MergeOrder,
+    ::testing::Values(
+        OrderCase{"BothInOrder", lines({kAdams, kClark}), lines({kBrown, kDavis}),
+                  entries({kAdams, kBrown, kClark, kDavis}), 0, 0},
+        OrderCase{"MainAtItsSecondEntry", lines({"", kClark, "", kAdams, "", kDavis}),
+                  lines({kBrown}), entries({kBrown, kClark, kAdams, kDavis}), 4, 0},
+        // The new file is used up before it: found in the copied rest.
+        OrderCase{"MainAtItsLastEntry", lines({kAdams, kClark, kDavis, kAaron}), lines({kBrown}),
+                  entries({kAdams, kBrown, kClark, kDavis, kAaron}), 4, 0},
+        OrderCase{"NewWhilePlaced", lines({kAdams, kDavis}), lines({kClark, kBrown}),
+                  entries({kAdams, kClark, kBrown, kDavis}), 0, 2},
+        // The main file is used up before it: found in the copied rest.
+        OrderCase{"NewAfterMainRanOut", lines({kAaron}), lines({kBrown, kClark, kAdams}),
+                  entries({kAaron, kBrown, kClark, kAdams}), 0, 3},
+        OrderCase{"BothOnlyTheFirstOfEach", lines({kDavis, kBrown, kAaron}),
+                  lines({kZeller, kClark, kAdams}),
+                  entries({kDavis, kBrown, kAaron, kZeller, kClark, kAdams}), 2, 2},
+        OrderCase{"EqualKeys", lines({kAdams, kAdams, kBrown}), lines({kClark, kClark}),
+                  entries({kAdams, kAdams, kBrown, kClark, kClark}), 0, 0},
+        OrderCase{"AccentsFoldToTheSameLetter", lines({kMuller, kMueller, kZeller}),
+                  lines({kMueller, kMuller}), entries({kMuller, kMueller, kMueller, kMuller, kZeller}),
+                  0, 0},
+        OrderCase{"AccentsFoldInTheCopiedRest", lines({kAaron, kMuller, kMueller, kAlvarez}),
+                  lines({kAbbot}), entries({kAaron, kAbbot, kMuller, kMueller, kAlvarez}), 4, 0},
+        // The raised first letter puts van Dijk before Vb, as its bytes do not.
+        OrderCase{"LowerCaseFirstLetterInTheCopiedRest",
+                  lines({kAaron, "Vb, X. (1980). Before.", "van Dijk, T. (1980). Macro."}),
+                  lines({kAbbot}),
+                  entries({kAaron, kAbbot, "Vb, X. (1980). Before.", "van Dijk, T. (1980). Macro."}),
+                  3, 0},
+        OrderCase{"SeparatorsBetweenGroups",
+                  lines({"A", kAaron, kAdams, "", "----------", "B", kBrown}),
+                  lines({"", "C", kClark, "-----", "Z", kZeller}),
+                  entries({kAaron, kAdams, kBrown, kClark, kZeller}), 0, 0},
+        // Twelve bytes sort after Clark: an entry out of order while new
+        // entries remain, a separator dropped from the copied rest.
+        OrderCase{"ShortLineDroppedFromTheCopiedRest", lines({kAdams, kBrown, kTwelve, kClark}),
+                  lines({kAaron}), entries({kAaron, kAdams, kBrown, kClark}), 0, 0},
+        OrderCase{"ShortLineWhileNewRemain", lines({kAdams, kTwelve, kClark}), lines({kZeller}),
+                  entries({kAdams, kTwelve, kClark, kZeller}), 3, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MergeOrder, ShowsTheFirstFortyBytesOfTheEntry) {
+  InputOrder order;
+  mergeInMemory(lines({kZeller, kLong300}), lines({kAaron}), 65536, 65536, &order);
+  ASSERT_TRUE(order.mainFile);
+  EXPECT_EQ(*order.mainFile, (OutOfOrderEntry{2, kLong300.substr(0, 40), true}));
+  mergeInMemory(lines({kClark, kAdams}), "", 65536, 65536, &order);
+  ASSERT_TRUE(order.mainFile);
+  EXPECT_EQ(*order.mainFile, (OutOfOrderEntry{2, kAdams, false}));
+}
 
 }  // namespace
 }  // namespace bib::merger

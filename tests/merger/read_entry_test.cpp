@@ -21,7 +21,7 @@ Entries entriesOf(const std::string& data, int limit, std::size_t bufferSize) {
   EntryFile file(reader);
   Entries entries;
   while (readEntry(file, limit)) {
-    entries.emplace_back(file.entry.text.str(), file.entry.continuation.str());
+    entries.emplace_back(file.entry().text.str(), file.entry().continuation.str());
   }
   EXPECT_FALSE(readEntry(file, limit)) << "a file read to its end stays there";
   return entries;

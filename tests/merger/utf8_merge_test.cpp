@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/diagnostics.h"
 #include "common/text_data_error.h"
 #include "merger/base_letters.h"
 #include "merger/merge_run.h"
@@ -20,11 +21,18 @@ namespace {
 using bib::testing::linuxTextOf;
 using bib::testing::MemoryFiles;
 
+// The order warnings are the merge's own concern, tested with it.
+class NoDiagnostics final : public Diagnostics {
+ public:
+  void line(std::string_view) override {}
+};
+
 std::string merged(const std::string& mainText, const std::string& newText, bool utf8) {
   MemoryFiles files;
   files.files["main"] = mainText;
   files.files["new"] = newText;
-  runMergeBatch(files, "main", "new", "out", TextForm{.utf8 = utf8});
+  NoDiagnostics diagnostics;
+  runMergeBatch(files, diagnostics, "main", "new", "out", TextForm{.utf8 = utf8});
   return files.files["out"];
 }
 

@@ -13,14 +13,15 @@ namespace bib::testing {
 namespace fs = std::filesystem;
 
 ProcessResult runProgram(const std::string& program, const std::string& input,
-                         const fs::path& directory, const std::string& prelude) {
+                         const fs::path& directory, const std::string& prelude,
+                         const std::string& arguments) {
   const fs::path in = directory / ".stdin";
   const fs::path out = directory / ".stdout";
   const fs::path err = directory / ".stderr";
   writeFile(in, input);
   std::string command = "cd '" + directory.string() + "' && ";
   if (!prelude.empty()) command += prelude + " && ";
-  command += "'" + program + "' < .stdin > .stdout 2> .stderr";
+  command += shellQuoted(program) + " " + arguments + " < .stdin > .stdout 2> .stderr";
   const int raw = std::system(command.c_str());
   ProcessResult result;
   if (raw != -1 && WIFEXITED(raw)) result.status = WEXITSTATUS(raw);
@@ -33,7 +34,7 @@ ProcessResult runProgram(const std::string& program, const std::string& input,
 }
 
 ProcessResult runWithClosedOutput(const std::string& program, const std::string& input,
-                                  const fs::path& directory) {
+                                  const fs::path& directory, const std::string& arguments) {
   const fs::path in = directory / ".stdin";
   const fs::path err = directory / ".stderr";
   writeFile(in, input);
@@ -48,7 +49,12 @@ ProcessResult runWithClosedOutput(const std::string& program, const std::string&
     ::dup2(inFd, 0);
     ::dup2(fds[1], 1);
     ::dup2(errFd, 2);
-    ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    if (arguments.empty()) {
+      ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    } else {
+      const std::string command = "exec " + shellQuoted(program) + " " + arguments;
+      ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+    }
     ::_exit(127);
   }
   ::close(fds[1]);
@@ -60,6 +66,12 @@ ProcessResult runWithClosedOutput(const std::string& program, const std::string&
   fs::remove(in);
   fs::remove(err);
   return result;
+}
+
+std::string shellQuoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
 }
 
 std::string programPath(const std::string& name) { return std::string(BIB_BUILD_DIR) + "/" + name; }

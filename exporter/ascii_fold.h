@@ -1,0 +1,40 @@
+#pragma once
+// Folding text to the ASCII letters and digits of a key: the letters of code
+// page 850 by a table of their own ("Müller" is "Muller", "Åkerblom"
+// "Akerblom", "ß" "ss"), any other character (one that only a record made
+// from UTF-8 input can hold) by the C library's iconv to ASCII//TRANSLIT in
+// the C.UTF-8 locale, so a key is the same whatever the user's locale is.
+// What folds to nothing is dropped.
+
+#include <iconv.h>
+#include <locale.h>
+
+#include <string>
+#include <string_view>
+
+namespace bib::exporter {
+
+// The ASCII of a code page 850 letter, or an empty view for any other
+// character.
+std::string_view foldedLetter(char32_t codePoint);
+
+class AsciiFolder {
+ public:
+  AsciiFolder();
+  ~AsciiFolder();
+  AsciiFolder(const AsciiFolder&) = delete;
+  AsciiFolder& operator=(const AsciiFolder&) = delete;
+
+  // Appends the ASCII letters and digits that `utf8` folds to, at most
+  // until `out` is `limit` bytes long.
+  void append(std::string_view utf8, std::string& out, std::size_t limit);
+
+ private:
+  void appendTransliterated(std::string_view utf8, std::string& out, std::size_t limit);
+
+  iconv_t translit_;
+  locale_t cUtf8_;
+  std::string buffer_;
+};
+
+}  // namespace bib::exporter

@@ -1,0 +1,126 @@
+#include "exporter/bibtex_writer.h"
+
+#include "exporter/clean_up.h"
+
+namespace bib::exporter {
+namespace {
+
+std::string_view typeName(Kind kind) {
+  switch (kind) {
+    case Kind::book:
+    case Kind::editedBook: return "book";
+    case Kind::chapter: return "incollection";
+    case Kind::article: return "article";
+    case Kind::other: break;
+  }
+  return "misc";
+}
+
+// Whether BibTeX would take a word of the text for the "and" between names.
+bool holdsAndWord(std::string_view utf8) {
+  for (std::size_t at = utf8.find(' '); at != std::string_view::npos; at = utf8.find(' ', at + 1)) {
+    const std::string_view rest = utf8.substr(at + 1);
+    if (rest.size() >= 4 && (rest[0] == 'a' || rest[0] == 'A') &&
+        (rest[1] == 'n' || rest[1] == 'N') && (rest[2] == 'd' || rest[2] == 'D') &&
+        rest[3] == ' ') {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void BibtexWriter::write(const Entry& entry, std::string_view key, const Decoding& decoding) {
+  out_.write("@", typeName(entry.kind), "{", key, ",\n");
+  names("author", entry.authorLists, decoding);
+  names("editor", entry.editorLists, decoding);
+  titleField("title", entry.title, decoding);
+  titleField(entry.containerIsJournal ? "journal" : "booktitle", entry.container, decoding);
+  field("volume", entry.volume, decoding);
+  field("number", entry.issue, decoding);
+  pages(entry.pages, decoding);
+  year(entry.year, decoding);
+  field("address", entry.place, decoding);
+  field("publisher", entry.publisher, decoding);
+  joinNotes(entry.notes, decoding, built_);
+  utf8Field("note", built_);
+  joinKeywords(entry.keywordLists, decoding, built_);
+  utf8Field("keywords", built_);
+  out_.write("}\n\n");
+}
+
+void BibtexWriter::field(std::string_view name, std::string_view cp850, const Decoding& decoding) {
+  if (!cp850.empty()) utf8Field(name, value_.of(cp850, decoding));
+}
+
+void BibtexWriter::titleField(std::string_view name, std::string_view cp850,
+                              const Decoding& decoding) {
+  if (cp850.empty()) return;
+  // The inner braces keep the case as typed: styles and pandoc would turn
+  // "Französisch" into "französisch".
+  out_.write("  ", name, " = {{");
+  escaper_.write(out_, value_.of(cp850, decoding));
+  out_.write("}},\n");
+}
+
+void BibtexWriter::utf8Field(std::string_view name, std::string_view utf8) {
+  if (utf8.empty()) return;
+  out_.write("  ", name, " = {");
+  escaper_.write(out_, utf8);
+  out_.write("},\n");
+}
+
+void BibtexWriter::names(std::string_view field, const std::vector<std::string_view>& lists,
+                         const Decoding& decoding) {
+  bool first = true;
+  forEachName(lists, decoding, lists_, scratch_, [&](const Name& name) {
+    out_.write(first ? std::string_view("  ") : std::string_view(" and "));
+    if (first) out_.write(field, " = {");
+    first = false;
+    if (name.literal) {
+      // One brace group is one last name to BibTeX, never split.
+      out_.put('{');
+      escaper_.write(out_, name.vonLast);
+      out_.put('}');
+      return;
+    }
+    namePart(name.vonLast);
+    out_.write(", ");
+    namePart(name.given);
+  });
+  if (!first) out_.write("},\n");
+}
+
+void BibtexWriter::namePart(std::string_view utf8) {
+  const bool guarded = holdsAndWord(utf8);
+  if (guarded) out_.put('{');
+  escaper_.write(out_, utf8, true);
+  if (guarded) out_.put('}');
+}
+
+void BibtexWriter::year(const Year& year, const Decoding& decoding) {
+  if (year.empty()) return;
+  if (year.digits.empty()) {
+    // Not a year the readers know, but the text stays in the file.
+    utf8Field("year", value_.of(year.literal, decoding));
+    return;
+  }
+  out_.write("  year = {", year.digits, "},\n");
+}
+
+void BibtexWriter::pages(std::string_view cp850, const Decoding& decoding) {
+  if (cp850.empty()) return;
+  const PageRange range = splitPages(cp850);
+  if (range.last.empty()) {
+    field("pages", range.first, decoding);
+    return;
+  }
+  built_.clear();
+  decoding.appendUtf8(range.first, built_);
+  built_.append("--");
+  decoding.appendUtf8(range.last, built_);
+  utf8Field("pages", built_);
+}
+
+}  // namespace bib::exporter

@@ -1,0 +1,34 @@
+#pragma once
+// BibTeX entries, UTF-8 with LF line ends, as pandoc, biber and BibTeX
+// itself read them: "@book{Muller1987,", one "  field = {value}," a line,
+// "}" and an empty line.
+
+#include "exporter/entry_writer.h"
+#include "exporter/text_escape.h"
+
+namespace bib::exporter {
+
+class BibtexWriter : public EntryWriter {
+ public:
+  explicit BibtexWriter(TextWriter& out) : out_(out) {}
+  void write(const Entry& entry, std::string_view key, const Decoding& decoding) override;
+
+ private:
+  void field(std::string_view name, std::string_view cp850, const Decoding& decoding);
+  void titleField(std::string_view name, std::string_view cp850, const Decoding& decoding);
+  void utf8Field(std::string_view name, std::string_view utf8);
+  void names(std::string_view field, const std::vector<std::string_view>& lists,
+             const Decoding& decoding);
+  void namePart(std::string_view utf8);
+  void year(const Year& year, const Decoding& decoding);
+  void pages(std::string_view cp850, const Decoding& decoding);
+
+  TextWriter& out_;
+  BibtexEscaper escaper_;
+  Utf8Text lists_;
+  Utf8Text value_;
+  NameScratch scratch_;
+  std::string built_;
+};
+
+}  // namespace bib::exporter

@@ -1,0 +1,65 @@
+#include "exporter/clean_up.h"
+
+namespace bib::exporter {
+namespace {
+
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view withoutLast(std::string_view text, std::string_view marks) {
+  if (!text.empty() && marks.find(text.back()) != std::string_view::npos) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string_view journalName(std::string_view text) {
+  return trimmed(withoutLast(trimmed(text), ","));
+}
+
+std::string_view collectionTitle(std::string_view text) {
+  return trimmed(withoutLast(trimmed(text), ".,"));
+}
+
+std::string_view keywordList(std::string_view text) {
+  text = trimmed(text);
+  if (!text.empty() && text.front() == '[') text.remove_prefix(1);
+  return trimmed(withoutLast(text, "]"));
+}
+
+Year parseYear(std::string_view text) {
+  text = trimmed(text);
+  Year year;
+  const bool fourDigits = text.size() >= 4 && isDigit(text[0]) && isDigit(text[1]) &&
+                          isDigit(text[2]) && isDigit(text[3]);
+  if (fourDigits && text.size() == 4) {
+    year.digits = text;
+  } else if (fourDigits && text.size() == 5 && text[4] >= 'a' && text[4] <= 'z') {
+    year.digits = text.substr(0, 4);
+    year.suffix = text.substr(4);
+  } else {
+    year.literal = text;
+  }
+  return year;
+}
+
+PageRange splitPages(std::string_view text) {
+  text = trimmed(text);
+  const std::size_t dash = text.find('-');
+  if (dash == std::string_view::npos) return {text, {}};
+  const std::size_t afterDashes = text.find_first_not_of('-', dash);
+  const std::string_view first = trimmed(text.substr(0, dash));
+  const std::string_view last = afterDashes == std::string_view::npos
+                                    ? std::string_view{}
+                                    : trimmed(text.substr(afterDashes));
+  if (first.empty() || last.empty()) return {text, {}};
+  return {first, last};
+}
+
+}  // namespace bib::exporter

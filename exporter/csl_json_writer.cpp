@@ -1,0 +1,123 @@
+#include "exporter/csl_json_writer.h"
+
+#include "exporter/clean_up.h"
+#include "exporter/text_escape.h"
+
+namespace bib::exporter {
+namespace {
+
+std::string_view typeName(Kind kind) {
+  switch (kind) {
+    case Kind::book:
+    case Kind::editedBook: return "book";
+    case Kind::chapter: return "chapter";
+    case Kind::article: return "article-journal";
+    case Kind::other: break;
+  }
+  return "document";
+}
+
+}  // namespace
+
+void CslJsonWriter::begin() { out_.write("["); }
+
+void CslJsonWriter::finish() { out_.write(firstEntry_ ? "]\n" : "\n]\n"); }
+
+void CslJsonWriter::write(const Entry& entry, std::string_view key, const Decoding& decoding) {
+  out_.write(firstEntry_ ? "\n  {" : ",\n  {");
+  firstEntry_ = false;
+  firstMember_ = true;
+  utf8Field("id", key);
+  utf8Field("type", typeName(entry.kind));
+  names("author", entry.authorLists, decoding);
+  names("editor", entry.editorLists, decoding);
+  field("title", entry.title, decoding);
+  field("container-title", entry.container, decoding);
+  field("volume", entry.volume, decoding);
+  field("issue", entry.issue, decoding);
+  pages(entry.pages, decoding);
+  issued(entry.year, decoding);
+  field("publisher-place", entry.place, decoding);
+  field("publisher", entry.publisher, decoding);
+  joinNotes(entry.notes, decoding, built_);
+  utf8Field("note", built_);
+  joinKeywords(entry.keywordLists, decoding, built_);
+  utf8Field("keyword", built_);
+  out_.write("\n  }");
+}
+
+void CslJsonWriter::member(std::string_view name) {
+  out_.write(firstMember_ ? std::string_view("\n    \"") : std::string_view(",\n    \""), name,
+             "\": ");
+  firstMember_ = false;
+}
+
+void CslJsonWriter::field(std::string_view name, std::string_view cp850, const Decoding& decoding) {
+  if (!cp850.empty()) utf8Field(name, value_.of(cp850, decoding));
+}
+
+void CslJsonWriter::utf8Field(std::string_view name, std::string_view utf8) {
+  if (utf8.empty()) return;
+  member(name);
+  writeJsonString(out_, utf8);
+}
+
+void CslJsonWriter::names(std::string_view field, const std::vector<std::string_view>& lists,
+                          const Decoding& decoding) {
+  bool first = true;
+  forEachName(lists, decoding, lists_, scratch_, [&](const Name& name) {
+    if (first) member(field);
+    out_.write(first ? std::string_view("[\n      {") : std::string_view(",\n      {"));
+    first = false;
+    if (name.literal) {
+      out_.write("\"literal\": ");
+      writeJsonString(out_, name.vonLast);
+      out_.put('}');
+      return;
+    }
+    const FamilyParts parts = splitFamily(name.vonLast);
+    out_.write("\"family\": ");
+    writeJsonString(out_, parts.family);
+    if (!name.given.empty()) {
+      out_.write(", \"given\": ");
+      writeJsonString(out_, name.given);
+    }
+    if (!parts.particle.empty()) {
+      out_.write(", \"non-dropping-particle\": ");
+      writeJsonString(out_, parts.particle);
+    }
+    out_.put('}');
+  });
+  if (!first) out_.write("\n    ]");
+}
+
+void CslJsonWriter::pages(std::string_view cp850, const Decoding& decoding) {
+  if (cp850.empty()) return;
+  const PageRange range = splitPages(cp850);
+  built_.clear();
+  decoding.appendUtf8(range.first, built_);
+  if (!range.last.empty()) {
+    built_.push_back('-');
+    decoding.appendUtf8(range.last, built_);
+  }
+  utf8Field("page", built_);
+}
+
+void CslJsonWriter::issued(const Year& year, const Decoding& decoding) {
+  if (year.empty()) return;
+  member("issued");
+  if (year.digits.empty()) {
+    // Text that is no year stays, as the date's literal.
+    out_.write("{\"literal\": ");
+    writeJsonString(out_, value_.of(year.literal, decoding));
+    out_.put('}');
+    return;
+  }
+  // A JSON number has no leading zeros: "0990" is 990.
+  std::string_view number = year.digits;
+  while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
+  out_.write("{\"date-parts\": [[", number, "]]}");
+  if (!year.suffix.empty()) utf8Field("year-suffix", year.suffix);
+}
+
+}  // namespace bib::exporter

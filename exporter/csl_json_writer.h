@@ -1,0 +1,34 @@
+#pragma once
+// A CSL JSON array, UTF-8 with LF line ends, one object an entry, as pandoc
+// and every CSL processor read it.
+
+#include "exporter/entry_writer.h"
+
+namespace bib::exporter {
+
+class CslJsonWriter : public EntryWriter {
+ public:
+  explicit CslJsonWriter(TextWriter& out) : out_(out) {}
+  void begin() override;
+  void write(const Entry& entry, std::string_view key, const Decoding& decoding) override;
+  void finish() override;
+
+ private:
+  void member(std::string_view name);
+  void field(std::string_view name, std::string_view cp850, const Decoding& decoding);
+  void utf8Field(std::string_view name, std::string_view utf8);
+  void names(std::string_view field, const std::vector<std::string_view>& lists,
+             const Decoding& decoding);
+  void issued(const Year& year, const Decoding& decoding);
+  void pages(std::string_view cp850, const Decoding& decoding);
+
+  TextWriter& out_;
+  bool firstEntry_ = true;
+  bool firstMember_ = true;
+  Utf8Text lists_;
+  Utf8Text value_;
+  NameScratch scratch_;
+  std::string built_;
+};
+
+}  // namespace bib::exporter

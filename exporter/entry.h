@@ -1,0 +1,65 @@
+#pragma once
+// One record as every export format takes it: its kind, and each field's
+// text in the place the formats have for it, cleaned of the punctuation the
+// record converter leaves in fields. The texts are views into the record's
+// lines, still in code page 850; the writers decode them. One Entry serves
+// every record of an export: reading a record clears it and keeps the room
+// its lists took.
+
+#include <string_view>
+#include <vector>
+
+namespace bib::exporter {
+
+// The formatter's layouts, with the edited book told apart from the book.
+enum class Kind { book, editedBook, chapter, article, other };
+
+// The year as the formats want it: four digits, an optional letter after
+// them ("1991b"), or any other text, kept whole.
+struct Year {
+  std::string_view digits;
+  std::string_view suffix;
+  std::string_view literal;
+  bool empty() const { return digits.empty() && literal.empty(); }
+};
+
+struct Entry {
+  Kind kind = Kind::other;
+  // ";"-separated name lists as the record holds them, editor markers and
+  // all: the authors' AU: lines, and the editors' (an edited book's AU:
+  // lines, every BC: line) in the order of the lines.
+  std::vector<std::string_view> authorLists;
+  std::vector<std::string_view> editorLists;
+  // The first AU: line's names, authors or editors: the key is made of them.
+  std::string_view keyNames;
+  std::string_view title;
+  // The work the entry is part of: a chapter's collection, an article's
+  // journal (also the journal of a record of the other kind).
+  std::string_view container;
+  bool containerIsJournal = false;
+  std::string_view volume;
+  std::string_view issue;
+  std::string_view pages;
+  std::string_view publisher;
+  std::string_view place;
+  Year year;
+  // Descriptions, the note and the too-long notice, then, where the
+  // mapping has no place for a line, the whole line: all in record order.
+  std::vector<std::string_view> notes;
+  // The keyword fields without their brackets, each a ","-separated list.
+  std::vector<std::string_view> keywordLists;
+
+  void clear() {
+    kind = Kind::other;
+    authorLists.clear();
+    editorLists.clear();
+    keyNames = {};
+    title = container = volume = issue = pages = publisher = place = {};
+    containerIsJournal = false;
+    year = {};
+    notes.clear();
+    keywordLists.clear();
+  }
+};
+
+}  // namespace bib::exporter

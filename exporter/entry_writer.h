@@ -1,0 +1,67 @@
+#pragma once
+// What the three format writers share: the writing of one entry after
+// another, and the pieces every one of them uses to turn code page 850
+// field text into UTF-8 through the caller's decoding.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/text_writer.h"
+#include "exporter/decoding.h"
+#include "exporter/entry.h"
+#include "exporter/names.h"
+
+namespace bib::exporter {
+
+class EntryWriter {
+ public:
+  virtual ~EntryWriter() = default;
+  // What comes before the first entry and after the last.
+  virtual void begin() {}
+  virtual void finish() {}
+  virtual void write(const Entry& entry, std::string_view key, const Decoding& decoding) = 0;
+};
+
+// The UTF-8 of one piece of field text, held until the next piece.
+class Utf8Text {
+ public:
+  std::string_view of(std::string_view cp850, const Decoding& decoding) {
+    // ASCII is itself in every decoding: most field text needs no copy.
+    if (isAscii(cp850)) return cp850;
+    text_.clear();
+    decoding.appendUtf8(cp850, text_);
+    return text_;
+  }
+
+ private:
+  std::string text_;
+};
+
+// Calls each(name) for every name of the lists, in order.
+template <typename Each>
+void forEachName(const std::vector<std::string_view>& lists, const Decoding& decoding,
+                 Utf8Text& utf8, NameScratch& scratch, Each each) {
+  for (const std::string_view list : lists) {
+    NameReader reader(utf8.of(list, decoding), scratch);
+    Name name;
+    while (reader.next(name)) each(name);
+  }
+}
+
+// What stands between two notes joined into one field: a blank after a
+// note that ends a sentence, else a period and a blank.
+inline std::string_view noteSeparator(std::string_view previous) {
+  const char last = previous.empty() ? '.' : previous.back();
+  return last == '.' || last == '!' || last == '?' ? " " : ". ";
+}
+
+// The notes as one text, in UTF-8, in `out`.
+void joinNotes(const std::vector<std::string_view>& notes, const Decoding& decoding,
+               std::string& out);
+
+// Every keyword of the lists, in UTF-8, with ", " between them, in `out`.
+void joinKeywords(const std::vector<std::string_view>& lists, const Decoding& decoding,
+                  std::string& out);
+
+}  // namespace bib::exporter

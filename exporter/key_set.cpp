@@ -1,0 +1,111 @@
+#include "exporter/key_set.h"
+
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+namespace bib::exporter {
+namespace {
+
+constexpr std::size_t kFirstSlots = 1024;
+
+std::uint64_t hashOf(std::string_view key) {
+  // FNV-1a: keys are short, and their last characters, the year and the
+  // letter, tell them apart as much as their first.
+  std::uint64_t hash = 0xCBF29CE484222325ull;
+  for (const char c : key) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001B3ull;
+  }
+  return hash ^ (hash >> 29);
+}
+
+}  // namespace
+
+KeySet::KeySet() : slots_(kFirstSlots, 0) {}
+
+namespace {
+
+std::uint32_t refOf(std::uint64_t slot) { return static_cast<std::uint32_t>(slot); }
+std::uint32_t tagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+
+}  // namespace
+
+// The slot that holds `key`, or the empty one where it would go; the
+// search starts where the high half of the hash points.
+std::size_t KeySet::slotOf(std::string_view key, std::uint64_t hash) const {
+  const std::size_t mask = slots_.size() - 1;
+  const std::uint32_t tag = tagOf(hash);
+  for (std::size_t slot = tag & mask;; slot = (slot + 1) & mask) {
+    const std::uint64_t held = slots_[slot];
+    if (held == 0) return slot;
+    if (static_cast<std::uint32_t>(held >> 32) == tag && keyAt(refOf(held)) == key) return slot;
+  }
+}
+
+char* KeySet::entryAt(std::uint32_t ref) const {
+  const std::size_t place = ref - 1;
+  return chunks_[place / kChunkSize].get() + place % kChunkSize;
+}
+
+std::string_view KeySet::keyAt(std::uint32_t ref) const {
+  const char* entry = entryAt(ref);
+  return {entry + kHeaderSize, static_cast<unsigned char>(entry[4])};
+}
+
+KeySet::Inserted KeySet::insert(std::string_view key) {
+  if (key.size() > kMaxKeyLength) key = key.substr(0, kMaxKeyLength);
+  const std::uint64_t hash = hashOf(key);
+  std::size_t slot = slotOf(key, hash);
+  if (slots_[slot] != 0) {
+    return {std::launder(reinterpret_cast<std::uint32_t*>(entryAt(refOf(slots_[slot])))), false};
+  }
+  if (2 * (count_ + 1) > slots_.size()) {
+    grow();
+    slot = slotOf(key, hash);
+  }
+  const std::uint32_t ref = store(key);
+  slots_[slot] = (std::uint64_t{tagOf(hash)} << 32) | ref;
+  ++count_;
+  return {std::launder(reinterpret_cast<std::uint32_t*>(entryAt(ref))), true};
+}
+
+std::uint32_t KeySet::store(std::string_view key) {
+  const std::size_t size = kHeaderSize + key.size();
+  // Entries are aligned to 4 bytes for their counts.
+  const std::size_t start = (used_ + 3) & ~std::size_t{3};
+  if (start + size > kChunkSize) {
+    if ((chunks_.size() + 1) * kChunkSize > 0xFFFFFFFFull) {
+      throw std::length_error("more keys than the key set holds");
+    }
+    chunks_.push_back(std::make_unique<char[]>(kChunkSize));
+    used_ = 0;
+    return store(key);
+  }
+  char* entry = chunks_.back().get() + start;
+  new (entry) std::uint32_t(0);
+  entry[4] = static_cast<char>(key.size());
+  std::memcpy(entry + kHeaderSize, key.data(), key.size());
+  used_ = start + size;
+  return static_cast<std::uint32_t>((chunks_.size() - 1) * kChunkSize + start + 1);
+}
+
+void KeySet::grow() {
+  std::vector<std::uint64_t> old(slots_.size() * 2, 0);
+  old.swap(slots_);
+  const std::size_t mask = slots_.size() - 1;
+  // Every key is new to the larger table, and the half of its hash that
+  // the slot keeps is where it starts: no key is read again.
+  for (const std::uint64_t held : old) {
+    if (held == 0) continue;
+    std::size_t slot = static_cast<std::size_t>(held >> 32) & mask;
+    while (slots_[slot] != 0) slot = (slot + 1) & mask;
+    slots_[slot] = held;
+  }
+}
+
+std::size_t KeySet::bytesHeld() const {
+  return chunks_.size() * kChunkSize + slots_.size() * sizeof(std::uint64_t);
+}
+
+}  // namespace bib::exporter

@@ -1,0 +1,58 @@
+#pragma once
+// The keys an export has given out, the one thing whose memory grows with
+// the output. A key is kept as its bytes after a 4-byte repeat count and a
+// length byte, in chunks of 64 KiB that never move, and found through an
+// open-addressed table of 8-byte slots (the key's place and 32 bits of its
+// hash, so a probe touches a key only when the hashes agree, and growing
+// the table reads no key) that is at
+// most half full. A key of 12 characters thus takes 20 bytes in the chunks
+// and 16 to 32 in the table: 36 to 52 bytes a key, at most 52 MB for a
+// million references. Growing the table briefly holds the old one beside the new,
+// twice as large.
+//
+// The chunks address at most 4 GiB of keys (some 200 million), the table
+// at most 2^31 of them; adding past that throws std::length_error.
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace bib::exporter {
+
+class KeySet {
+ public:
+  static constexpr std::size_t kMaxKeyLength = 255;
+
+  KeySet();
+
+  struct Inserted {
+    // The key's repeat count, which stays where it is for the life of the set.
+    std::uint32_t* repeats;
+    bool isNew;
+  };
+  // Adds `key` (its first kMaxKeyLength bytes) unless it is there already.
+  Inserted insert(std::string_view key);
+
+  std::size_t size() const { return count_; }
+  // Bytes held for the keys: the chunks and the table.
+  std::size_t bytesHeld() const;
+
+ private:
+  static constexpr std::size_t kChunkSize = 64 * 1024;
+  static constexpr std::size_t kHeaderSize = 5;
+
+  std::size_t slotOf(std::string_view key, std::uint64_t hash) const;
+  char* entryAt(std::uint32_t ref) const;
+  std::string_view keyAt(std::uint32_t ref) const;
+  std::uint32_t store(std::string_view key);
+  void grow();
+
+  std::vector<std::unique_ptr<char[]>> chunks_;
+  std::size_t used_ = kChunkSize;  // in the last chunk; full before the first
+  // 0 for an empty slot, else the hash's high half and 1 + the entry's place.
+  std::vector<std::uint64_t> slots_;
+  std::size_t count_ = 0;
+};
+
+}  // namespace bib::exporter

@@ -1,0 +1,99 @@
+#include "exporter/keys.h"
+
+#include <algorithm>
+
+namespace bib::exporter {
+namespace {
+
+constexpr std::size_t kYearTextLength = 8;
+constexpr std::string_view kNoNameOrTitle = "anon";
+
+bool isAsciiAlnum(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+}  // namespace
+
+void appendRepeatLetters(std::uint32_t n, std::string& out) {
+  const std::size_t start = out.size();
+  // Bijective base 26: the letters count on as column names do.
+  for (; n > 0; n = (n - 1) / 26) out.push_back(static_cast<char>('a' + (n - 1) % 26));
+  std::reverse(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
+}
+
+std::string_view KeyMaker::keyOf(const Entry& entry, const Decoding& decoding) {
+  key_.clear();
+  appendNamePart(entry, decoding);
+  if (key_.empty()) {
+    utf8_.clear();
+    decoding.appendUtf8(entry.title, utf8_);
+    appendFirstFoldingWord(utf8_);
+  }
+  if (key_.empty()) key_ = kNoNameOrTitle;
+  appendYearPart(entry.year);
+
+  const KeySet::Inserted base = given_.insert(key_);
+  if (base.isNew) return key_;
+  // The base key's count says which letters come next; a key given out
+  // before with those letters ("Muller1987a" as a year) is passed over.
+  const std::size_t baseSize = key_.size();
+  do {
+    key_.resize(baseSize);
+    appendRepeatLetters(++*base.repeats, key_);
+  } while (!given_.insert(key_).isNew);
+  return key_;
+}
+
+void KeyMaker::appendNamePart(const Entry& entry, const Decoding& decoding) {
+  // The first name is nearly always before the first ";": only it is
+  // decoded, and the whole list only when it holds no name.
+  const std::string_view first = entry.keyNames.substr(0, entry.keyNames.find(';'));
+  Name name;
+  if (!firstName(first, decoding, name) &&
+      (first.size() == entry.keyNames.size() || !firstName(entry.keyNames, decoding, name))) {
+    return;
+  }
+  if (name.literal) {
+    appendFirstFoldingWord(name.vonLast);
+  } else {
+    folder_.append(splitFamily(name.vonLast).family, key_, kNameLength);
+  }
+}
+
+bool KeyMaker::firstName(std::string_view cp850, const Decoding& decoding, Name& name) {
+  std::string_view utf8 = cp850;
+  if (!isAscii(cp850)) {
+    utf8_.clear();
+    decoding.appendUtf8(cp850, utf8_);
+    utf8 = utf8_;
+  }
+  NameReader reader(utf8, names_);
+  return reader.next(name);
+}
+
+void KeyMaker::appendFirstFoldingWord(std::string_view utf8) {
+  while (key_.empty() && !utf8.empty()) {
+    const std::size_t blank = utf8.find(' ');
+    folder_.append(utf8.substr(0, blank), key_, kNameLength);
+    if (blank == std::string_view::npos) break;
+    utf8.remove_prefix(blank + 1);
+  }
+}
+
+void KeyMaker::appendYearPart(const Year& year) {
+  if (!year.digits.empty()) {
+    key_.append(year.digits).append(year.suffix);
+    return;
+  }
+  // Text that is no year keeps only what a key may hold of it.
+  std::size_t taken = 0;
+  for (const char c : year.literal) {
+    if (taken == kYearTextLength) break;
+    if (isAsciiAlnum(c)) {
+      key_.push_back(c);
+      ++taken;
+    }
+  }
+}
+
+}  // namespace bib::exporter

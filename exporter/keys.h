@@ -1,0 +1,48 @@
+#pragma once
+// The key of every entry: the BibTeX key, the RIS ID and the CSL JSON id.
+// It is the first name's surname, without its particle and folded to ASCII
+// letters, and the year: "Muller1987", "Dijk1985", "Muller1991b". A literal
+// name gives its first word; a record without names the first word of its
+// title; one without either "anon". A key already given out in the same
+// output takes a, b, … z, aa, ab, … after it, the first free one, so every
+// key is unique and the same input always gives the same keys.
+
+#include <string>
+#include <string_view>
+
+#include "exporter/ascii_fold.h"
+#include "exporter/decoding.h"
+#include "exporter/entry.h"
+#include "exporter/key_set.h"
+#include "exporter/names.h"
+
+namespace bib::exporter {
+
+class KeyMaker {
+ public:
+  // At most this many characters of the name or title word go into a key.
+  static constexpr std::size_t kNameLength = 20;
+
+  // The entry's key, new in this maker's output; valid until the next call.
+  std::string_view keyOf(const Entry& entry, const Decoding& decoding);
+
+  // The keys given out so far (see KeySet for what they cost).
+  const KeySet& keys() const { return given_; }
+
+ private:
+  void appendNamePart(const Entry& entry, const Decoding& decoding);
+  bool firstName(std::string_view cp850, const Decoding& decoding, Name& name);
+  void appendFirstFoldingWord(std::string_view utf8);
+  void appendYearPart(const Year& year);
+
+  KeySet given_;
+  AsciiFolder folder_;
+  std::string utf8_;
+  NameScratch names_;
+  std::string key_;
+};
+
+// The letters after the key of the n-th repeat (n from 1): a … z, aa, ab, …
+void appendRepeatLetters(std::uint32_t n, std::string& out);
+
+}  // namespace bib::exporter

@@ -1,0 +1,58 @@
+#pragma once
+// The names of an AU: or BC: list, already in UTF-8: ";" between names,
+// each "Surname, given names or initials", editor markers ("<ed>", "<eds>",
+// "<author>") after the last. A name without a comma, such as an
+// institution, is one literal name. Every format takes the parts read here.
+
+#include <string>
+#include <string_view>
+
+namespace bib::exporter {
+
+struct Name {
+  bool literal = false;
+  // The surname with any particle before it, as BibTeX's "von Last" part
+  // has it ("van Aab"); for a literal name, the whole name.
+  std::string_view vonLast;
+  // The given names, initials written together set apart as the formatter
+  // writes them ("R.P." is "R. P.", "J.-P." stays).
+  std::string_view given;
+};
+
+// Where a reader builds its names; one serves every list of an export, so
+// reading names takes no new memory once the longest name has been read.
+struct NameScratch {
+  std::string unmarked;
+  std::string built;
+};
+
+class NameReader {
+ public:
+  NameReader(std::string_view list, NameScratch& scratch) : rest_(list), scratch_(scratch) {}
+
+  // The next name of the list, markers left out; false after the last. A
+  // name that holds nothing but markers and blanks is passed over. The
+  // views last until the next call.
+  bool next(Name& name);
+
+ private:
+  bool build(std::string_view segment, Name& name);
+
+  std::string_view rest_;
+  NameScratch& scratch_;
+};
+
+// The particle and the family of a "von Last" part, split where BibTeX
+// splits it and pandoc reads it: the particle runs up to the last word,
+// before the final one, that begins with a lower-case letter ("van der
+// Berg": "van der" and "Berg"); without such a word there is no particle.
+struct FamilyParts {
+  std::string_view particle;
+  std::string_view family;
+};
+FamilyParts splitFamily(std::string_view vonLast);
+
+// True when the UTF-8 word begins with a lower-case letter (ASCII or Latin-1).
+bool beginsLowerCase(std::string_view word);
+
+}  // namespace bib::exporter

@@ -1,0 +1,73 @@
+#include "exporter/record_kind.h"
+
+#include <array>
+
+namespace bib::exporter {
+namespace {
+
+struct TagFlags {
+  bool hasAU = false;
+  bool hasBT = false;
+  bool hasST = false;
+  bool hasBCEd = false;
+  bool hasPL = false;
+  bool hasPR = false;
+  bool hasYR = false;
+  bool hasJR = false;
+};
+
+struct TagText {
+  char first;
+  char second;
+  bool TagFlags::*flag;
+};
+
+constexpr std::array<TagText, 8> kTagTexts{{
+    {'A', 'U', &TagFlags::hasAU},
+    {'B', 'T', &TagFlags::hasBT},
+    {'A', 'T', &TagFlags::hasBT},
+    {'S', 'T', &TagFlags::hasST},
+    {'P', 'L', &TagFlags::hasPL},
+    {'P', 'R', &TagFlags::hasPR},
+    {'Y', 'R', &TagFlags::hasYR},
+    {'J', 'R', &TagFlags::hasJR},
+}};
+
+void noteTags(std::string_view line, TagFlags& flags) {
+  // Every tag text ends in a colon: one pass over the colons finds them all.
+  // Nearly every line begins with its tag, whose colon needs no search.
+  bool holdsBC = false;
+  const std::size_t first = line.size() > 2 && line[2] == ':' ? 2 : line.find(':', 2);
+  for (std::size_t colon = first; colon != std::string_view::npos;
+       colon = line.find(':', colon + 1)) {
+    const char before = line[colon - 2];
+    const char last = line[colon - 1];
+    if (before == 'B' && last == 'C') holdsBC = true;
+    for (const TagText& tag : kTagTexts) {
+      if (before == tag.first && last == tag.second) flags.*tag.flag = true;
+    }
+  }
+  if (holdsBC && line.find("<ed") != std::string_view::npos) flags.hasBCEd = true;
+}
+
+bool firstAuthorFieldHasEditorMarker(std::span<const std::string_view> lines) {
+  for (const std::string_view line : lines) {
+    if (line.starts_with("AU:")) return hasEditorMarker(line);
+  }
+  return false;
+}
+
+}  // namespace
+
+Kind recordKind(std::span<const std::string_view> lines) {
+  TagFlags f;
+  for (const std::string_view line : lines) noteTags(line, f);
+  if (f.hasAU && f.hasYR && f.hasBT && f.hasPL && f.hasPR && !f.hasBCEd) {
+    return firstAuthorFieldHasEditorMarker(lines) ? Kind::editedBook : Kind::book;
+  }
+  if (f.hasBT && f.hasBCEd && f.hasST) return Kind::chapter;
+  if (f.hasJR && f.hasST) return Kind::article;
+  return Kind::other;
+}
+
+}  // namespace bib::exporter

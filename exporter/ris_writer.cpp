@@ -1,0 +1,70 @@
+#include "exporter/ris_writer.h"
+
+#include "exporter/clean_up.h"
+#include "exporter/text_escape.h"
+
+namespace bib::exporter {
+namespace {
+
+constexpr std::string_view kRisLineEnd = "\r\n";
+
+std::string_view typeName(Kind kind) {
+  switch (kind) {
+    case Kind::book: return "BOOK";
+    case Kind::editedBook: return "EDBOOK";
+    case Kind::chapter: return "CHAP";
+    case Kind::article: return "JOUR";
+    case Kind::other: break;
+  }
+  return "GEN";
+}
+
+}  // namespace
+
+void RisWriter::write(const Entry& entry, std::string_view key, const Decoding& decoding) {
+  tagged("TY", typeName(entry.kind));
+  tagged("ID", key);
+  names("AU", entry.authorLists, decoding);
+  names("A2", entry.editorLists, decoding);
+  field("TI", entry.title, decoding);
+  field(entry.containerIsJournal ? "JO" : "T2", entry.container, decoding);
+  field("VL", entry.volume, decoding);
+  field("IS", entry.issue, decoding);
+  const PageRange pages = splitPages(entry.pages);
+  field("SP", pages.first, decoding);
+  field("EP", pages.last, decoding);
+  if (!entry.year.digits.empty()) {
+    tagged("PY", entry.year.digits);
+  } else {
+    field("PY", entry.year.literal, decoding);
+  }
+  field("CY", entry.place, decoding);
+  field("PB", entry.publisher, decoding);
+  joinNotes(entry.notes, decoding, built_);
+  if (!built_.empty()) tagged("N1", built_);
+  for (const std::string_view list : entry.keywordLists) {
+    forEachKeyword(list, [&](std::string_view keyword) { field("KW", keyword, decoding); });
+  }
+  out_.write("ER  - ", kRisLineEnd, kRisLineEnd);
+}
+
+void RisWriter::tagged(std::string_view tag, std::string_view utf8) {
+  out_.write(tag, "  - ");
+  writeRisValue(out_, utf8);
+  out_.write(kRisLineEnd);
+}
+
+void RisWriter::field(std::string_view tag, std::string_view cp850, const Decoding& decoding) {
+  if (!cp850.empty()) tagged(tag, value_.of(cp850, decoding));
+}
+
+void RisWriter::names(std::string_view tag, const std::vector<std::string_view>& lists,
+                      const Decoding& decoding) {
+  forEachName(lists, decoding, lists_, scratch_, [&](const Name& name) {
+    built_.assign(name.vonLast);
+    if (!name.literal && !name.given.empty()) built_.append(", ").append(name.given);
+    tagged(tag, built_);
+  });
+}
+
+}  // namespace bib::exporter

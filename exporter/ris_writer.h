@@ -1,0 +1,27 @@
+#pragma once
+// RIS records, UTF-8, "TY  - " to "ER  - ", one tag a line, CR LF line
+// ends as the RIS format has them, an empty line after each record.
+
+#include "exporter/entry_writer.h"
+
+namespace bib::exporter {
+
+class RisWriter : public EntryWriter {
+ public:
+  explicit RisWriter(TextWriter& out) : out_(out) {}
+  void write(const Entry& entry, std::string_view key, const Decoding& decoding) override;
+
+ private:
+  void tagged(std::string_view tag, std::string_view utf8);
+  void field(std::string_view tag, std::string_view cp850, const Decoding& decoding);
+  void names(std::string_view tag, const std::vector<std::string_view>& lists,
+             const Decoding& decoding);
+
+  TextWriter& out_;
+  Utf8Text lists_;
+  Utf8Text value_;
+  NameScratch scratch_;
+  std::string built_;
+};
+
+}  // namespace bib::exporter

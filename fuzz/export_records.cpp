@@ -1,0 +1,118 @@
+// Any bytes as an IBID record file through the export, in each format. The
+// CSL JSON parses back as one array with an element for every record; the
+// BibTeX has one entry a record, each with its braces balanced; the RIS one
+// TY ... ER a record, every line a tag line. And the export does not depend
+// on where the record file's bytes were cut before they reached it.
+
+#include <string>
+#include <string_view>
+
+#include "exporter/record_export.h"
+#include "exporter/record_text.h"
+#include "fuzz/fuzz_support.h"
+#include "fuzz/json_check.h"
+
+namespace bib::fuzz {
+namespace {
+
+using exporter::Format;
+
+// The records of the input as the export splits them, counted the plain way.
+std::size_t recordCount(std::string_view input) {
+  std::size_t records = 0;
+  bool open = false;
+  while (!input.empty()) {
+    const std::size_t end = input.find("\r\n");
+    const std::string_view line = input.substr(0, end);
+    open = !(!line.empty() && line.front() == '\xAE');
+    if (!open) ++records;
+    input = end == std::string_view::npos ? std::string_view{} : input.substr(end + 2);
+  }
+  return records + (open ? 1 : 0);
+}
+
+std::string exportWhole(Format format, std::string_view input) {
+  StringSink sink;
+  TextWriter out(sink);
+  exporter::Exporter exporter(format, out);
+  exporter.begin();
+  exporter::exportRecordText(input, exporter);
+  exporter.finish();
+  out.flush();
+  return sink.text();
+}
+
+std::string exportInPieces(Format format, std::string_view input, std::size_t piece) {
+  StringSink sink;
+  TextWriter out(sink);
+  exporter::RecordExport exported(format, out);
+  for (std::size_t at = 0; at < input.size(); at += piece) {
+    exported.records().write(input.substr(at, piece));
+    exported.records().flush();
+  }
+  exported.finish();
+  out.flush();
+  return sink.text();
+}
+
+void checkBibtex(std::string_view text, std::size_t records) {
+  std::size_t entries = 0;
+  long depth = 0;
+  bool lineStart = true;
+  for (const char c : text) {
+    if (c == '@' && lineStart) {
+      require(depth == 0, "an entry starts outside every brace");
+      ++entries;
+    }
+    if (c == '{') ++depth;
+    if (c == '}') require(--depth >= 0, "no closing brace without its opening one");
+    lineStart = c == '\n';
+  }
+  require(depth == 0, "the braces are balanced");
+  require(entries == records, "one BibTeX entry a record");
+}
+
+bool isTagLine(std::string_view line) {
+  return line.size() >= 6 && line[0] >= 'A' && line[0] <= 'Z' &&
+         ((line[1] >= 'A' && line[1] <= 'Z') || (line[1] >= '0' && line[1] <= '9')) &&
+         line.substr(2, 4) == "  - ";
+}
+
+void checkRis(std::string_view text, std::size_t records) {
+  std::size_t opened = 0;
+  std::size_t closed = 0;
+  while (!text.empty()) {
+    const std::size_t end = text.find("\r\n");
+    require(end != std::string_view::npos, "every RIS line ends in CR LF");
+    const std::string_view line = text.substr(0, end);
+    text.remove_prefix(end + 2);
+    require(line.find_first_of("\r\n") == std::string_view::npos, "no line end inside a value");
+    if (line.empty()) continue;
+    require(isTagLine(line), "every RIS line is a tag line");
+    if (line.starts_with("TY  - ")) require(opened++ == closed, "TY opens a record");
+    if (line == "ER  - ") require(++closed == opened, "ER closes the record TY opened");
+  }
+  require(opened == records && closed == records, "one TY ... ER a record");
+}
+
+}  // namespace
+}  // namespace bib::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
+  using namespace bib::fuzz;
+  const std::string_view input = asText(data, size);
+  const std::size_t records = recordCount(input);
+
+  const std::string json = exportWhole(Format::csljson, input);
+  require(JsonCheck::arrayLength(json) == records,
+          "the CSL JSON is an array of one object a record");
+  const std::string bibtex = exportWhole(Format::bibtex, input);
+  checkBibtex(bibtex, records);
+  const std::string ris = exportWhole(Format::ris, input);
+  checkRis(ris, records);
+
+  const std::size_t piece = oddBufferSize(size, 3);
+  require(exportInPieces(Format::bibtex, input, piece) == bibtex,
+          "the export does not depend on where its input was cut");
+  return 0;
+}

@@ -1,0 +1,202 @@
+// The exports read back by the programs people read them with: pandoc for
+// BibTeX and CSL JSON, bibutils' ris2xml for RIS; jq picks the fields out of
+// pandoc's readings. On the shipped example records and on a large file of
+// generated records of every kind, with the characters BibTeX and JSON
+// treat specially, accents, particles and institutions.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/exporter/export_records.h"
+#include "tests/support/process.h"
+
+namespace bib::exporter::testing {
+namespace {
+namespace fs = std::filesystem;
+using bib::testing::freshDirectory;
+using bib::testing::readFile;
+using bib::testing::runProgram;
+using bib::testing::writeFile;
+
+const fs::path kExamples = fs::path(BIB_FIXTURE_DIR) / ".." / ".." / ".." / "examples";
+
+// The fields both pandoc readings must agree on, entry by entry. Particles
+// count with the family whichever kind pandoc makes of them; pandoc 2.17
+// gives a BibTeX @misc no CSL type, which stands for "document" here; and
+// its CSL JSON reader makes curly quotes of straight double quotes, which
+// its BibTeX reader keeps, so both count as straight ones.
+constexpr std::string_view kProjection = R"(
+def names: [(. // [])[] | [(.literal // ([.["non-dropping-particle"], .["dropping-particle"], .family]
+  | map(select(. != null)) | join(" "))), (.given // "")]];
+map({id, type: (if .type == "" then "document" else .type end), author: (.author | names),
+  editor: (.editor | names), title, container: .["container-title"],
+  year: (.issued["date-parts"][0][0]?), volume, issue, page, publisher,
+  place: .["publisher-place"]}) | sort_by(.id)
+| walk(if type == "string" then gsub("[\u201C\u201D]"; "\"") else . end))";
+
+struct Shell {
+  fs::path dir;
+  // Runs the script in the test's folder; its standard output.
+  std::string run(const std::string& script, std::string* err = nullptr) const {
+    const auto result = runProgram("/bin/sh", "set -e\n" + script + "\n", dir);
+    EXPECT_EQ(result.status, 0) << script << "\n" << result.err;
+    if (err != nullptr) *err = result.err;
+    return result.out;
+  }
+};
+
+// What ris2xml writes to its standard error of a good file: its count, and a
+// word for every EDBOOK, a type of the RIS format it does not know.
+std::string risComplaints(const std::string& err) {
+  std::string rest;
+  std::size_t start = 0;
+  while (start < err.size()) {
+    const std::size_t end = err.find('\n', start);
+    const std::string line = err.substr(start, end - start);
+    start = end == std::string::npos ? err.size() : end + 1;
+    const bool known = line.starts_with("ris2xml: Processed ") ||
+                       line.find("Did not recognize type 'EDBOOK'") != std::string::npos ||
+                       line == "\tDefaulting to STD.";
+    if (!known) rest += line + "\n";
+  }
+  return rest;
+}
+
+void expectReadersAgree(const std::string& records, std::size_t entries, const std::string& name) {
+  const Shell sh{freshDirectory("export_readers_" + name)};
+  writeFile(sh.dir / "x.bib", exported(Format::bibtex, records));
+  writeFile(sh.dir / "x.json", exported(Format::csljson, records));
+  writeFile(sh.dir / "x.ris", exported(Format::ris, records));
+  writeFile(sh.dir / "fields.jq", std::string(kProjection));
+
+  std::string err;
+  sh.run("pandoc -f bibtex -t csljson x.bib > from-bibtex.json", &err);
+  EXPECT_EQ(err, "");
+  sh.run("pandoc -f csljson -t csljson x.json > from-json.json", &err);
+  EXPECT_EQ(err, "");
+  const std::string count = std::to_string(entries) + "\n";
+  EXPECT_EQ(sh.run("jq length from-bibtex.json"), count);
+  EXPECT_EQ(sh.run("jq length from-json.json"), count);
+  // One line an entry, so a difference shows just the entries that differ.
+  EXPECT_EQ(sh.run("jq -c -f fields.jq from-bibtex.json | jq -c '.[]' > a\n"
+                   "jq -c -f fields.jq from-json.json | jq -c '.[]' > b\n"
+                   "diff a b || true"),
+            "");
+
+  const std::string xml = sh.run("ris2xml x.ris", &err);
+  EXPECT_EQ(risComplaints(err), "");
+  EXPECT_NE(err.find("Processed " + std::to_string(entries) + " references."), std::string::npos)
+      << err;
+  EXPECT_EQ(countOf(xml, "<mods ID="), entries);
+  if (!::testing::Test::HasFailure()) fs::remove_all(sh.dir);
+}
+
+TEST(Readers, ReadTheExampleRecordsAlike) {
+  const std::string records = readFile(kExamples / "records.ibd");
+  expectReadersAgree(records, countOf(records, kRecordEnd), "examples");
+}
+
+// Text as people type it, in code page 850, with what BibTeX, LaTeX and
+// JSON give a meaning of their own.
+const std::vector<std::string> kWords = {
+    "Memory",
+    "and",
+    "text",
+    "Fran\x87"
+    "ais",
+    "M\x81nchen",
+    "50%",
+    "R&D",
+    "$5",
+    "x_1",
+    "#2",
+    "a~b",
+    "x^2",
+    "C:\\dir",
+    "{braced}",
+    "\"quoted\"",
+    "K\x94ln",
+    "\x8F"
+    "ngstr\x94m",
+    "na\x8Bve",
+    "Stra\xE1"
+    "e",
+    "AND",
+    "et",
+    "ordinary",
+    "words",
+};
+const std::vector<std::string> kNames = {
+    "M\x81ller, H.",
+    "van Dijk, T.A.",
+    "de la Fontaine, J.-P.",
+    "World Health Organization",
+    "O'Brien, R.P.",
+    "\x8F"
+    "kerblom, B.",
+    "Smith & Sons",
+    "von Humboldt, A.",
+};
+
+class RecordMaker {
+ public:
+  std::string text(std::size_t words) {
+    std::string out;
+    for (std::size_t k = 0; k < words; ++k) out += (k ? " " : "") + pick(kWords);
+    return out;
+  }
+  std::string names(bool edited) {
+    std::string out = pick(kNames);
+    if (coin()) out += ";" + pick(kNames);
+    return edited ? out + " <eds>" : out;
+  }
+  std::string year() { return std::to_string(1900 + draw(99)) + (coin() ? "" : "b"); }
+  std::string pages() { return std::to_string(draw(50)) + "-" + std::to_string(50 + draw(50)); }
+  std::string keywords() { return "[" + text(1) + ", " + text(1) + "]"; }
+
+  std::string next() {
+    switch (draw(5)) {
+      case 0:
+        return record({"AU:" + names(false), "BT:" + text(4), "BD:" + text(3), "PL:" + text(1),
+                       "PR:" + text(2), "YR:" + year(), "KW:" + keywords()});
+      case 1:
+        return record({"AU:" + names(true), "BT:" + text(4), "PL:" + text(1), "PR:" + text(2),
+                       "YR:" + year()});
+      case 2:
+        return record({"AU:" + names(false), "ST:" + text(5), "SD:" + text(2),
+                       "BT:" + text(3) + ". ", "BC:" + names(true), "PL:" + text(1),
+                       "PR:" + text(1), "YR:" + year(), "PG:" + pages()});
+      case 3:
+        return record({"AU:" + names(false), "ST:" + text(5), "JR:" + text(2) + ",", "YR:" + year(),
+                       "V#:" + std::to_string(draw(40)), "I#:" + std::to_string(draw(9)),
+                       "PG:" + pages(), "KW:" + keywords()});
+      default:
+        return record({"AU:" + names(false), "ST:" + text(6), "YR:19).", "KW:" + keywords(),
+                       "AN:TOO LONG REFERENCE!!!"});
+    }
+  }
+
+ private:
+  std::size_t draw(std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+  }
+  bool coin() { return draw(2) == 0; }
+  const std::string& pick(const std::vector<std::string>& from) { return from[draw(from.size())]; }
+
+  std::mt19937 random_{20261222};
+};
+
+TEST(Readers, ReadLargeGeneratedRecordFilesAlike) {
+  constexpr std::size_t kRecords = 5000;
+  RecordMaker maker;
+  std::string records;
+  for (std::size_t k = 0; k < kRecords; ++k) records += maker.next();
+  expectReadersAgree(records, kRecords, "generated");
+}
+
+}  // namespace
+}  // namespace bib::exporter::testing
