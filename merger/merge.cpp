@@ -44,18 +44,21 @@ bool readKeyedEntry(EntryFile& file, BaseLetters* baseLetters) {
 }
 
 // An entry of a copied rest: never keyed for the merge, so its order is
-// told from the texts wherever they can tell it.
-bool readCopiedEntry(EntryFile& file, int separatorLimit) {
+// told from the texts wherever they can tell it. A UTF-8 entry's key needs
+// its line's stand-ins, which are there only now: it is keyed at once.
+bool readCopiedEntry(EntryFile& file, int separatorLimit, BaseLetters* baseLetters) {
   if (!readEntry(file, separatorLimit)) return false;
-  if (!file.outOfOrder && sortsBeforePrevious(file)) noteOutOfOrder(file);
+  if (file.outOfOrder) return true;
+  if (baseLetters) [[unlikely]] {
+    makeKey(file.entry(), *file.reader.standIns(), *baseLetters);
+    if (keySortsBeforePrevious(file)) noteOutOfOrder(file);
+    return true;
+  }
+  if (sortsBeforePrevious(file)) noteOutOfOrder(file);
   return true;
 }
 
 bool sortsBefore(const EntryFile& pending, const EntryFile& current) {
-  if (pending.entry().keyHoldsStandIns || current.entry().keyHoldsStandIns) [[unlikely]] {
-    return compareKeysWithStandIns(pending.entry().key, pending.reader.standIns(),
-                                   current.entry().key, current.reader.standIns()) < 0;
-  }
   return compareKeys(pending.entry().key, current.entry().key) < 0;
 }
 
@@ -74,7 +77,7 @@ InputOrder mergeInOrder(TextReader& mainFile, TextReader& newFile, Write write) 
     if (!readKeyedEntry(mains, baseLetters)) {
       // The main file ran out first: the pending entry and all after it.
       write(news);
-      while (readCopiedEntry(news, kMergingSeparatorLimit)) write(news);
+      while (readCopiedEntry(news, kMergingSeparatorLimit, baseLetters)) write(news);
       return {mains.outOfOrder, news.outOfOrder};
     }
     // Equal keys leave the new entry pending, so the main entry goes first.
@@ -84,7 +87,7 @@ InputOrder mergeInOrder(TextReader& mainFile, TextReader& newFile, Write write) 
     }
     write(mains);
   }
-  while (readCopiedEntry(mains, kCopyingSeparatorLimit)) write(mains);
+  while (readCopiedEntry(mains, kCopyingSeparatorLimit, baseLetters)) write(mains);
   return {mains.outOfOrder, news.outOfOrder};
 }
 

@@ -20,9 +20,6 @@ struct MergeEntry {
   LineString continuation;
   // What the entry sorts by: `text` with the changes of makeKey.
   LineString key;
-  // Read from a UTF-8 file, the key holds a stand-in of a character that
-  // sorts after every letter, so it is compared through its line's map.
-  bool keyHoldsStandIns = false;
 
   // A full continuation may be followed by more of the line, which is never
   // held: it stays in the file and is streamed out when the entry is written.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "merger/accent_table.h"
 
@@ -49,28 +50,27 @@ void raiseFirstLetter(LineString& key) {
   if (first >= 'a' && first <= 'z') key.set(1, static_cast<unsigned char>(first - kCaseDistance));
 }
 
-// Returns whether a stand-in is left in the key.
-bool placeStandIns(LineString& key, const StandIns& standIns, BaseLetters& baseLetters) {
-  bool left = false;
-  for (int pos = 1; pos <= key.length(); ++pos) {
-    const char32_t character = standIns.characterOf(static_cast<unsigned char>(key.at(pos)));
-    if (character == 0) continue;
-    if (const std::optional<unsigned char> base = baseLetters.of(character)) {
-      key.set(pos, *base);
+// The marker of a character outside code page 850 that is no Latin letter:
+// the highest byte, then the character's code point in three bytes, so such
+// characters sort after every letter and among themselves by code point,
+// whatever bytes stood in for them in their lines.
+constexpr unsigned char kSpelledOutMark = 0xFF;
+
+void spellOutStandIns(LineString& key, const StandIns& standIns, BaseLetters& baseLetters) {
+  std::string spelled;
+  spelled.reserve(static_cast<std::size_t>(key.length()));
+  for (const char byte : key.view()) {
+    const char32_t character = standIns.characterOf(static_cast<unsigned char>(byte));
+    if (character == 0) {
+      spelled += byte;
+    } else if (const std::optional<unsigned char> base = baseLetters.of(character)) {
+      spelled += static_cast<char>(*base);
     } else {
-      left = true;
+      spelled += static_cast<char>(kSpelledOutMark);
+      for (const int shift : {16, 8, 0}) spelled += static_cast<char>((character >> shift) & 0xFF);
     }
   }
-  return left;
-}
-
-// After every byte value, in the order of their code points.
-constexpr std::uint32_t kStandInWeight = 0x100;
-
-std::uint32_t weightOf(char byte, const StandIns* standIns) {
-  const auto value = static_cast<unsigned char>(byte);
-  const char32_t character = standIns ? standIns->characterOf(value) : 0;
-  return character == 0 ? value : kStandInWeight + character;
+  key.assign(spelled);
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void makeKey(MergeEntry& entry) {
 
 void makeKey(MergeEntry& entry, const StandIns& standIns, BaseLetters& baseLetters) {
   plainFirstWord(entry);
-  entry.keyHoldsStandIns = !standIns.empty() && placeStandIns(entry.key, standIns, baseLetters);
+  if (!standIns.empty()) spellOutStandIns(entry.key, standIns, baseLetters);
   raiseFirstLetter(entry.key);
 }
 
@@ -91,20 +91,6 @@ std::strong_ordering compareKeys(const LineString& first, const LineString& seco
   const std::string_view b = second.view();
   const int order = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
   if (order != 0) return order < 0 ? std::strong_ordering::less : std::strong_ordering::greater;
-  return a.size() <=> b.size();
-}
-
-std::strong_ordering compareKeysWithStandIns(const LineString& first, const StandIns* firstStandIns,
-                                             const LineString& second,
-                                             const StandIns* secondStandIns) {
-  const std::string_view a = first.view();
-  const std::string_view b = second.view();
-  const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t k = 0; k < common; ++k) {
-    const std::uint32_t x = weightOf(a[k], firstStandIns);
-    const std::uint32_t y = weightOf(b[k], secondStandIns);
-    if (x != y) return x <=> y;
-  }
   return a.size() <=> b.size();
 }
 

@@ -22,16 +22,9 @@ std::strong_ordering compareKeys(const LineString& first, const LineString& seco
 // The key of an entry read from a UTF-8 file, whose line holds the stand-ins
 // `standIns`: formed as above, except that before the first letter is raised
 // each stand-in of a Latin letter becomes its base letter, wherever in the
-// key it stands. Any other stand-in stays and sets keyHoldsStandIns. Without
-// stand-ins the key is the one above, byte for byte.
+// key it stands, and any other stand-in is spelt out as 0xFF and its code
+// point in three bytes, so the key sorts by compareKeys without the map.
+// Without stand-ins the key is the one above, byte for byte.
 void makeKey(MergeEntry& entry, const StandIns& standIns, BaseLetters& baseLetters);
-
-// The order of two keys of which at least one holds stand-ins, each read
-// through the map of its own line (none: every byte is itself): a stand-in's
-// character sorts after every byte, and such characters by their code
-// points; all else as compareKeys.
-std::strong_ordering compareKeysWithStandIns(const LineString& first, const StandIns* firstStandIns,
-                                             const LineString& second,
-                                             const StandIns* secondStandIns);
 
 }  // namespace bib::merger

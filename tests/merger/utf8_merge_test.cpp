@@ -184,3 +184,32 @@ TEST(Utf8Merge, BadBytesInEitherFileAreADataError) {
 
 }  // namespace
 }  // namespace bib::merger
+
+namespace bib::merger {
+namespace {
+
+// The order of a file is told from keys that need no stand-ins: entries of
+// other scripts in their order give no warning, out of it they do, in the
+// placed entries and in a copied rest alike.
+TEST(Utf8Merge, OrderCheckReadsCharactersOutsideTheCodePage) {
+  struct Check {
+    std::vector<std::string> mains;
+    std::vector<std::string> news;
+    int status;
+  };
+  for (const Check& c : {Check{{kCabot, kZeller, kGreek, kCyrillic, kChinese}, {kCapek}, 0},
+                         Check{{kCabot, kChinese, kGreek}, {kCapek}, kOutOfOrderStatus},
+                         Check{{kCabot}, {kCapek, kGreek, kCyrillic}, 0},
+                         Check{{kCabot}, {kCapek, kCyrillic, kGreek}, kOutOfOrderStatus},
+                         Check{{kLewis, kLukasik, kLyons}, {kKorosi}, 0}}) {
+    MemoryFiles files;
+    files.files["main"] = linuxLines(c.mains);
+    files.files["new"] = linuxLines(c.news);
+    NoDiagnostics diagnostics;
+    EXPECT_EQ(runOrderCheck(files, diagnostics, "main", "new", TextForm{.utf8 = true}), c.status)
+        << files.files["main"] << files.files["new"];
+  }
+}
+
+}  // namespace
+}  // namespace bib::merger
