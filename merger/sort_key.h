@@ -4,6 +4,8 @@
 #include <compare>
 
 #include "common/line_string.h"
+#include "common/stand_ins.h"
+#include "merger/base_letters.h"
 #include "merger/merge_entry.h"
 
 namespace bib::merger {
@@ -16,5 +18,13 @@ void makeKey(MergeEntry& entry);
 // Bytes compared as unsigned values from the first on; a key that is a
 // prefix of the other is the smaller.
 std::strong_ordering compareKeys(const LineString& first, const LineString& second);
+
+// The key of an entry read from a UTF-8 file, whose line holds the stand-ins
+// `standIns`: formed as above, except that before the first letter is raised
+// each stand-in of a Latin letter becomes its base letter, wherever in the
+// key it stands, and any other stand-in is spelt out as 0xFF and its code
+// point in three bytes, so the key sorts by compareKeys without the map.
+// Without stand-ins the key is the one above, byte for byte.
+void makeKey(MergeEntry& entry, const StandIns& standIns, BaseLetters& baseLetters);
 
 }  // namespace bib::merger

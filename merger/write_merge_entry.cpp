@@ -12,6 +12,8 @@ constexpr std::string_view kEntryEnd = "\r\n\r\n";
 
 void writeMergeEntry(EntryFile& file, TextWriter& out) {
   const MergeEntry& entry = file.entry();
+  // The stand-ins of a UTF-8 line are those of its own file's reader.
+  out.useStandIns(file.reader.standIns());
   out.write(entry.text.view());
   out.write(entry.continuation.view());
   // An entry is never cut: past its 510 bytes the line goes from the input
