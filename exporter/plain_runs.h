@@ -22,6 +22,12 @@ bool isPlainByte(unsigned char byte, PlainSet set);
 // `at` on that is not plain, or text.size(). Sixteen bytes at a time.
 std::size_t plainRunEnd(std::string_view text, std::size_t at, PlainSet set);
 
+// Whether the whole text is plain in `set`: then it is ASCII, its own
+// UTF-8 in every decoding, and written as it is.
+inline bool isPlainText(std::string_view text, PlainSet set) {
+  return plainRunEnd(text, 0, set) == text.size();
+}
+
 // The same a byte at a time through the table, kept as the reference that
 // the tests and the fuzz target hold the fast scan to.
 std::size_t plainRunEndByBytes(std::string_view text, std::size_t at, PlainSet set);
