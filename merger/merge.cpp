@@ -30,7 +30,7 @@ constexpr int kCopyingSeparatorLimit = 15;
 // first breaks; after that the file has nothing more to tell.
 bool readKeyedEntry(EntryFile& file) {
   if (!readEntry(file, kMergingSeparatorLimit)) return false;
-  makeKey(file.entry());
+  makeKeyWithoutCopy(file.entry());
   if (!file.outOfOrder && keySortsBeforePrevious(file)) noteOutOfOrder(file);
   return true;
 }
@@ -44,7 +44,7 @@ bool readCopiedEntry(EntryFile& file, int separatorLimit) {
 }
 
 bool sortsBefore(const EntryFile& pending, const EntryFile& current) {
-  return compareKeys(pending.entry().key, current.entry().key) < 0;
+  return compareKeys(pending.entry().sortKey(), current.entry().sortKey()) < 0;
 }
 
 // The one pass, with `write` given each entry in merged order before the next

@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace bib::merger {
@@ -26,6 +27,13 @@ struct KeyCase {
 class MakeKey : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(MakeKey, FormsTheKeyFromTheText) { EXPECT_EQ(keyOf(GetParam().text), GetParam().key); }
+
+TEST_P(MakeKey, LeavesTheSameKeyWithoutCopy) {
+  MergeEntry entry;
+  entry.text.assign(GetParam().text);
+  makeKeyWithoutCopy(entry);
+  EXPECT_EQ(entry.sortKey(), GetParam().key);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MakeKey,
@@ -54,6 +62,31 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"WordFillingTheWholeText", std::string(254, 'a') + "\x81",
                 std::string(1, 'A') + std::string(253, 'a') + "u"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Texts of every length up to a full line, with spaces, accented letters,
+// other high bytes and lower-case letters at every place, and short first
+// words: the eight-byte scan must find the first word's end and its high
+// bytes wherever they fall.
+TEST(MakeKeyWithoutCopy, GivesTheKeyOfMakeKeyForRandomTexts) {
+  std::mt19937 random(15);
+  const std::string alphabet = std::string("aAzZ ,.-(\x81\x93\xA4\x80\xFF\x90", 15);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text(random() % (LineString::kCapacity + 1), 'x');
+    const int density = 1 + static_cast<int>(random() % 40);
+    for (char& c : text) {
+      if (static_cast<int>(random() % density) == 0) c = alphabet[random() % alphabet.size()];
+    }
+    MergeEntry plain;
+    MergeEntry quick;
+    plain.text.assign(text);
+    quick.text.assign(text);
+    // A key left over in the entry must play no part.
+    quick.key.assign("Zz");
+    makeKey(plain);
+    makeKeyWithoutCopy(quick);
+    ASSERT_EQ(quick.sortKey(), plain.key.view()) << text;
+  }
+}
 
 struct OrderCase {
   const char* name;
