@@ -4,6 +4,7 @@
 #include <string>
 
 #include "merger/entry_order.h"
+#include "merger/key_order.h"
 #include "merger/merge_entry.h"
 #include "merger/read_entry.h"
 #include "merger/sort_key.h"
@@ -43,8 +44,10 @@ bool readCopiedEntry(EntryFile& file, int separatorLimit) {
   return true;
 }
 
+// Eight bytes at a time, inline: compareKeys, the plain order, costs a
+// library call for keys that mostly part in their first word.
 bool sortsBefore(const EntryFile& pending, const EntryFile& current) {
-  return compareKeys(pending.entry().sortKey(), current.entry().sortKey()) < 0;
+  return key_order::partingOf(pending.entry().sortKey(), current.entry().sortKey()).firstBefore;
 }
 
 // The one pass, with `write` given each entry in merged order before the next

@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+#include "merger/key_order.h"
+
 namespace bib::merger {
 namespace {
 
@@ -107,6 +109,24 @@ TEST_P(CompareKeys, OrdersTheKeysOfTwoEntries) {
   makeKey(b);
   EXPECT_TRUE(compareKeys(a.key, b.key) == GetParam().order);
   EXPECT_TRUE(compareKeys(b.key, a.key) == 0 <=> GetParam().order);
+  EXPECT_EQ(key_order::partingOf(a.key.view(), b.key.view()).firstBefore, GetParam().order < 0);
+  EXPECT_EQ(key_order::partingOf(b.key.view(), a.key.view()).firstBefore, GetParam().order > 0);
+}
+
+// The merge's eight-byte order against compareKeys, on keys that share
+// prefixes of every length and part at every place of a word, or not at all.
+TEST(KeyParting, OrdersAsCompareKeysForRandomKeys) {
+  std::mt19937 random(15);
+  for (int round = 0; round < 20000; ++round) {
+    std::string first(random() % 40, 'M');
+    for (char& c : first) c = static_cast<char>('A' + random() % 3);
+    std::string second = first.substr(0, random() % (first.size() + 1));
+    const std::size_t tail = random() % 12;
+    for (std::size_t k = 0; k < tail; ++k) second += static_cast<char>(0x7E + random() % 4);
+    if (random() % 2 == 0) first.swap(second);
+    const bool before = compareKeys(LineString(first), LineString(second)) < 0;
+    ASSERT_EQ(key_order::partingOf(first, second).firstBefore, before) << first << " / " << second;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
