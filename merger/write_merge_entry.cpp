@@ -12,6 +12,12 @@ constexpr std::string_view kEntryEnd = "\r\n\r\n";
 
 void writeMergeEntry(EntryFile& file, TextWriter& out) {
   const MergeEntry& entry = file.entry();
+  // Nearly every entry is one piece: it goes out with its end under one test
+  // of the room left.
+  if (entry.continuation.empty()) {
+    out.write(entry.text.view(), kEntryEnd);
+    return;
+  }
   out.write(entry.text.view());
   out.write(entry.continuation.view());
   // An entry is never cut: past its 510 bytes the line goes from the input
