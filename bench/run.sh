@@ -12,6 +12,10 @@
 # resident memory. CPU time, not wall time: the programs' closing tones are
 # fixed waits, not work.
 #
+# Each program also runs in its batch form on the DOS files and with --utf8
+# on their UTF-8 forms with LF line ends (made with iconv); the ratio of the
+# two is the cost of the UTF-8 reading and writing, whose bound is 1.5.
+#
 # The figures also go to BENCH_RESULTS (default $BENCH_SCRATCH/results.tsv),
 # one line per command and size, for bench/plot.sh. ris2xml converts a few
 # thousand references a second, so it runs only on inputs up to
@@ -81,6 +85,9 @@ for size in "${sizes[@]}"; do
   fi
   cd "$dir"
   [ -f records.ibd ] || printf 'refs.bib\nrecords.ibd\n' | "$build/quendral" >/dev/null
+  for file in refs.bib records.ibd main.bib new.bib; do
+    [ -f "utf8-$file" ] || tr -d '\r' <"$file" | iconv -f CP850 -t UTF-8 >"utf8-$file"
+  done
 
   copy=$(measure "'$build/bench/line_copy' refs.bib copy.bib" copy.bib)
   cat=$(measure "cat refs.bib > cat.bib" cat.bib)
@@ -89,6 +96,12 @@ for size in "${sizes[@]}"; do
   fmt=$(measure "printf 'records.ibd\nout.bib\n' | '$build/dralquen'" out.bib)
   sort=$(measure "LC_ALL=C sort -m main.bib new.bib > sorted.bib" sorted.bib)
   merge=$(measure "printf 'main.bib\nnew.bib\nmerged.bib\nY\n' | '$build/quenjoin'" merged.bib)
+  conv_dos=$(measure "'$build/quendral' refs.bib out.ibd" out.ibd)
+  conv_utf8=$(measure "'$build/quendral' --utf8 utf8-refs.bib out.ibd" out.ibd)
+  fmt_dos=$(measure "'$build/dralquen' records.ibd out.bib" out.bib)
+  fmt_utf8=$(measure "'$build/dralquen' --utf8 utf8-records.ibd out.bib" out.bib)
+  merge_dos=$(measure "'$build/quenjoin' main.bib new.bib merged.bib" merged.bib)
+  merge_utf8=$(measure "'$build/quenjoin' --utf8 utf8-main.bib utf8-new.bib merged.bib" merged.bib)
 
   row "line_copy refs.bib" "$size" "$copy" "$copy" "copy"
   row "cat refs.bib" "$size" "$cat" "$copy" "copy"
@@ -97,6 +110,12 @@ for size in "${sizes[@]}"; do
   row "dralquen" "$size" "$fmt" "$rcopy" "copy"
   row "sort -m main new" "$size" "$sort" "$sort" "sort"
   row "quenjoin" "$size" "$merge" "$sort" "sort"
+  row "quendral refs.bib" "$size" "$conv_dos" "$conv_dos" "dos"
+  row "quendral --utf8" "$size" "$conv_utf8" "$conv_dos" "dos"
+  row "dralquen records.ibd" "$size" "$fmt_dos" "$fmt_dos" "dos"
+  row "dralquen --utf8" "$size" "$fmt_utf8" "$fmt_dos" "dos"
+  row "quenjoin main new" "$size" "$merge_dos" "$merge_dos" "dos"
+  row "quenjoin --utf8" "$size" "$merge_utf8" "$merge_dos" "dos"
   for format in bibtex ris csljson; do
     exp=$(measure "'$build/dralquen' --to=$format records.ibd out.$format" "out.$format")
     row "dralquen --to=$format" "$size" "$exp" "$rcopy" "copy"

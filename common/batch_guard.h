@@ -2,7 +2,8 @@
 // The fatal path of a batch run: the first failed file operation ends it
 // with one line on the standard error in the GNU form, "quendral: refs.bib:
 // No such file or directory", and the DOS error number as the exit status.
-// As in the dialogue, nothing is closed or completed on the way.
+// As in the dialogue, nothing is closed or completed on the way. A UTF-8
+// file's data error ends it the same way, with status 65.
 
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "common/dos_error.h"
+#include "common/text_data_error.h"
 
 namespace bib {
 
@@ -21,6 +23,8 @@ int runBatchGuarded(std::string_view program, Body&& body) {
     const std::string line = batchMessage(program, error) + "\n";
     [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
     return error.code;
+  } catch (const TextDataError& error) {
+    return reportTextDataError(program, error);
   }
 }
 

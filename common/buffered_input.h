@@ -4,8 +4,10 @@
 // from the standard input, so answers and data can come down one pipe.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "common/byte_stream.h"
@@ -35,6 +37,17 @@ class BufferedInput {
   }
   std::size_t available() const { return end_ - next_; }
 
+  // The bytes buffered and not yet taken, the buffer filled first when it is
+  // empty: a look at what comes next (for a file just opened, its first
+  // buffer) that takes nothing.
+  std::string_view buffered() {
+    const unsigned char* next = data();
+    return {reinterpret_cast<const char*>(next), available()};
+  }
+
+  // How many bytes of the source have been taken.
+  std::uint64_t position() const { return filledBefore_ + next_; }
+
   // How many of the available bytes come before the first Ctrl-Z (all of
   // them when there is none). The buffer is searched for it once per fill,
   // not once per line; only a reader that took a Ctrl-Z itself, as a typed
@@ -49,6 +62,7 @@ class BufferedInput {
  private:
   bool refill() {
     if (exhausted_) return false;
+    filledBefore_ += end_;
     next_ = 0;
     end_ = source_.read(buffer_.data(), buffer_.size());
     endOfText_ = findEndOfText(0);
@@ -71,6 +85,8 @@ class BufferedInput {
   // which is end_ or holds a Ctrl-Z.
   std::size_t endOfText_ = 0;
   bool exhausted_ = false;
+  // The source's bytes that came before the buffer's first byte.
+  std::uint64_t filledBefore_ = 0;
 };
 
 }  // namespace bib

@@ -55,13 +55,23 @@ class OutputFile {
       : owned_(std::move(sink)), writer_(std::make_unique<TextWriter>(*owned_)) {}
   // The standard output, whose writer the console shares.
   explicit OutputFile(TextWriter& shared) : shared_(&shared) {}
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+  // The console's writer goes back to it as it was.
+  ~OutputFile() {
+    if (shared_) shared_->useDos();
+  }
 
   TextWriter& writer() { return shared_ ? *shared_ : *writer_; }
+  // The file is written as UTF-8 (text_writer.h). For the standard output
+  // only until the file is closed: the console's own text stays as it is.
+  void useUtf8(const StandIns* standIns) { writer().useUtf8(standIns); }
   // Flushes and closes; an output written beside its final name is moved
   // into place only here.
   void close() {
     if (shared_) {
       shared_->flush();
+      shared_->useDos();
       return;
     }
     writer_->close();

@@ -2,19 +2,23 @@
 // The one fatal path. A run's body throws DosError at the first failed file or
 // console operation; here its message is written at the cursor and the error
 // number becomes the exit status. Nothing is closed or completed on the way:
-// an output file keeps only what had already reached it.
+// an output file keeps only what had already reached it. A UTF-8 file's
+// data error is told on the standard error, after what the screen holds,
+// under the program's name, with status 65.
 
 #include <unistd.h>
 
 #include <string>
+#include <string_view>
 
 #include "common/console.h"
 #include "common/dos_error.h"
+#include "common/text_data_error.h"
 
 namespace bib {
 
 template <typename Body>
-int runGuarded(Console& console, Body&& body) {
+int runGuarded(Console& console, std::string_view program, Body&& body) {
   try {
     const int status = body();
     console.flush();
@@ -32,6 +36,13 @@ int runGuarded(Console& console, Body&& body) {
       [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
     }
     return error.code;
+  } catch (const TextDataError& error) {
+    try {
+      console.flush();
+    } catch (const DosError&) {
+      // The screen is lost (a closed pipe); the standard error still tells.
+    }
+    return reportTextDataError(program, error);
   }
 }
 

@@ -41,6 +41,10 @@ void TextReader::skipRestOfLine() {
 }
 
 void TextReader::copyRestOfLine(TextWriter& out) {
+  if (utf8_) {
+    utf8_->copyRestOfLine(out);
+    return;
+  }
   for (;;) {
     const unsigned char* bytes = input_.data();
     const std::size_t available = input_.available();

@@ -5,12 +5,18 @@
 // and one LF directly after it. A bare LF is an ordinary byte. The file ends at
 // its physical end or at its first Ctrl-Z, and a read there gives nothing.
 // Whatever the length of a line, the reader holds only its buffer.
+//
+// useUtf8() switches a reader to a UTF-8 text file (utf8_reading.h): the same
+// calls then give each line in its code page 850 form. The DOS reading pays
+// one test per call for it.
 
+#include <memory>
 #include <string_view>
 
 #include "common/buffered_input.h"
 #include "common/line_string.h"
 #include "common/text_writer.h"
+#include "common/utf8_reading.h"
 
 namespace bib {
 
@@ -21,9 +27,29 @@ class TextReader {
  public:
   explicit TextReader(BufferedInput& input) : input_(input) {}
 
+  // From here on the file is read as UTF-8; called before its first read.
+  void useUtf8(Utf8Reading settings) {
+    utf8_ = std::make_unique<Utf8LineReader>(input_, std::move(settings));
+  }
+  bool readsUtf8() const { return utf8_ != nullptr; }
+  // The stand-ins of the line (or record) read last; none in a DOS reading.
+  const StandIns* standIns() const { return utf8_ ? &utf8_->standIns() : nullptr; }
+  // The formatter's call before each record: the stand-ins of all its lines
+  // live until its entry is written. Nothing to do in a DOS reading.
+  void beginRecord() {
+    if (utf8_) utf8_->beginRecord();
+  }
+  // What the next read would see first, taking nothing: for a file just
+  // opened, its first buffer.
+  std::string_view lookAhead() { return input_.buffered(); }
+
   // Replaces `into` with the next bytes of the current line, at most 255.
   // An empty line, every other line of a bibliography, is told at once.
   void read(LineString& into) {
+    if (utf8_) [[unlikely]] {
+      utf8_->read(into);
+      return;
+    }
     into.clear();
     const unsigned char* next = input_.data();
     if (input_.available() > 0 && next[0] == kCarriageReturn) return;
@@ -32,6 +58,10 @@ class TextReader {
   // Passes the rest of the current line and its line end. Nearly always the
   // read before stopped on the CR of a CR LF: that case costs no call.
   void skipLineEnd() {
+    if (utf8_) [[unlikely]] {
+      utf8_->skipLineEnd();
+      return;
+    }
     const unsigned char* next = input_.data();
     if (input_.available() >= 2 && next[0] == kCarriageReturn && next[1] == kLineFeed) {
       input_.advance(2);
@@ -47,6 +77,7 @@ class TextReader {
   void copyRestOfLine(TextWriter& out);
   // True when no byte is left or the next byte is Ctrl-Z.
   bool atEnd() {
+    if (utf8_) [[unlikely]] return utf8_->atEnd();
     const int next = input_.peek();
     return next < 0 || next == kEndOfText;
   }
@@ -60,6 +91,7 @@ class TextReader {
   std::size_t lineBytesAhead(std::size_t limit);
 
   BufferedInput& input_;
+  std::unique_ptr<Utf8LineReader> utf8_;
 };
 
 }  // namespace bib

@@ -3,12 +3,19 @@
 // end-of-file byte. Bytes reach the sink when the buffer fills, on flush() and
 // on close(); a writer destroyed without close() drops what it still holds,
 // as a file that was never closed.
+//
+// useUtf8() switches a writer to a UTF-8 text file with LF line ends: the
+// steps still write code page 850 bytes and CR LF, and each byte goes out as
+// its character (a stand-in as the character it stands for), each CR is
+// dropped. The DOS writing pays one test per call for it.
 
 #include <cstring>
 #include <memory>
 #include <string_view>
 
 #include "common/byte_stream.h"
+#include "common/plain_run.h"
+#include "common/stand_ins.h"
 
 namespace bib {
 
@@ -23,9 +30,39 @@ class TextWriter {
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
 
+  // From here on the file is written as UTF-8, the stand-ins read through
+  // `standIns` (none: every byte is itself).
+  void useUtf8(const StandIns* standIns = nullptr) {
+    utf8_ = true;
+    standIns_ = standIns;
+  }
+  // Back to the DOS writing, bytes as given.
+  void useDos() {
+    utf8_ = false;
+    standIns_ = nullptr;
+  }
+  // The map of the text whose bytes are written next: the merger writes an
+  // entry of either input, each with the map of its own line.
+  void useStandIns(const StandIns* standIns) { standIns_ = standIns; }
+
   // The steps write many short pieces: what fits is copied here, inline, and
   // only a full buffer goes out of line.
   [[gnu::always_inline]] void write(std::string_view bytes) {
+    if (utf8_) [[unlikely]] {
+      // The steps' many short pieces of plain ASCII are the same bytes in
+      // UTF-8: they are copied here without a call.
+      if (bytes.size() <= kShortPiece && bytes.size() <= capacity_ - used_ && isPlainText(bytes)) {
+        copyIn(bytes);
+        return;
+      }
+      writeUtf8(bytes);
+      return;
+    }
+    writeRaw(bytes);
+  }
+  // Bytes already in the file's own form, as they are: the rest of a long
+  // UTF-8 line streamed from its input.
+  [[gnu::always_inline]] void writeRaw(std::string_view bytes) {
     if (bytes.size() <= capacity_ - used_) {
       copyIn(bytes);
       return;
@@ -37,6 +74,12 @@ class TextWriter {
   template <typename... More>
   [[gnu::always_inline]] void write(std::string_view first, std::string_view second,
                                     More... more) {
+    if (utf8_) [[unlikely]] {
+      write(first);
+      write(second);
+      (write(std::string_view(more)), ...);
+      return;
+    }
     const std::size_t size = first.size() + second.size() + (std::string_view(more).size() + ... + 0);
     if (size <= capacity_ - used_) {
       copyIn(first);
@@ -49,6 +92,11 @@ class TextWriter {
     (write(more), ...);
   }
   [[gnu::always_inline]] void put(unsigned char byte) {
+    if (utf8_) [[unlikely]] {
+      const char text[1] = {static_cast<char>(byte)};
+      write({text, 1});
+      return;
+    }
     if (used_ == capacity_) flush();
     buffer_[used_++] = static_cast<char>(byte);
   }
@@ -65,6 +113,13 @@ class TextWriter {
   }
 
  private:
+  static constexpr std::size_t kShortPiece = 16;
+  [[gnu::always_inline]] static bool isPlainText(std::string_view bytes) {
+    bool plain = true;
+    for (const char c : bytes) plain &= isPlainByte(static_cast<unsigned char>(c));
+    return plain;
+  }
+
   // Only for bytes that fit in the buffer.
   [[gnu::always_inline]] void copyIn(std::string_view bytes) {
     if (!bytes.empty()) std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
@@ -83,10 +138,17 @@ class TextWriter {
     used_ = bytes.size();
   }
 
+  // write() in the UTF-8 writing, and its form for a buffer too small to
+  // hold the longest character.
+  void writeUtf8(std::string_view bytes);
+  void writeUtf8Slowly(std::string_view bytes);
+
   ByteSink& sink_;
   std::size_t capacity_;
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
+  bool utf8_ = false;
+  const StandIns* standIns_ = nullptr;
 };
 
 }  // namespace bib

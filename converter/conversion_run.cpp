@@ -2,8 +2,10 @@
 
 #include "common/banner.h"
 #include "common/dialogue.h"
+#include "common/stand_in_decoding.h"
 #include "common/text_reader.h"
 #include "converter/convert_line.h"
+#include "converter/program_info.h"
 #include "converter/record_file.h"
 #include "exporter/record_export.h"
 
@@ -20,39 +22,54 @@ void showBanner(Console& console) {
                "See QUENDRAL.DOC for instructions to use this program."});
 }
 
-// Every line after the first becomes at most one record. The end test
-// follows each line, so at least one line is read after the dropped one.
-void convertLines(TextReader& bibliography, RecordFile& records) {
-  LineString line;
-  do {
-    bibliography.readLine(line);
-    convertLine(line, records);
-  } while (!bibliography.atEnd());
-}
-
 struct ConversionFiles {
   std::unique_ptr<InputFile> input;
   std::unique_ptr<OutputFile> output;
 };
 
 // The input is opened, and its first line dropped, before the output is
-// created: a name that cannot be read replaces no file.
-ConversionFiles openFiles(Files& files, const std::string& inputPath,
-                          const std::string& outputPath) {
+// created: a name that cannot be read replaces no file. The records of a
+// UTF-8 bibliography hold plain dashes and quotes where it has typographic
+// ones, since the rules read page ranges and titles from them. An export
+// writes UTF-8 of its own, so only a record file is set up as UTF-8.
+ConversionFiles openFiles(Files& files, const std::string& inputPath, const std::string& outputPath,
+                          TextForm form, bool exporting) {
   ConversionFiles opened;
   opened.input = files.openInput(inputPath);
+  form.plainTypography = form.utf8;
+  prepareInput(*opened.input, kProgramInfo.name, inputPath, form);
   LineString firstLine;
   opened.input->reader().readLine(firstLine);
   CreateOptions protect;
   if (opened.input->identity()) protect.inputs.push_back(*opened.input->identity());
   opened.output = files.createOutput(outputPath, protect);
+  if (!exporting) prepareOutput(*opened.output, form, opened.input->reader().standIns());
   return opened;
+}
+
+// The export of a UTF-8 bibliography: each record is exported before the
+// next line is read, while the stand-ins of its line are still known.
+void exportUtf8Lines(TextReader& bibliography, exporter::Format format, TextWriter& out) {
+  const StandInDecoding decoding(*bibliography.standIns());
+  exporter::RecordExport exported(format, out, decoding);
+  RecordFile records(exported.records());
+  LineString line;
+  do {
+    bibliography.readLine(line);
+    convertLine(line, records);
+    exported.records().flush();
+  } while (!bibliography.atEnd());
+  exported.finish();
 }
 
 // With an export format, each record is exported as soon as it is written,
 // in memory: no record file stands in between.
 void convertFiles(ConversionFiles& files, std::string_view exportFormat) {
-  if (const auto format = exporter::parseFormat(exportFormat)) {
+  TextReader& bibliography = files.input->reader();
+  const auto format = exporter::parseFormat(exportFormat);
+  if (format && bibliography.readsUtf8()) {
+    exportUtf8Lines(bibliography, *format, files.output->writer());
+  } else if (format) {
     exporter::RecordExport exported(*format, files.output->writer());
     RecordFile records(exported.records());
     convertLines(files.input->reader(), records);
@@ -67,7 +84,7 @@ void convertFiles(ConversionFiles& files, std::string_view exportFormat) {
 
 }  // namespace
 
-int runConversion(const Platform& platform, std::string_view exportFormat) {
+int runConversion(const Platform& platform, std::string_view exportFormat, const TextForm& form) {
   Console& console = platform.console;
   console.clearScreen();
   showBanner(console);
@@ -78,7 +95,8 @@ int runConversion(const Platform& platform, std::string_view exportFormat) {
   const FileName outputName =
       askName(console, "Name of new IBID-file you want to create: ", kNameLength);
 
-  ConversionFiles files = openFiles(platform.files, inputName.path, outputName.path);
+  ConversionFiles files =
+      openFiles(platform.files, inputName.path, outputName.path, form, !exportFormat.empty());
   console.emptyLines(2);
   console.write("Working...");
   console.flush();
@@ -95,8 +113,8 @@ int runConversion(const Platform& platform, std::string_view exportFormat) {
 }
 
 int runConversionBatch(Files& files, const std::string& inputPath, const std::string& outputPath,
-                       std::string_view exportFormat) {
-  ConversionFiles opened = openFiles(files, inputPath, outputPath);
+                       std::string_view exportFormat, const TextForm& form) {
+  ConversionFiles opened = openFiles(files, inputPath, outputPath, form, !exportFormat.empty());
   convertFiles(opened, exportFormat);
   return 0;
 }

@@ -9,18 +9,20 @@
 #include <string_view>
 
 #include "common/platform.h"
+#include "common/text_form.h"
 
 namespace bib::converter {
 
 inline constexpr std::size_t kNameLength = 20;
 
-// Returns the exit status of a normal end; a failed operation throws DosError.
-// An export format ("bibtex", "ris", "csljson") turns the records into its
-// entries; none writes the record file.
-int runConversion(const Platform& platform, std::string_view exportFormat = {});
+// Returns the exit status of a normal end; a failed operation throws DosError,
+// a UTF-8 file's bad bytes TextDataError. An export format ("bibtex", "ris",
+// "csljson") turns the records into its entries; none writes the record file.
+int runConversion(const Platform& platform, std::string_view exportFormat = {},
+                  const TextForm& form = {});
 
 // Names as `files` takes them: a batch run's operands, through OperandFiles.
 int runConversionBatch(Files& files, const std::string& inputPath, const std::string& outputPath,
-                       std::string_view exportFormat = {});
+                       std::string_view exportFormat = {}, const TextForm& form = {});
 
 }  // namespace bib::converter

@@ -34,4 +34,12 @@ bool convertLine(LineString& line, RecordFile& records) {
   return true;
 }
 
+void convertLines(TextReader& bibliography, RecordFile& records) {
+  LineString line;
+  do {
+    bibliography.readLine(line);
+    convertLine(line, records);
+  } while (!bibliography.atEnd());
+}
+
 }  // namespace bib::converter

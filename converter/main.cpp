@@ -14,15 +14,17 @@ int main(int argc, char** argv) {
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const bib::CommandLine& line = std::get<bib::CommandLine>(parsed);
 
+  const bib::TextForm form{.utf8 = line.utf8};
   bib::SystemPlatform system;
   const bib::Platform platform = system.platform();
   if (!line.batch()) {
-    return bib::runGuarded(platform.console,
-                           [&] { return bib::converter::runConversion(platform, line.exportFormat); });
+    return bib::runGuarded(platform.console, info.name, [&] {
+      return bib::converter::runConversion(platform, line.exportFormat, form);
+    });
   }
   bib::OperandFiles files(platform.files);
   return bib::runBatchGuarded(info.name, [&] {
     return bib::converter::runConversionBatch(files, line.operands[0], line.operandOr(1, "-"),
-                                              line.exportFormat);
+                                              line.exportFormat, form);
   });
 }

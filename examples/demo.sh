@@ -6,6 +6,7 @@
 #   4. quenjoin  bibliography.bib + new-references.bib -> merged.bib
 #   5. quendral --to=bibtex|ris|csljson bibliography.bib -> the exports, and
 #      where pandoc is installed, its CSL JSON rendered by pandoc --citeproc
+#   6. all three with --utf8 on a UTF-8 file with LF line ends
 # The files are left in out/demo/; what is shown here is transcoded from code
 # page 850 to UTF-8 for the terminal, the files themselves stay as written.
 # Usage: sh examples/demo.sh [build folder]
@@ -127,6 +128,27 @@ if command -v pandoc >/dev/null 2>&1; then
       grep "^$who" | wrap "    now "
   done
 fi
+echo
+
+echo "== 6. --utf8: a Linux editor's file through all three programs"
+# The main bibliography as a Linux editor would hold it, and the Linux file's
+# references converted, formatted back and merged into it.
+show <bibliography.bib >bibliography.txt
+cp "$root/examples/linux-bibliography.txt" .
+for step in "quendral linux-bibliography.txt linux.ibd" "dralquen linux.ibd linux-entries.txt" \
+  "quenjoin bibliography.txt linux-entries.txt linux-merged.txt"; do
+  set -- $step
+  program=$1
+  shift
+  "$bin/$program" --utf8 "$@" || { echo "demo: $program --utf8 failed" >&2; exit 1; }
+done
+echo "   $(grep -c -v '^$' linux-entries.txt) references in Czech, Polish, Hungarian, German, Greek"
+echo "   and Russian, the typographic dash of a page range read as \"-\". A record and two entries:"
+awk '/^AU:G/ { on = 1 } on { print "    " $0 } on && /^«PG»/ { exit }' linux.ibd
+grep -e '^Gödel' -e '^Καζαντζάκης' linux-entries.txt | wrap "    "
+echo "   In the merged file Čapek sorts under C, and the Greek entry after every Latin one:"
+grep -v '^$' linux-merged.txt | grep -n -e '^Čapek' -e '^Καζαντζάκης' -e '^Zwaan' |
+  sed -E -e 's/^(([^ ]+ ){5}).*/\1.../' -e 's/^/    line /'
 echo
 
 echo "The files are in $out (what each program showed is in screens/):"

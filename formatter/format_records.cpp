@@ -10,6 +10,8 @@ namespace bib::formatter {
 void formatRecords(TextReader& records, TextWriter& bibliography) {
   RecordBuffer record;
   do {
+    // A UTF-8 record's stand-ins must last until its entry is written.
+    records.beginRecord();
     gatherRecord(records, record);
     chooseLayouts(record);
     writeEntry(record, bibliography);

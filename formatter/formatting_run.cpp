@@ -5,9 +5,11 @@
 
 #include "common/banner.h"
 #include "common/dialogue.h"
+#include "common/stand_in_decoding.h"
 #include "common/text_reader.h"
 #include "exporter/record_export.h"
 #include "formatter/format_records.h"
+#include "formatter/program_info.h"
 
 namespace bib::formatter {
 namespace {
@@ -32,13 +34,17 @@ struct FormattingFiles {
 // The input is opened before the output is created: a name that cannot be
 // read replaces no file, and an output named like the input is written
 // beside it until the end.
-FormattingFiles openFiles(Files& files, const std::string& inputPath,
-                          const std::string& outputPath) {
+// An export writes UTF-8 of its own, so only a bibliography is set up as
+// UTF-8.
+FormattingFiles openFiles(Files& files, const std::string& inputPath, const std::string& outputPath,
+                          const TextForm& form, bool exporting) {
   FormattingFiles opened;
   opened.input = files.openInput(inputPath);
+  prepareInput(*opened.input, kProgramInfo.name, inputPath, form);
   CreateOptions protect;
   if (opened.input->identity()) protect.inputs.push_back(*opened.input->identity());
   opened.output = files.createOutput(outputPath, protect);
+  if (!exporting) prepareOutput(*opened.output, form, opened.input->reader().standIns());
   return opened;
 }
 
@@ -55,8 +61,38 @@ void copyLines(TextReader& input, TextWriter& out) {
   }
 }
 
+// The export of a UTF-8 record file: each record's lines share one map of
+// stand-ins, and the record is exported at its record-end line, before the
+// map is given to the next one. A long line goes in its code page form too.
+void exportUtf8Records(TextReader& input, exporter::Format format, TextWriter& out) {
+  const StandInDecoding decoding(*input.standIns());
+  exporter::RecordExport exported(format, out, decoding);
+  TextWriter& records = exported.records();
+  LineString line;
+  input.beginRecord();
+  while (!input.atEnd()) {
+    input.read(line);
+    const bool recordEnd = line.at(1) == 0xAE;
+    for (;;) {
+      records.write(line.view());
+      if (!line.full()) break;
+      input.read(line);
+    }
+    records.lineEnd();
+    input.skipLineEnd();
+    if (recordEnd) {
+      records.flush();
+      input.beginRecord();
+    }
+  }
+  exported.finish();
+}
+
 void formatFiles(FormattingFiles& files, std::string_view exportFormat) {
-  if (const auto format = exporter::parseFormat(exportFormat)) {
+  const auto format = exporter::parseFormat(exportFormat);
+  if (format && files.input->reader().readsUtf8()) {
+    exportUtf8Records(files.input->reader(), *format, files.output->writer());
+  } else if (format) {
     exporter::RecordExport exported(*format, files.output->writer());
     copyLines(files.input->reader(), exported.records());
     exported.finish();
@@ -69,7 +105,7 @@ void formatFiles(FormattingFiles& files, std::string_view exportFormat) {
 
 }  // namespace
 
-int runFormatting(const Platform& platform, std::string_view exportFormat) {
+int runFormatting(const Platform& platform, std::string_view exportFormat, const TextForm& form) {
   Console& console = platform.console;
   console.clearScreen();
   console.emptyLines(1);
@@ -84,7 +120,8 @@ int runFormatting(const Platform& platform, std::string_view exportFormat) {
   console.write("Working...");
   console.flush();
 
-  FormattingFiles files = openFiles(platform.files, inputName.path, outputName.path);
+  FormattingFiles files =
+      openFiles(platform.files, inputName.path, outputName.path, form, !exportFormat.empty());
   formatFiles(files, exportFormat);
   console.emptyLines(3);
   console.write("Ready! Results are written in file: ");
@@ -96,8 +133,8 @@ int runFormatting(const Platform& platform, std::string_view exportFormat) {
 }
 
 int runFormattingBatch(Files& files, const std::string& inputPath, const std::string& outputPath,
-                       std::string_view exportFormat) {
-  FormattingFiles opened = openFiles(files, inputPath, outputPath);
+                       std::string_view exportFormat, const TextForm& form) {
+  FormattingFiles opened = openFiles(files, inputPath, outputPath, form, !exportFormat.empty());
   formatFiles(opened, exportFormat);
   return 0;
 }

@@ -15,21 +15,23 @@ int main(int argc, char** argv) {
   if (const int* status = std::get_if<int>(&parsed)) return *status;
   const bib::CommandLine& line = std::get<bib::CommandLine>(parsed);
 
+  const bib::TextForm form{.utf8 = line.utf8};
   bib::SystemPlatform system;
   const bib::Platform platform = system.platform();
   bib::StandardError diagnostics(info.name);
   if (!line.batch()) {
-    return bib::runGuarded(platform.console,
-                           [&] { return bib::merger::runMerge(platform, diagnostics); });
+    return bib::runGuarded(platform.console, info.name,
+                           [&] { return bib::merger::runMerge(platform, diagnostics, form); });
   }
   bib::OperandFiles files(platform.files);
   if (line.check) {
     return bib::runBatchGuarded(info.name, [&] {
-      return bib::merger::runOrderCheck(files, diagnostics, line.operands[0], line.operands[1]);
+      return bib::merger::runOrderCheck(files, diagnostics, line.operands[0], line.operands[1],
+                                         form);
     });
   }
   return bib::runBatchGuarded(info.name, [&] {
     return bib::merger::runMergeBatch(files, diagnostics, line.operands[0], line.operands[1],
-                                      line.operandOr(2, "-"));
+                                      line.operandOr(2, "-"), form);
   });
 }

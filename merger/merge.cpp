@@ -1,8 +1,10 @@
 #include "merger/merge.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "merger/base_letters.h"
 #include "merger/entry_order.h"
 #include "merger/key_order.h"
 #include "merger/merge_entry.h"
@@ -28,19 +30,32 @@ constexpr int kCopyingSeparatorLimit = 15;
 }
 
 // An entry to be placed: keyed, and its order noted until the file's order
-// first breaks; after that the file has nothing more to tell.
-bool readKeyedEntry(EntryFile& file) {
+// first breaks; after that the file has nothing more to tell. An entry of a
+// UTF-8 file is keyed with its line's stand-ins, which live in its reader
+// until the next read; baseLetters is there for such files.
+bool readKeyedEntry(EntryFile& file, BaseLetters* baseLetters) {
   if (!readEntry(file, kMergingSeparatorLimit)) return false;
-  makeKeyWithoutCopy(file.entry());
+  if (const StandIns* standIns = file.reader.standIns()) [[unlikely]] {
+    makeKey(file.entry(), *standIns, *baseLetters);
+  } else {
+    makeKeyWithoutCopy(file.entry());
+  }
   if (!file.outOfOrder && keySortsBeforePrevious(file)) noteOutOfOrder(file);
   return true;
 }
 
 // An entry of a copied rest: never keyed for the merge, so its order is
-// told from the texts wherever they can tell it.
-bool readCopiedEntry(EntryFile& file, int separatorLimit) {
+// told from the texts wherever they can tell it. A UTF-8 entry's key needs
+// its line's stand-ins, which are there only now: it is keyed at once.
+bool readCopiedEntry(EntryFile& file, int separatorLimit, BaseLetters* baseLetters) {
   if (!readEntry(file, separatorLimit)) return false;
-  if (!file.outOfOrder && sortsBeforePrevious(file)) noteOutOfOrder(file);
+  if (file.outOfOrder) return true;
+  if (baseLetters) [[unlikely]] {
+    makeKey(file.entry(), *file.reader.standIns(), *baseLetters);
+    if (keySortsBeforePrevious(file)) noteOutOfOrder(file);
+    return true;
+  }
+  if (sortsBeforePrevious(file)) noteOutOfOrder(file);
   return true;
 }
 
@@ -57,22 +72,25 @@ template <typename Write>
 InputOrder mergeInOrder(TextReader& mainFile, TextReader& newFile, Write write) {
   EntryFile mains(mainFile);
   EntryFile news(newFile);
-  bool hasPendingNew = readKeyedEntry(news);
+  std::optional<BaseLetters> utf8Letters;
+  if (mainFile.readsUtf8() || newFile.readsUtf8()) utf8Letters.emplace();
+  BaseLetters* const baseLetters = utf8Letters ? &*utf8Letters : nullptr;
+  bool hasPendingNew = readKeyedEntry(news, baseLetters);
   while (hasPendingNew) {
-    if (!readKeyedEntry(mains)) {
+    if (!readKeyedEntry(mains, baseLetters)) {
       // The main file ran out first: the pending entry and all after it.
       write(news);
-      while (readCopiedEntry(news, kMergingSeparatorLimit)) write(news);
+      while (readCopiedEntry(news, kMergingSeparatorLimit, baseLetters)) write(news);
       return {mains.outOfOrder, news.outOfOrder};
     }
     // Equal keys leave the new entry pending, so the main entry goes first.
     while (hasPendingNew && sortsBefore(news, mains)) {
       write(news);
-      hasPendingNew = readKeyedEntry(news);
+      hasPendingNew = readKeyedEntry(news, baseLetters);
     }
     write(mains);
   }
-  while (readCopiedEntry(mains, kCopyingSeparatorLimit)) write(mains);
+  while (readCopiedEntry(mains, kCopyingSeparatorLimit, baseLetters)) write(mains);
   return {mains.outOfOrder, news.outOfOrder};
 }
 

@@ -9,6 +9,7 @@
 #include "common/dos_error.h"
 #include "merger/merge.h"
 #include "merger/order_report.h"
+#include "merger/program_info.h"
 
 namespace bib::merger {
 namespace {
@@ -83,7 +84,7 @@ std::string givenName(const FileName& name) { return name.path.empty() ? "-" : n
 
 }  // namespace
 
-int runMerge(const Platform& platform, Diagnostics& diagnostics) {
+int runMerge(const Platform& platform, Diagnostics& diagnostics, const TextForm& form) {
   Console& console = platform.console;
   console.clearScreen();
   showBanner(console);
@@ -103,6 +104,7 @@ int runMerge(const Platform& platform, Diagnostics& diagnostics) {
       askName(console, "Filename of new (merged) bibliography: ", kNameLength);
   const auto mergedFile = platform.files.createOutput(
       mergedName.path, protectingOptions(*mainFile.file, *newFile.file));
+  prepareOutput(*mergedFile, form);
   mergedFile->writer().lineEnd();
 
   console.emptyLines(2);
@@ -112,6 +114,11 @@ int runMerge(const Platform& platform, Diagnostics& diagnostics) {
   if (declined(console.readLine())) return 0;
   console.emptyLines(2);
   console.flush();
+
+  // Only now, with every answer read, may a look at the start of an input
+  // read on from a standard input that the answers share.
+  prepareInput(*mainFile.file, kProgramInfo.name, mainName.path, form);
+  prepareInput(*newFile.file, kProgramInfo.name, newName.path, form);
 
   const InputOrder order = mergeFiles(*mainFile.file, *newFile.file, *mergedFile);
   console.clearScreen();
@@ -126,11 +133,15 @@ int runMerge(const Platform& platform, Diagnostics& diagnostics) {
 }
 
 int runMergeBatch(Files& files, Diagnostics& diagnostics, const std::string& mainOperand,
-                  const std::string& newOperand, const std::string& mergedOperand) {
+                  const std::string& newOperand, const std::string& mergedOperand,
+                  const TextForm& form) {
   const auto mainFile = files.openInput(mainOperand);
+  prepareInput(*mainFile, kProgramInfo.name, mainOperand, form);
   const auto newFile = files.openInput(newOperand);
+  prepareInput(*newFile, kProgramInfo.name, newOperand, form);
   const auto mergedFile =
       files.createOutput(mergedOperand, protectingOptions(*mainFile, *newFile));
+  prepareOutput(*mergedFile, form);
   mergedFile->writer().lineEnd();
   const InputOrder order = mergeFiles(*mainFile, *newFile, *mergedFile);
   warnOfOrder(diagnostics, {mainOperand, newOperand}, order, localeIsUtf8());
@@ -138,9 +149,11 @@ int runMergeBatch(Files& files, Diagnostics& diagnostics, const std::string& mai
 }
 
 int runOrderCheck(Files& files, Diagnostics& diagnostics, const std::string& mainOperand,
-                  const std::string& newOperand) {
+                  const std::string& newOperand, const TextForm& form) {
   const auto mainFile = files.openInput(mainOperand);
+  prepareInput(*mainFile, kProgramInfo.name, mainOperand, form);
   const auto newFile = files.openInput(newOperand);
+  prepareInput(*newFile, kProgramInfo.name, newOperand, form);
   const InputOrder order = checkInputOrder(mainFile->reader(), newFile->reader());
   mainFile->close();
   newFile->close();

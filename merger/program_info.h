@@ -17,6 +17,10 @@ inline constexpr ProgramInfo kProgramInfo{
     "input files are never changed, even when the merged file is given the name\n"
     "of one of them.\n"
     "\n"
+    "With --utf8 all three files are Linux text files: UTF-8, a line ending at\n"
+    "LF, CR LF or CR. Every entry is written as it was read; a Latin letter that\n"
+    "code page 850 lacks sorts as its base letter.\n"
+    "\n"
     "With MAIN and NEW, a batch run: the merged bibliography goes to OUTPUT (an\n"
     "existing file is replaced once the merge is complete), or to the standard\n"
     "output when OUTPUT is omitted or \"-\"; MAIN or NEW \"-\" is the standard\n"
@@ -38,19 +42,22 @@ inline constexpr ProgramInfo kProgramInfo{
     "\n"
     "      --check    only read MAIN and NEW, tell the first entry out of order\n"
     "                 in each on the standard error and write nothing\n"
+    "  -u, --utf8     read and write UTF-8 text files with LF line ends\n"
     "  -h, --help     show this help and end\n"
     "  -V, --version  show the version and end\n"
     "\n"
     "Examples:\n"
     "  quenjoin main.bib new.bib merged.bib\n"
+    "  quenjoin --utf8 main.txt new.txt merged.txt\n"
     "  printf 'main.bib\\nnew.bib\\nmerged.bib\\nY\\n' | quenjoin\n"
     "  quenjoin --check main.bib new.bib && quenjoin main.bib new.bib merged.bib\n"
     "\n"
     "Exit status: 0, after a warning too; with --check, 0 when both inputs are\n"
     "in order and 1 when either is not; 64 for a command line it does not take;\n"
-    "or the DOS error number of a file that could not be opened, created, read\n"
-    "or written (2, 3, 4, 5, 100, 101).\n"
+    "65 for a file read with --utf8 that is not UTF-8; or the DOS error number\n"
+    "of a file that could not be opened, created, read or written (2, 3, 4, 5,\n"
+    "100, 101).\n"
     "Manual: man quenjoin\n",
-    2, 3, {}, true};
+    2, 3, {}, true, true};
 
 }  // namespace bib::merger

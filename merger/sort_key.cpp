@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include "merger/accent_table.h"
 
@@ -35,6 +37,42 @@ void takeOffAccents(LineString& key, int wordEnd) {
   for (int pos = 1; pos <= wordEnd; ++pos) {
     key.set(pos, kPlainLetter[static_cast<unsigned char>(key.at(pos))]);
   }
+}
+
+void plainFirstWord(MergeEntry& entry) {
+  entry.keyIsText = false;
+  LineString& key = entry.key;
+  key.assign(entry.text.view());
+  const FirstWord word = firstWordOf(key);
+  if (word.isAccented) takeOffAccents(key, word.end);
+}
+
+void raiseFirstLetter(LineString& key) {
+  const int first = key.at(1);
+  if (first >= 'a' && first <= 'z') key.set(1, static_cast<unsigned char>(first - kCaseDistance));
+}
+
+// The marker of a character outside code page 850 that is no Latin letter:
+// the highest byte, then the character's code point in three bytes, so such
+// characters sort after every letter and among themselves by code point,
+// whatever bytes stood in for them in their lines.
+constexpr unsigned char kSpelledOutMark = 0xFF;
+
+void spellOutStandIns(LineString& key, const StandIns& standIns, BaseLetters& baseLetters) {
+  std::string spelled;
+  spelled.reserve(static_cast<std::size_t>(key.length()));
+  for (const char byte : key.view()) {
+    const char32_t character = standIns.characterOf(static_cast<unsigned char>(byte));
+    if (character == 0) {
+      spelled += byte;
+    } else if (const std::optional<unsigned char> base = baseLetters.of(character)) {
+      spelled += static_cast<char>(*base);
+    } else {
+      spelled += static_cast<char>(kSpelledOutMark);
+      for (const int shift : {16, 8, 0}) spelled += static_cast<char>((character >> shift) & 0xFF);
+    }
+  }
+  key.assign(spelled);
 }
 
 constexpr std::uint64_t kSpaces = 0x2020202020202020u;
@@ -77,13 +115,14 @@ void makeKeyWithoutCopy(MergeEntry& entry) {
 }
 
 void makeKey(MergeEntry& entry) {
-  entry.keyIsText = false;
-  LineString& key = entry.key;
-  key.assign(entry.text.view());
-  const FirstWord word = firstWordOf(key);
-  if (word.isAccented) takeOffAccents(key, word.end);
-  const int first = key.at(1);
-  if (first >= 'a' && first <= 'z') key.set(1, static_cast<unsigned char>(first - kCaseDistance));
+  plainFirstWord(entry);
+  raiseFirstLetter(entry.key);
+}
+
+void makeKey(MergeEntry& entry, const StandIns& standIns, BaseLetters& baseLetters) {
+  plainFirstWord(entry);
+  if (!standIns.empty()) spellOutStandIns(entry.key, standIns, baseLetters);
+  raiseFirstLetter(entry.key);
 }
 
 std::strong_ordering compareKeys(std::string_view a, std::string_view b) {

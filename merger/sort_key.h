@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "common/line_string.h"
+#include "common/stand_ins.h"
+#include "merger/base_letters.h"
 #include "merger/merge_entry.h"
 
 namespace bib::merger {
@@ -27,5 +29,13 @@ std::strong_ordering compareKeys(std::string_view first, std::string_view second
 inline std::strong_ordering compareKeys(const LineString& first, const LineString& second) {
   return compareKeys(first.view(), second.view());
 }
+
+// The key of an entry read from a UTF-8 file, whose line holds the stand-ins
+// `standIns`: formed as above, except that before the first letter is raised
+// each stand-in of a Latin letter becomes its base letter, wherever in the
+// key it stands, and any other stand-in is spelt out as 0xFF and its code
+// point in three bytes, so the key sorts by compareKeys without the map.
+// Without stand-ins the key is the one above, byte for byte.
+void makeKey(MergeEntry& entry, const StandIns& standIns, BaseLetters& baseLetters);
 
 }  // namespace bib::merger

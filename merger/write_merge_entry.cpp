@@ -12,6 +12,8 @@ constexpr std::string_view kEntryEnd = "\r\n\r\n";
 
 void writeMergeEntry(EntryFile& file, TextWriter& out) {
   const MergeEntry& entry = file.entry();
+  // The stand-ins of a UTF-8 line are those of its own file's reader.
+  out.useStandIns(file.reader.standIns());
   // Nearly every entry is one piece: it goes out with its end under one test
   // of the room left.
   if (entry.continuation.empty()) {

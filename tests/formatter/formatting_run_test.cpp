@@ -39,7 +39,7 @@ std::string screenUntilWorking(const std::string& typedIn, const std::string& ty
 
 int run(FakePlatform& fake) {
   const Platform platform = fake.platform();
-  return runGuarded(platform.console, [&] { return runFormatting(platform); });
+  return runGuarded(platform.console, "dralquen", [&] { return runFormatting(platform); });
 }
 
 TEST(FormattingRun, FormatsEveryRecordAndEndsWithMessageAndTone) {
