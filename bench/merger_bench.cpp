@@ -44,6 +44,19 @@ void BM_MakeKey(benchmark::State& state) {
 }
 BENCHMARK(BM_MakeKey)->DenseRange(0, static_cast<int>(std::size(kSampleEntries)) - 1);
 
+// The merge's own keying, which leaves a key equal to its text in the text.
+void BM_MakeKeyWithoutCopy(benchmark::State& state) {
+  const SampleEntry& sample = kSampleEntries[state.range(0)];
+  MergeEntry entry;
+  entry.text.assign(sample.text);
+  for (auto _ : state) {
+    makeKeyWithoutCopy(entry);
+    benchmark::DoNotOptimize(entry.sortKey());
+  }
+  state.SetLabel(sample.name);
+}
+BENCHMARK(BM_MakeKeyWithoutCopy)->DenseRange(0, static_cast<int>(std::size(kSampleEntries)) - 1);
+
 // Keys that part at their first byte, in their first word and only near
 // their end: the comparison's cost grows with the prefix they share.
 struct KeyPair {

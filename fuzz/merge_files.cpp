@@ -61,11 +61,20 @@ void checkKey(const merger::MergeEntry& entry) {
   require(again.key == entry.key, "the key of a key is itself");
 }
 
+// The key the merge forms without a copy is the plain one.
+void checkKeyWithoutCopy(const merger::MergeEntry& keyed) {
+  merger::MergeEntry entry;
+  entry.text = keyed.text;
+  merger::makeKeyWithoutCopy(entry);
+  require(entry.sortKey() == keyed.key.view(), "the key without a copy is the plain key");
+}
+
 LineString keyOf(std::string_view line) {
   merger::MergeEntry entry;
   entry.text.assign(line);
   merger::makeKey(entry);
   checkKey(entry);
+  checkKeyWithoutCopy(entry);
   return entry.key;
 }
 

@@ -12,8 +12,8 @@ namespace bib::merger {
 
 // Both keys already formed, as they are for the entries the merge places.
 inline bool keySortsBeforePrevious(const EntryFile& file) {
-  const std::string_view later = file.entry().key.view();
-  const std::string_view earlier = file.previous().key.view();
+  const std::string_view later = file.entry().sortKey();
+  const std::string_view earlier = file.previous().sortKey();
   return key_order::partingOf(later, earlier).firstBefore;
 }
 

@@ -6,6 +6,7 @@
 
 #include "merger/base_letters.h"
 #include "merger/entry_order.h"
+#include "merger/key_order.h"
 #include "merger/merge_entry.h"
 #include "merger/read_entry.h"
 #include "merger/sort_key.h"
@@ -37,7 +38,7 @@ bool readKeyedEntry(EntryFile& file, BaseLetters* baseLetters) {
   if (const StandIns* standIns = file.reader.standIns()) [[unlikely]] {
     makeKey(file.entry(), *standIns, *baseLetters);
   } else {
-    makeKey(file.entry());
+    makeKeyWithoutCopy(file.entry());
   }
   if (!file.outOfOrder && keySortsBeforePrevious(file)) noteOutOfOrder(file);
   return true;
@@ -58,8 +59,10 @@ bool readCopiedEntry(EntryFile& file, int separatorLimit, BaseLetters* baseLette
   return true;
 }
 
+// Eight bytes at a time, inline: compareKeys, the plain order, costs a
+// library call for keys that mostly part in their first word.
 bool sortsBefore(const EntryFile& pending, const EntryFile& current) {
-  return compareKeys(pending.entry().key, current.entry().key) < 0;
+  return key_order::partingOf(pending.entry().sortKey(), current.entry().sortKey()).firstBefore;
 }
 
 // The one pass, with `write` given each entry in merged order before the next

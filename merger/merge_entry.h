@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "common/line_string.h"
@@ -18,8 +19,13 @@ struct MergeEntry {
   LineString text;
   // The next 255 bytes of the same line; empty unless `text` is full.
   LineString continuation;
-  // What the entry sorts by: `text` with the changes of makeKey.
+  // What the entry sorts by: `text` with the changes of makeKey. Unset
+  // when keyIsText.
   LineString key;
+  // makeKeyWithoutCopy found no byte to change: the key is `text` itself.
+  bool keyIsText = false;
+
+  std::string_view sortKey() const { return keyIsText ? text.view() : key.view(); }
 
   // A full continuation may be followed by more of the line, which is never
   // held: it stays in the file and is streamed out when the entry is written.

@@ -2,6 +2,7 @@
 // The sort key of an entry and the order of two keys.
 
 #include <compare>
+#include <string_view>
 
 #include "common/line_string.h"
 #include "common/stand_ins.h"
@@ -12,12 +13,22 @@ namespace bib::merger {
 
 // Forms entry.key from entry.text: the accents of the first word taken off
 // when it holds an accented letter, then a lower-case first letter a-z made
-// upper case. Only bytes of the first word change.
+// upper case. Only bytes of the first word change. The plain form, always
+// copying the text into entry.key.
 void makeKey(MergeEntry& entry);
+
+// The same key, left in entry.text where makeKey would change no byte: a
+// first word of bytes below 0x80 and no lower-case first letter, as most
+// entries have. Only then is keyIsText set; entry.sortKey() gives the key
+// either way.
+void makeKeyWithoutCopy(MergeEntry& entry);
 
 // Bytes compared as unsigned values from the first on; a key that is a
 // prefix of the other is the smaller.
-std::strong_ordering compareKeys(const LineString& first, const LineString& second);
+std::strong_ordering compareKeys(std::string_view first, std::string_view second);
+inline std::strong_ordering compareKeys(const LineString& first, const LineString& second) {
+  return compareKeys(first.view(), second.view());
+}
 
 // The key of an entry read from a UTF-8 file, whose line holds the stand-ins
 // `standIns`: formed as above, except that before the first letter is raised

@@ -14,6 +14,12 @@ void writeMergeEntry(EntryFile& file, TextWriter& out) {
   const MergeEntry& entry = file.entry();
   // The stand-ins of a UTF-8 line are those of its own file's reader.
   out.useStandIns(file.reader.standIns());
+  // Nearly every entry is one piece: it goes out with its end under one test
+  // of the room left.
+  if (entry.continuation.empty()) {
+    out.write(entry.text.view(), kEntryEnd);
+    return;
+  }
   out.write(entry.text.view());
   out.write(entry.continuation.view());
   // An entry is never cut: past its 510 bytes the line goes from the input
