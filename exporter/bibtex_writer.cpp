@@ -128,6 +128,12 @@ void BibtexWriter::pages(std::string_view cp850, const Decoding& decoding) {
     field("pages", range.first, decoding);
     return;
   }
+  // Page numbers are nearly always plain: then they go out as they are,
+  // neither decoded nor escaped after a copy.
+  if (isPlainText(range.first, PlainSet::bibtex) && isPlainText(range.last, PlainSet::bibtex)) {
+    out_.write("  pages = {", range.first, "--", range.last, "},\n");
+    return;
+  }
   built_.clear();
   decoding.appendUtf8(range.first, built_);
   built_.append("--");

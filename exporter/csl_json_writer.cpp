@@ -103,6 +103,18 @@ void CslJsonWriter::names(std::string_view field, const std::vector<std::string_
 void CslJsonWriter::pages(std::string_view cp850, const Decoding& decoding) {
   if (cp850.empty()) return;
   const PageRange range = splitPages(cp850);
+  // Page numbers are nearly always plain: then they go out as they are,
+  // neither decoded nor escaped after a copy.
+  if (isPlainText(range.first, PlainSet::json) && isPlainText(range.last, PlainSet::json)) {
+    if (range.first.empty() && range.last.empty()) return;
+    member("page");
+    if (range.last.empty()) {
+      out_.write("\"", range.first, "\"");
+    } else {
+      out_.write("\"", range.first, "-", range.last, "\"");
+    }
+    return;
+  }
   built_.clear();
   decoding.appendUtf8(range.first, built_);
   if (!range.last.empty()) {

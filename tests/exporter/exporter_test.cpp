@@ -197,6 +197,33 @@ TEST(Export, SpecialCharactersParseAndPrintAsTyped) {
   EXPECT_NE(exported(Format::ris, text).find("N1  - say \"hi\" tab\r\n"), std::string::npos);
 }
 
+// A page range whose numbers need no escaping is written without the
+// decoded copy the others take: both ways must give the same text.
+struct PagesCase {
+  std::string pages;
+  std::string bibtex;
+  std::string csl;
+};
+
+TEST(Export, PageRangesPlainOrNot) {
+  const std::vector<PagesCase> cases = {
+      {"12 - 19", "  pages = {12--19},\n", "\"page\": \"12-19\""},
+      {"-5", "  pages = {-5},\n", "\"page\": \"-5\""},
+      {"12-", "  pages = {12-},\n", "\"page\": \"12-\""},
+      {"ii_a--iv", "  pages = {ii\\_a--iv},\n", "\"page\": \"ii_a-iv\""},
+      {"\x81" "1-\x81" "2", "  pages = {ü1--ü2},\n", "\"page\": \"ü1-ü2\""},
+      {"\"7\"-9", "  pages = {\"7\"--9},\n", "\"page\": \"\\\"7\\\"-9\""},
+      {"3-{4}", "  pages = {3--\\{4\\}},\n", "\"page\": \"3-{4}\""},
+  };
+  for (const PagesCase& c : cases) {
+    const std::string text = record({"AU:Doe, J.", "ST:Pages", "YR:1999", "PG:" + c.pages});
+    const std::string bib = exported(Format::bibtex, text);
+    EXPECT_NE(bib.find(c.bibtex), std::string::npos) << c.pages << "\n" << bib;
+    const std::string csl = exported(Format::csljson, text);
+    EXPECT_NE(csl.find(c.csl), std::string::npos) << c.pages << "\n" << csl;
+  }
+}
+
 TEST(Export, EveryRecordGivesOneEntryEvenDamaged) {
   const std::string text = record({}) +  // nothing but the end line
                            record({"XX:unknown tag", "no tag at all"}) +  // notes, whole
