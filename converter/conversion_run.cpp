@@ -2,7 +2,7 @@
 
 #include "common/banner.h"
 #include "common/dialogue.h"
-#include "common/stand_in_decoding.h"
+#include "exporter/stand_in_decoding.h"
 #include "common/text_reader.h"
 #include "converter/convert_line.h"
 #include "converter/program_info.h"
@@ -50,7 +50,7 @@ ConversionFiles openFiles(Files& files, const std::string& inputPath, const std:
 // The export of a UTF-8 bibliography: each record is exported before the
 // next line is read, while the stand-ins of its line are still known.
 void exportUtf8Lines(TextReader& bibliography, exporter::Format format, TextWriter& out) {
-  const StandInDecoding decoding(*bibliography.standIns());
+  const exporter::StandInDecoding decoding(*bibliography.standIns());
   exporter::RecordExport exported(format, out, decoding);
   RecordFile records(exported.records());
   LineString line;

@@ -1,6 +1,7 @@
 #include "exporter/bibtex_writer.h"
 
 #include "exporter/clean_up.h"
+#include "exporter/plain_runs.h"
 
 namespace bib::exporter {
 namespace {
@@ -50,8 +51,15 @@ void BibtexWriter::write(const Entry& entry, std::string_view key, const Decodin
   out_.write("}\n\n");
 }
 
+// Most fields are plain text: one scan tells, and they go out as they are,
+// neither decoded nor escaped.
 void BibtexWriter::field(std::string_view name, std::string_view cp850, const Decoding& decoding) {
-  if (!cp850.empty()) utf8Field(name, value_.of(cp850, decoding));
+  if (cp850.empty()) return;
+  if (isPlainText(cp850, PlainSet::bibtex)) {
+    out_.write("  ", name, " = {", cp850, "},\n");
+    return;
+  }
+  utf8Field(name, value_.of(cp850, decoding));
 }
 
 void BibtexWriter::titleField(std::string_view name, std::string_view cp850,
@@ -59,6 +67,10 @@ void BibtexWriter::titleField(std::string_view name, std::string_view cp850,
   if (cp850.empty()) return;
   // The inner braces keep the case as typed: styles and pandoc would turn
   // "Französisch" into "französisch".
+  if (isPlainText(cp850, PlainSet::bibtex)) {
+    out_.write("  ", name, " = {{", cp850, "}},\n");
+    return;
+  }
   out_.write("  ", name, " = {{");
   escaper_.write(out_, value_.of(cp850, decoding));
   out_.write("}},\n");

@@ -3,7 +3,6 @@
 namespace bib::exporter {
 namespace {
 
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view withoutLast(std::string_view text, std::string_view marks) {
@@ -12,12 +11,6 @@ std::string_view withoutLast(std::string_view text, std::string_view marks) {
 }
 
 }  // namespace
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 std::string_view journalName(std::string_view text) {
   return trimmed(withoutLast(trimmed(text), ","));

@@ -10,8 +10,14 @@
 
 namespace bib::exporter {
 
-// Without blanks (or control bytes) at either end.
-std::string_view trimmed(std::string_view text);
+// Without blanks (or control bytes) at either end. Inline: every field
+// and every name passes through it, most with nothing to take away.
+inline std::string_view trimmed(std::string_view text) {
+  const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
 
 // "Journal of Memory," as the article writer leaves it: without the comma.
 std::string_view journalName(std::string_view text);

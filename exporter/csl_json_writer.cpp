@@ -1,6 +1,7 @@
 #include "exporter/csl_json_writer.h"
 
 #include "exporter/clean_up.h"
+#include "exporter/plain_runs.h"
 #include "exporter/text_escape.h"
 
 namespace bib::exporter {
@@ -52,8 +53,16 @@ void CslJsonWriter::member(std::string_view name) {
   firstMember_ = false;
 }
 
+// Most fields are plain text: one scan tells, and they go out as they are,
+// neither decoded nor escaped.
 void CslJsonWriter::field(std::string_view name, std::string_view cp850, const Decoding& decoding) {
-  if (!cp850.empty()) utf8Field(name, value_.of(cp850, decoding));
+  if (cp850.empty()) return;
+  if (isPlainText(cp850, PlainSet::json)) {
+    member(name);
+    out_.write("\"", cp850, "\"");
+    return;
+  }
+  utf8Field(name, value_.of(cp850, decoding));
 }
 
 void CslJsonWriter::utf8Field(std::string_view name, std::string_view utf8) {

@@ -22,11 +22,31 @@ Exporter::Exporter(Format format, TextWriter& out, const Decoding& decoding)
 void Exporter::begin() { writer_->begin(); }
 
 void Exporter::record(std::span<const std::string_view> lines) {
-  readEntry(lines, entry_);
-  const std::string_view key = keys_.keyOf(entry_, decoding_);
-  writer_->write(entry_, key, decoding_);
+  read(lines);
+  writeWaiting();
 }
 
-void Exporter::finish() { writer_->finish(); }
+void Exporter::read(std::span<const std::string_view> lines) {
+  Waiting& read = waiting_[(oldest_ + waitingCount_) % waiting_.size()];
+  readEntry(lines, read.entry);
+  keys_.baseKeyOf(read.entry, decoding_, read.baseKey);
+  if (++waitingCount_ == waiting_.size()) writeOldest();
+}
+
+void Exporter::writeWaiting() {
+  while (waitingCount_ > 0) writeOldest();
+}
+
+void Exporter::writeOldest() {
+  const Waiting& oldest = waiting_[oldest_];
+  writer_->write(oldest.entry, keys_.uniqueKey(oldest.baseKey), decoding_);
+  oldest_ = (oldest_ + 1) % waiting_.size();
+  --waitingCount_;
+}
+
+void Exporter::finish() {
+  writeWaiting();
+  writer_->finish();
+}
 
 }  // namespace bib::exporter

@@ -4,8 +4,10 @@
 // after the last. Every record gives exactly one entry, however damaged.
 // Memory stays fixed but for the keys already given out (KeySet).
 
+#include <array>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "common/text_writer.h"
@@ -28,12 +30,28 @@ class Exporter {
   void record(std::span<const std::string_view> lines);
   void finish();
 
+  // record() in two steps, for a caller with the next record at hand: the
+  // record read waits while the one before it is written, so the memory of
+  // its key's place in the key table is on its way meanwhile. read() writes
+  // the record before the one it reads, if it waits; writeWaiting() writes
+  // the one left. The lines' text must last until its record is written.
+  void read(std::span<const std::string_view> lines);
+  void writeWaiting();
+
   const KeySet& keys() const { return keys_.keys(); }
 
  private:
+  struct Waiting {
+    Entry entry;
+    std::string baseKey;
+  };
+  void writeOldest();
+
   std::unique_ptr<EntryWriter> writer_;
   const Decoding& decoding_;
-  Entry entry_;
+  std::array<Waiting, 2> waiting_;
+  std::size_t oldest_ = 0;
+  std::size_t waitingCount_ = 0;
   KeyMaker keys_;
 };
 

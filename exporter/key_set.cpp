@@ -1,5 +1,8 @@
 #include "exporter/key_set.h"
 
+#include <sys/mman.h>
+
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -8,6 +11,7 @@ namespace bib::exporter {
 namespace {
 
 constexpr std::size_t kFirstSlots = 1024;
+constexpr std::size_t kHugePage = 2 * 1024 * 1024;
 
 std::uint64_t hashOf(std::string_view key) {
   // FNV-1a: keys are short, and their last characters, the year and the
@@ -22,7 +26,20 @@ std::uint64_t hashOf(std::string_view key) {
 
 }  // namespace
 
-KeySet::KeySet() : slots_(kFirstSlots, 0) {}
+void KeySet::FreeBlock::operator()(void* block) const { std::free(block); }
+
+KeySet::Slots KeySet::newSlots(std::size_t count) {
+  const std::size_t bytes = count * sizeof(std::uint64_t);
+  const bool huge = bytes >= kHugePage;
+  void* block = huge ? std::aligned_alloc(kHugePage, bytes) : std::malloc(bytes);
+  if (block == nullptr) throw std::bad_alloc();
+  // Only a hint: without huge pages the table works the same, more slowly.
+  if (huge) ::madvise(block, bytes, MADV_HUGEPAGE);
+  std::memset(block, 0, bytes);
+  return Slots(static_cast<std::uint64_t*>(block));
+}
+
+KeySet::KeySet() : slots_(newSlots(kFirstSlots)), slotCount_(kFirstSlots) {}
 
 namespace {
 
@@ -34,7 +51,7 @@ std::uint32_t tagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash
 // The slot that holds `key`, or the empty one where it would go; the
 // search starts where the high half of the hash points.
 std::size_t KeySet::slotOf(std::string_view key, std::uint64_t hash) const {
-  const std::size_t mask = slots_.size() - 1;
+  const std::size_t mask = slotCount_ - 1;
   const std::uint32_t tag = tagOf(hash);
   for (std::size_t slot = tag & mask;; slot = (slot + 1) & mask) {
     const std::uint64_t held = slots_[slot];
@@ -53,6 +70,11 @@ std::string_view KeySet::keyAt(std::uint32_t ref) const {
   return {entry + kHeaderSize, static_cast<unsigned char>(entry[4])};
 }
 
+void KeySet::prefetch(std::string_view key) const {
+  if (key.size() > kMaxKeyLength) key = key.substr(0, kMaxKeyLength);
+  __builtin_prefetch(&slots_[tagOf(hashOf(key)) & (slotCount_ - 1)]);
+}
+
 KeySet::Inserted KeySet::insert(std::string_view key) {
   if (key.size() > kMaxKeyLength) key = key.substr(0, kMaxKeyLength);
   const std::uint64_t hash = hashOf(key);
@@ -60,7 +82,7 @@ KeySet::Inserted KeySet::insert(std::string_view key) {
   if (slots_[slot] != 0) {
     return {std::launder(reinterpret_cast<std::uint32_t*>(entryAt(refOf(slots_[slot])))), false};
   }
-  if (2 * (count_ + 1) > slots_.size()) {
+  if (2 * (count_ + 1) > slotCount_) {
     grow();
     slot = slotOf(key, hash);
   }
@@ -91,12 +113,15 @@ std::uint32_t KeySet::store(std::string_view key) {
 }
 
 void KeySet::grow() {
-  std::vector<std::uint64_t> old(slots_.size() * 2, 0);
+  Slots old = newSlots(slotCount_ * 2);
   old.swap(slots_);
-  const std::size_t mask = slots_.size() - 1;
+  const std::size_t oldCount = slotCount_;
+  slotCount_ *= 2;
+  const std::size_t mask = slotCount_ - 1;
   // Every key is new to the larger table, and the half of its hash that
   // the slot keeps is where it starts: no key is read again.
-  for (const std::uint64_t held : old) {
+  for (std::size_t k = 0; k < oldCount; ++k) {
+    const std::uint64_t held = old[k];
     if (held == 0) continue;
     std::size_t slot = static_cast<std::size_t>(held >> 32) & mask;
     while (slots_[slot] != 0) slot = (slot + 1) & mask;
@@ -105,7 +130,7 @@ void KeySet::grow() {
 }
 
 std::size_t KeySet::bytesHeld() const {
-  return chunks_.size() * kChunkSize + slots_.size() * sizeof(std::uint64_t);
+  return chunks_.size() * kChunkSize + slotCount_ * sizeof(std::uint64_t);
 }
 
 }  // namespace bib::exporter

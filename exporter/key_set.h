@@ -34,6 +34,10 @@ class KeySet {
   // Adds `key` (its first kMaxKeyLength bytes) unless it is there already.
   Inserted insert(std::string_view key);
 
+  // Sends for the memory of the slot where `key` would be found, so that
+  // an insert() a little later finds it in the cache.
+  void prefetch(std::string_view key) const;
+
   std::size_t size() const { return count_; }
   // Bytes held for the keys: the chunks and the table.
   std::size_t bytesHeld() const;
@@ -48,10 +52,20 @@ class KeySet {
   std::uint32_t store(std::string_view key);
   void grow();
 
+  // Memory of `size` bytes, zeroed; a large block is asked to live on huge
+  // pages, since the table is probed at random and every probe would
+  // otherwise miss the TLB as well as the cache.
+  struct FreeBlock {
+    void operator()(void* block) const;
+  };
+  using Slots = std::unique_ptr<std::uint64_t[], FreeBlock>;
+  static Slots newSlots(std::size_t count);
+
   std::vector<std::unique_ptr<char[]>> chunks_;
   std::size_t used_ = kChunkSize;  // in the last chunk; full before the first
   // 0 for an empty slot, else the hash's high half and 1 + the entry's place.
-  std::vector<std::uint64_t> slots_;
+  Slots slots_;
+  std::size_t slotCount_ = 0;
   std::size_t count_ = 0;
 };
 

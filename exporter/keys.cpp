@@ -23,6 +23,18 @@ void appendRepeatLetters(std::uint32_t n, std::string& out) {
 
 std::string_view KeyMaker::keyOf(const Entry& entry, const Decoding& decoding) {
   key_.clear();
+  appendBaseKey(entry, decoding);
+  return uniqueKey(key_);
+}
+
+void KeyMaker::baseKeyOf(const Entry& entry, const Decoding& decoding, std::string& base) {
+  key_.clear();
+  appendBaseKey(entry, decoding);
+  base.assign(key_);
+  given_.prefetch(base);
+}
+
+void KeyMaker::appendBaseKey(const Entry& entry, const Decoding& decoding) {
   appendNamePart(entry, decoding);
   if (key_.empty()) {
     utf8_.clear();
@@ -31,7 +43,11 @@ std::string_view KeyMaker::keyOf(const Entry& entry, const Decoding& decoding) {
   }
   if (key_.empty()) key_ = kNoNameOrTitle;
   appendYearPart(entry.year);
+}
 
+std::string_view KeyMaker::uniqueKey(std::string_view baseKey) {
+  // keyOf() hands its own base over.
+  if (baseKey.data() != key_.data()) key_.assign(baseKey);
   const KeySet::Inserted base = given_.insert(key_);
   if (base.isNew) return key_;
   // The base key's count says which letters come next; a key given out

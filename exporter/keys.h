@@ -26,10 +26,17 @@ class KeyMaker {
   // The entry's key, new in this maker's output; valid until the next call.
   std::string_view keyOf(const Entry& entry, const Decoding& decoding);
 
+  // keyOf() in two steps: the key as the entry makes it, before any letters
+  // for repeats, in `base`, whose place in the key table is sent for at
+  // once; then the key new in the output that it gives, as keyOf() does.
+  void baseKeyOf(const Entry& entry, const Decoding& decoding, std::string& base);
+  std::string_view uniqueKey(std::string_view base);
+
   // The keys given out so far (see KeySet for what they cost).
   const KeySet& keys() const { return given_; }
 
  private:
+  void appendBaseKey(const Entry& entry, const Decoding& decoding);
   void appendNamePart(const Entry& entry, const Decoding& decoding);
   bool firstName(std::string_view cp850, const Decoding& decoding, Name& name);
   void appendFirstFoldingWord(std::string_view utf8);

@@ -33,6 +33,15 @@ void appendSpacedInitials(std::string_view given, std::string& out) {
   }
 }
 
+// Whether appendSpacedInitials would put a blank into the given names.
+bool needsSpacedInitials(std::string_view given) {
+  for (std::size_t k = 0; k + 1 < given.size(); ++k) {
+    const char next = given[k + 1];
+    if (given[k] == '.' && (isAsciiLetter(next) || startsCharacterBeyondAscii(next))) return true;
+  }
+  return false;
+}
+
 // Where the trailing lower-case words of the given names begin ("T.A. van",
 // as the converter turns "T.A. van Dijk" round), or npos. Given names that
 // are all lower case stay given names.
@@ -79,12 +88,16 @@ bool NameReader::next(Name& name) {
 }
 
 bool NameReader::build(std::string_view segment, Name& name) {
+  // Most names hold no marker and need no blanks put in: they are read in
+  // place, and only the others are built in the scratch.
   std::string& unmarked = scratch_.unmarked;
-  std::string& built = scratch_.built;
-  unmarked.clear();
-  built.clear();
-  appendUnmarked(segment, unmarked);
-  const std::string_view text = trimmed(unmarked);
+  std::string_view text = segment;
+  if (segment.find('<') != std::string_view::npos) {
+    unmarked.clear();
+    appendUnmarked(segment, unmarked);
+    text = unmarked;
+  }
+  text = trimmed(text);
   if (text.empty()) return false;
 
   const std::size_t comma = text.find(',');
@@ -97,6 +110,12 @@ bool NameReader::build(std::string_view segment, Name& name) {
   }
 
   const std::size_t moved = movedParticleStart(given);
+  if (moved == std::string_view::npos && !needsSpacedInitials(given)) {
+    name = {false, surname, given};
+    return true;
+  }
+  std::string& built = scratch_.built;
+  built.clear();
   if (moved != std::string_view::npos) {
     built.append(given.substr(moved)).push_back(' ');
     given = trimmed(given.substr(0, moved));

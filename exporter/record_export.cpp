@@ -1,6 +1,10 @@
 #include "exporter/record_export.h"
 
 #include <algorithm>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "exporter/record_text.h"
 
@@ -12,6 +16,28 @@ constexpr char kRecordEndMark = '\xAE';
 // A few records of the converter's at a time.
 constexpr std::size_t kRecordBuffer = 4 * 1024;
 
+// Where the first CR LF at or after `from` begins, or npos. Lines are a few
+// dozen bytes: sixteen are tested at a time inline, which costs less than a
+// library search for each line.
+std::size_t findLineEnd(std::string_view text, std::size_t from) {
+  std::size_t at = from;
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  for (; at + 16 <= text.size(); at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    for (unsigned crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)));
+         crs != 0; crs &= crs - 1) {
+      const std::size_t end = at + static_cast<std::size_t>(std::countr_zero(crs));
+      if (end + 1 < text.size() && text[end + 1] == '\n') return end;
+    }
+  }
+#endif
+  for (; at + 1 < text.size(); ++at) {
+    if (text[at] == '\r' && text[at + 1] == '\n') return at;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 RecordExport::RecordExport(Format format, TextWriter& out, const Decoding& decoding)
@@ -19,36 +45,85 @@ RecordExport::RecordExport(Format format, TextWriter& out, const Decoding& decod
   exporter_.begin();
 }
 
+// Whole records are exported from the bytes as they were written; only the
+// unfinished record at their end is copied, to wait for the next bytes.
 void RecordExport::write(std::string_view data) {
-  // A CR that ended the bytes before may be the start of this line end.
-  std::size_t from = std::max(lineStart_, pending_.size() > 0 ? pending_.size() - 1 : 0);
-  pending_.append(data);
-  for (std::size_t end = pending_.find(kLineEndBytes, from); end != std::string::npos;
-       end = pending_.find(kLineEndBytes, from)) {
-    lineEnds_.push_back(end);
-    const bool recordEnd = end > lineStart_ && pending_[lineStart_] == kRecordEndMark;
-    from = lineStart_ = end + kLineEndBytes.size();
-    if (recordEnd) exportWholeRecord();
-  }
+  if (!pending_.empty()) data = completePending(data);
+  if (pending_.empty()) exportInPlace(data);
   if (pending_.size() - recordStart_ > kMaxRecordBytes) exportPending(pending_.size());
-  // What was exported goes once the bytes written have all been read.
   pending_.erase(0, recordStart_);
   lineStart_ -= std::min(lineStart_, recordStart_);
   for (std::size_t& end : lineEnds_) end -= recordStart_;
   recordStart_ = 0;
 }
 
+// Adds the bytes to the unfinished record a line at a time, up to the end
+// of the record; what follows it is returned.
+std::string_view RecordExport::completePending(std::string_view data) {
+  // A CR that ended the bytes before may be the start of this line end.
+  if (pending_.size() > lineStart_ && pending_.back() == '\r' && !data.empty() &&
+      data.front() == '\n') {
+    pending_.push_back('\n');
+    data.remove_prefix(1);
+    if (addLineEnd(pending_.size() - kLineEndBytes.size())) return data;
+  }
+  for (std::size_t end = findLineEnd(data, 0); end != std::string_view::npos;
+       end = findLineEnd(data, 0)) {
+    const std::size_t lineEnd = pending_.size() + end;
+    pending_.append(data.substr(0, end + kLineEndBytes.size()));
+    data.remove_prefix(end + kLineEndBytes.size());
+    if (addLineEnd(lineEnd)) return data;
+  }
+  pending_.append(data);
+  return {};
+}
+
+// Notes the end of a line of the unfinished record; at a record-end line,
+// exports the record and empties the room it took.
+bool RecordExport::addLineEnd(std::size_t end) {
+  lineEnds_.push_back(end);
+  const bool recordEnd = end > lineStart_ && pending_[lineStart_] == kRecordEndMark;
+  lineStart_ = end + kLineEndBytes.size();
+  if (!recordEnd) return false;
+  exportLines(pending_, 0);
+  exporter_.writeWaiting();
+  pending_.clear();
+  recordStart_ = lineStart_ = 0;
+  return true;
+}
+
+void RecordExport::exportInPlace(std::string_view data) {
+  std::size_t recordStart = 0;
+  std::size_t lineStart = 0;
+  for (std::size_t end = findLineEnd(data, lineStart); end != std::string_view::npos;
+       end = findLineEnd(data, lineStart)) {
+    lineEnds_.push_back(end);
+    const bool recordEnd = end > lineStart && data[lineStart] == kRecordEndMark;
+    lineStart = end + kLineEndBytes.size();
+    if (recordEnd) {
+      exportLines(data, recordStart);
+      recordStart = lineStart;
+    }
+  }
+  exporter_.writeWaiting();
+  pending_.assign(data.substr(recordStart));
+  for (std::size_t& end : lineEnds_) end -= recordStart;
+  lineStart_ = lineStart - recordStart;
+  recordStart_ = 0;
+}
+
 // The record's lines are known by their ends: they need no second search.
-void RecordExport::exportWholeRecord() {
+// The record is read, and waits to be written until the next one is read
+// or the caller has no more.
+void RecordExport::exportLines(std::string_view text, std::size_t recordStart) {
   lines_.clear();
-  std::size_t start = recordStart_;
+  std::size_t start = recordStart;
   for (const std::size_t end : lineEnds_) {
-    lines_.emplace_back(pending_.data() + start, end - start);
+    lines_.emplace_back(text.data() + start, end - start);
     start = end + kLineEndBytes.size();
   }
-  exporter_.record(lines_);
+  exporter_.read(lines_);
   lineEnds_.clear();
-  recordStart_ = lineStart_;
 }
 
 void RecordExport::exportPending(std::size_t end) {

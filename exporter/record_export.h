@@ -30,7 +30,10 @@ class RecordExport final : private ByteSink {
 
  private:
   void write(std::string_view data) override;
-  void exportWholeRecord();
+  std::string_view completePending(std::string_view data);
+  bool addLineEnd(std::size_t end);
+  void exportInPlace(std::string_view data);
+  void exportLines(std::string_view text, std::size_t recordStart);
   void exportPending(std::size_t end);
 
   Exporter exporter_;

@@ -1,6 +1,7 @@
 #include "exporter/ris_writer.h"
 
 #include "exporter/clean_up.h"
+#include "exporter/plain_runs.h"
 #include "exporter/text_escape.h"
 
 namespace bib::exporter {
@@ -54,8 +55,15 @@ void RisWriter::tagged(std::string_view tag, std::string_view utf8) {
   out_.write(kRisLineEnd);
 }
 
+// Most fields are plain text: one scan tells, and they go out as they are,
+// neither decoded nor looked at again.
 void RisWriter::field(std::string_view tag, std::string_view cp850, const Decoding& decoding) {
-  if (!cp850.empty()) tagged(tag, value_.of(cp850, decoding));
+  if (cp850.empty()) return;
+  if (isPlainText(cp850, PlainSet::ris)) {
+    out_.write(tag, "  - ", cp850, kRisLineEnd);
+    return;
+  }
+  tagged(tag, value_.of(cp850, decoding));
 }
 
 void RisWriter::names(std::string_view tag, const std::vector<std::string_view>& lists,

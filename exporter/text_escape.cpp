@@ -1,7 +1,6 @@
 #include "exporter/text_escape.h"
 
-#include <algorithm>
-#include <array>
+#include "exporter/plain_runs.h"
 
 namespace bib::exporter {
 namespace {
@@ -28,30 +27,17 @@ std::size_t sequenceAt(std::string_view text, std::size_t at) {
   return 0;
 }
 
-// The bytes a format writes as they are: printable ASCII but those it
-// marks in `specials`. Every other byte takes a closer look.
-using PlainBytes = std::array<bool, 256>;
-constexpr PlainBytes plainBytesBut(std::string_view specials) {
-  PlainBytes plain{};
-  for (std::size_t b = 0x20; b < 0x7F; ++b) plain[b] = true;
-  for (const char c : specials) plain[static_cast<unsigned char>(c)] = false;
-  return plain;
-}
-
 // Copies `text` to `out` in runs; `special(at)` gives what to write for the
 // ASCII byte at `at` in place of itself, or an empty view to keep it.
 template <typename Special>
-void writeSanitized(TextWriter& out, std::string_view text, const PlainBytes& plain,
-                    Special special) {
+void writeSanitized(TextWriter& out, std::string_view text, PlainSet plain, Special special) {
   std::size_t run = 0;
   std::size_t at = 0;
   const auto flushTo = [&](std::size_t end) { out.write(text.substr(run, end - run)); };
   while (at < text.size()) {
+    at = plainRunEnd(text, at, plain);
+    if (at == text.size()) break;
     const auto byte = static_cast<unsigned char>(text[at]);
-    if (plain[byte]) {
-      ++at;
-      continue;
-    }
     if (byte >= 0x80) {
       const std::size_t size = sequenceAt(text, at);
       if (size > 0) {
@@ -76,16 +62,11 @@ void writeSanitized(TextWriter& out, std::string_view text, const PlainBytes& pl
   flushTo(at);
 }
 
-constexpr PlainBytes kJsonPlain = plainBytesBut("\"\\");
-constexpr PlainBytes kRisPlain = plainBytesBut("");
-constexpr PlainBytes kBibtexPlain = plainBytesBut("{}\\%&$#_~^");
-constexpr PlainBytes kBibtexNamePlain = plainBytesBut("{}\\%&$#_~^,");
-
 }  // namespace
 
 void writeJsonString(TextWriter& out, std::string_view utf8) {
   out.put('"');
-  writeSanitized(out, utf8, kJsonPlain, [&](std::size_t at) -> std::string_view {
+  writeSanitized(out, utf8, PlainSet::json, [&](std::size_t at) -> std::string_view {
     switch (utf8[at]) {
       case '"': return "\\\"";
       case '\\': return "\\\\";
@@ -96,7 +77,7 @@ void writeJsonString(TextWriter& out, std::string_view utf8) {
 }
 
 void writeRisValue(TextWriter& out, std::string_view utf8) {
-  writeSanitized(out, utf8, kRisPlain, [](std::size_t) { return std::string_view{}; });
+  writeSanitized(out, utf8, PlainSet::ris, [](std::size_t) { return std::string_view{}; });
 }
 
 void BibtexEscaper::markPairedBraces(std::string_view utf8) {
@@ -114,15 +95,19 @@ void BibtexEscaper::markPairedBraces(std::string_view utf8) {
 }
 
 void BibtexEscaper::write(TextWriter& out, std::string_view utf8, bool inName) {
-  // find_first_of would search the text once for each brace.
-  const bool hasBraces =
-      std::any_of(utf8.begin(), utf8.end(), [](char c) { return c == '{' || c == '}'; });
-  if (hasBraces) markPairedBraces(utf8);
-  writeSanitized(out, utf8, inName ? kBibtexNamePlain : kBibtexPlain,
+  // The braces are paired only in the few texts that hold one, when the
+  // first is met.
+  bool marked = false;
+  const auto paired = [&](std::size_t at) {
+    if (!marked) markPairedBraces(utf8);
+    marked = true;
+    return paired_[at] != 0;
+  };
+  writeSanitized(out, utf8, inName ? PlainSet::bibtexName : PlainSet::bibtex,
                  [&](std::size_t at) -> std::string_view {
                    switch (utf8[at]) {
-                     case '{': return paired_[at] ? "\\{" : "\\textbraceleft{}";
-                     case '}': return paired_[at] ? "\\}" : "\\textbraceright{}";
+                     case '{': return paired(at) ? "\\{" : "\\textbraceleft{}";
+                     case '}': return paired(at) ? "\\}" : "\\textbraceright{}";
                      case '\\': return "\\textbackslash{}";
                      case '%': return "\\%";
                      case '&': return "\\&";

@@ -5,7 +5,7 @@
 
 #include "common/banner.h"
 #include "common/dialogue.h"
-#include "common/stand_in_decoding.h"
+#include "exporter/stand_in_decoding.h"
 #include "common/text_reader.h"
 #include "exporter/record_export.h"
 #include "formatter/format_records.h"
@@ -65,7 +65,7 @@ void copyLines(TextReader& input, TextWriter& out) {
 // stand-ins, and the record is exported at its record-end line, before the
 // map is given to the next one. A long line goes in its code page form too.
 void exportUtf8Records(TextReader& input, exporter::Format format, TextWriter& out) {
-  const StandInDecoding decoding(*input.standIns());
+  const exporter::StandInDecoding decoding(*input.standIns());
   exporter::RecordExport exported(format, out, decoding);
   TextWriter& records = exported.records();
   LineString line;

@@ -2,11 +2,13 @@
 // CSL JSON parses back as one array with an element for every record; the
 // BibTeX has one entry a record, each with its braces balanced; the RIS one
 // TY ... ER a record, every line a tag line. And the export does not depend
-// on where the record file's bytes were cut before they reached it.
+// on where the record file's bytes were cut before they reached it, nor on
+// whether the plain runs of its text are scanned by blocks or byte by byte.
 
 #include <string>
 #include <string_view>
 
+#include "exporter/plain_runs.h"
 #include "exporter/record_export.h"
 #include "exporter/record_text.h"
 #include "fuzz/fuzz_support.h"
@@ -95,6 +97,17 @@ void checkRis(std::string_view text, std::size_t records) {
   require(opened == records && closed == records, "one TY ... ER a record");
 }
 
+// The fast scan of plain runs agrees with the table at every place.
+void checkPlainRuns(std::string_view input) {
+  using exporter::PlainSet;
+  for (const PlainSet set : {PlainSet::json, PlainSet::ris, PlainSet::bibtex, PlainSet::bibtexName}) {
+    for (std::size_t at = 0; at < input.size() && at < 64; ++at) {
+      require(exporter::plainRunEnd(input, at, set) == exporter::plainRunEndByBytes(input, at, set),
+              "the plain runs end where the table ends them");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bib::fuzz
 
@@ -102,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   using namespace bib::fuzz;
   const std::string_view input = asText(data, size);
   const std::size_t records = recordCount(input);
+  checkPlainRuns(input);
 
   const std::string json = exportWhole(Format::csljson, input);
   require(JsonCheck::arrayLength(json) == records,

@@ -220,12 +220,15 @@ namespace bib::exporter::testing {
 namespace {
 
 // Records written in pieces of any size, a CR LF or a record cut between
-// two writes, export as the whole text does.
+// two writes, export as the whole text does; repeated keys get their
+// letters in the order of the records however many wait to be written.
 TEST(RecordExport, PiecesOfAnySizeExportAsTheWholeText) {
   const std::string text =
       kArticle + record({"AU:Ong, W.J.", "BT:Orality", "PL:London", "PR:Methuen", "YR:1982"}) +
-      "AU:Cut, A.\xFA\r\nST:cut off";
+      kArticle + kArticle + "AU:Cut, A.\xFA\r\nST:cut off";
   const std::string whole = exported(Format::bibtex, text);
+  EXPECT_LT(whole.find("{Fludernik1991ba,"), whole.find("{Fludernik1991bb,"));
+  EXPECT_NE(whole.find("{Fludernik1991bb,"), std::string::npos);
   for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{7}, text.size()}) {
     StringSink sink;
     TextWriter out(sink);

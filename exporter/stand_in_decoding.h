@@ -12,9 +12,9 @@
 #include "common/utf8.h"
 #include "exporter/decoding.h"
 
-namespace bib {
+namespace bib::exporter {
 
-class StandInDecoding final : public exporter::Decoding {
+class StandInDecoding final : public Decoding {
  public:
   explicit StandInDecoding(const StandIns& standIns) : standIns_(standIns) {}
 
@@ -38,4 +38,4 @@ class StandInDecoding final : public exporter::Decoding {
   const StandIns& standIns_;
 };
 
-}  // namespace bib
+}  // namespace bib::exporter

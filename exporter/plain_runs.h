@@ -1,0 +1,35 @@
+#pragma once
+// The runs of field text that a format writes as they are: printable ASCII
+// but the characters the format escapes. Most field text is one such run,
+// so the escaping looks at a byte of its own only where a run ends.
+
+#include <cstddef>
+#include <string_view>
+
+namespace bib::exporter {
+
+enum class PlainSet {
+  json,        // but " and backslash
+  ris,         // every printable ASCII byte
+  bibtex,      // but { } \ % & $ # _ ~ ^
+  bibtexName,  // those and the comma
+};
+
+// Whether `byte` is plain in `set`: the table every scan agrees with.
+bool isPlainByte(unsigned char byte, PlainSet set);
+
+// Where the run of plain bytes that starts at `at` ends: the first byte from
+// `at` on that is not plain, or text.size(). Sixteen bytes at a time.
+std::size_t plainRunEnd(std::string_view text, std::size_t at, PlainSet set);
+
+// Whether the whole text is plain in `set`: then it is ASCII, its own
+// UTF-8 in every decoding, and written as it is.
+inline bool isPlainText(std::string_view text, PlainSet set) {
+  return plainRunEnd(text, 0, set) == text.size();
+}
+
+// The same a byte at a time through the table, kept as the reference that
+// the tests and the fuzz target hold the fast scan to.
+std::size_t plainRunEndByBytes(std::string_view text, std::size_t at, PlainSet set);
+
+}  // namespace bib::exporter

@@ -1,0 +1,55 @@
+// The scan of plain runs, sixteen bytes at a time, against the byte at a
+// time table it replaces: every byte value, in every place of a block and
+// of the tail after the last whole block, for every format's set.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "exporter/plain_runs.h"
+
+namespace bib::exporter::testing {
+namespace {
+
+constexpr PlainSet kSets[] = {PlainSet::json, PlainSet::ris, PlainSet::bibtex,
+                              PlainSet::bibtexName};
+
+TEST(PlainRuns, EveryByteStopsTheScanWhereTheTableSays) {
+  for (const PlainSet set : kSets) {
+    for (int byte = 0; byte < 256; ++byte) {
+      for (std::size_t place = 0; place < 40; ++place) {
+        std::string text(40, 'a');
+        text[place] = static_cast<char>(byte);
+        for (const std::size_t from : {std::size_t{0}, std::size_t{3}, std::size_t{17}}) {
+          ASSERT_EQ(plainRunEnd(text, from, set), plainRunEndByBytes(text, from, set))
+              << static_cast<int>(set) << " byte " << byte << " at " << place << " from " << from;
+        }
+      }
+    }
+  }
+}
+
+// What each set lets through and what it stops at, as the formats escape.
+TEST(PlainRuns, EachFormatStopsAtWhatItEscapes) {
+  const struct {
+    PlainSet set;
+    std::string_view plain;
+    std::string_view stops;
+  } cases[] = {
+      {PlainSet::json, "{}%&$#_~^,'a Z09", "\"\\\x7F\x1F\x80\xFF"},
+      {PlainSet::ris, "{}%&$#_~^,'\"\\ ", "\t\r\n\x7F\xC3"},
+      {PlainSet::bibtex, "\"',.;:!?()[]<>@ aZ", "{}\\%&$#_~^\x01\xE9"},
+      {PlainSet::bibtexName, "\"'.;: aZ", "{}\\%&$#_~^,\x7F\xA0"},
+  };
+  for (const auto& c : cases) {
+    const std::string plain = std::string(c.plain) + std::string(c.plain);
+    EXPECT_EQ(plainRunEnd(plain, 0, c.set), plain.size()) << plain;
+    for (const char stop : c.stops) {
+      const std::string text = plain + stop + "tail";
+      EXPECT_EQ(plainRunEnd(text, 0, c.set), plain.size()) << static_cast<int>(stop);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bib::exporter::testing
