@@ -10,6 +10,8 @@
 // calls then give each line in its code page 850 form. The DOS reading pays
 // one test per call for it.
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -69,9 +71,39 @@ class TextReader {
     }
     skipRestOfLine();
   }
+  // read() and skipLineEnd() in one. A line that fits a line string and
+  // whose CR LF is already buffered, nearly every line, is copied straight
+  // from the buffer after one search for its CR.
   void readLine(LineString& into) {
+    if (!takeWholeLine(into)) readLinePlain(into);
+  }
+  // The same line by way of read() and skipLineEnd(), for any line.
+  void readLinePlain(LineString& into) {
     read(into);
     skipLineEnd();
+  }
+  // Takes the current line and its CR LF when the buffer holds both and the
+  // line fits `into`, then true; otherwise false, and nothing is taken. Never
+  // refills the buffer, nor fails in a UTF-8 reading: it just answers false.
+  bool takeWholeLine(LineString& into) {
+    if (utf8_) [[unlikely]] return false;
+    const unsigned char* next = input_.data();
+    const std::size_t available = input_.available();
+    if (available >= 2 && next[0] == kCarriageReturn && next[1] == kLineFeed) {
+      into.clear();
+      input_.advance(2);
+      return true;
+    }
+    // The CR must come before any Ctrl-Z, and its LF must be buffered too.
+    constexpr std::size_t kLongest = LineString::kCapacity;
+    const std::size_t searched = std::min(kLongest + 1, input_.availableBeforeEndOfText());
+    const void* cr = std::memchr(next, kCarriageReturn, searched);
+    if (cr == nullptr) return false;
+    const auto length = static_cast<std::size_t>(static_cast<const unsigned char*>(cr) - next);
+    if (length + 1 >= available || next[length + 1] != kLineFeed) return false;
+    into.assign({reinterpret_cast<const char*>(next), length});
+    input_.advance(length + 2);
+    return true;
   }
   // Streams the rest of the current line to `out`, leaving its line end.
   void copyRestOfLine(TextWriter& out);

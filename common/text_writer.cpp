@@ -29,6 +29,26 @@ constexpr std::array<Encoded, 256> kEncoded = [] {
 
 constexpr unsigned char kCarriageReturnByte = static_cast<unsigned char>(kLineEnd[0]);
 
+// What each byte becomes in a file: its UTF-8, but a CR nothing, as a line
+// read from a UTF-8 file never holds a CR of its own.
+constexpr std::array<Encoded, 256> kWritten = [] {
+  std::array<Encoded, 256> table = kEncoded;
+  table[kCarriageReturnByte].size = 0;
+  return table;
+}();
+
+// One byte in the file's form, into room kept for the longest character.
+[[gnu::always_inline]] inline std::size_t encodeByte(const StandIns* standIns, unsigned char byte,
+                                                     char* out) {
+  const char32_t character = standIns != nullptr ? standIns->characterOf(byte) : 0;
+  if (character != 0) [[unlikely]] return utf8::encode(character, out);
+  // All three bytes are copied whatever the size: the room is kept, and a
+  // fixed copy is one store.
+  const Encoded& encoded = kWritten[byte];
+  std::memcpy(out, encoded.bytes.data(), encoded.bytes.size());
+  return encoded.size;
+}
+
 }  // namespace
 
 // A plain run is copied as it is; any other byte is one character. The CR of
@@ -39,6 +59,14 @@ constexpr unsigned char kCarriageReturnByte = static_cast<unsigned char>(kLineEn
 void TextWriter::writeUtf8(std::string_view bytes) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t size = bytes.size();
+  // A short piece (a field's end mark and its line end) is not worth a
+  // vector test: each of its bytes goes through the table.
+  if (size < kShortPiece && capacity_ - used_ >= size * utf8::kMaxSequence) {
+    for (std::size_t k = 0; k < size; ++k) {
+      used_ += encodeByte(standIns_, data[k], buffer_.get() + used_);
+    }
+    return;
+  }
   std::size_t k = 0;
   while (k < size) {
     if (capacity_ - used_ < utf8::kMaxSequence) {
@@ -48,23 +76,16 @@ void TextWriter::writeUtf8(std::string_view bytes) {
         return;
       }
     }
-    char* out = buffer_.get() + used_;
-    const std::size_t plain = copyPlainRun(data + k, std::min(size - k, capacity_ - used_), out);
-    if (plain > 0) {
-      used_ += plain;
-      k += plain;
-      continue;
+    const std::size_t plain =
+        copyPlainRun(data + k, std::min(size - k, capacity_ - used_), buffer_.get() + used_);
+    used_ += plain;
+    k += plain;
+    // The bytes that stopped the run come in small groups (a field's end
+    // mark and its line end): each goes through the table up to the next
+    // plain byte, with no vector test between them.
+    while (k < size && !isPlainByte(data[k]) && capacity_ - used_ >= utf8::kMaxSequence) {
+      used_ += encodeByte(standIns_, data[k++], buffer_.get() + used_);
     }
-    const unsigned char byte = data[k++];
-    if (byte == kCarriageReturnByte) continue;
-    const char32_t character = standIns_ ? standIns_->characterOf(byte) : 0;
-    if (character != 0) [[unlikely]] {
-      used_ += utf8::encode(character, out);
-      continue;
-    }
-    const Encoded& encoded = kEncoded[byte];
-    std::memcpy(out, encoded.bytes.data(), encoded.bytes.size());
-    used_ += encoded.size;
   }
 }
 

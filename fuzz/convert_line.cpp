@@ -119,6 +119,27 @@ std::string convertEachLine(TextReader& bibliography, TextWriter& out, bool chec
   return all;
 }
 
+// Every line of the input as readLine() or readLinePlain() gives it through
+// a read buffer of `readSize`, each line with its length in front.
+std::string linesRead(std::string_view input, std::size_t readSize, bool plain) {
+  MemorySource source{std::string(input)};
+  BufferedInput buffered(source, readSize);
+  TextReader reader(buffered);
+  std::string all;
+  LineString line;
+  while (!reader.atEnd()) {
+    if (plain) {
+      reader.readLinePlain(line);
+    } else {
+      reader.readLine(line);
+    }
+    all += std::to_string(line.length());
+    all += ':';
+    all += line.view();
+  }
+  return all;
+}
+
 }  // namespace
 }  // namespace bib::fuzz
 
@@ -133,5 +154,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
       throughBuffers(input, oddBufferSize(size, 5), oddBufferSize(size, 6),
                      [](bib::TextReader& r, bib::TextWriter& w) { convertEachLine(r, w, false); });
   require(cut == checked, "the records do not depend on the buffer sizes");
+  // The lines taken straight from the buffer are those of the plain reading
+  // through a buffer of one byte, in which no line is ever whole.
+  const std::string plainLines = linesRead(input, 1, true);
+  require(linesRead(input, bib::BufferedInput::kDefaultCapacity, false) == plainLines,
+          "whole lines read as the plain reading reads them");
+  require(linesRead(input, oddBufferSize(size, 7), false) == plainLines,
+          "whole lines read as the plain reading reads them, across refills");
   return 0;
 }

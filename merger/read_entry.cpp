@@ -18,6 +18,13 @@ bool readEntry(EntryFile& file, int separatorLimit) {
   MergeEntry& entry = file.entry();
   while (!file.reader.atEnd()) {
     ++file.lineNumber;
+    // A line whose CR LF is buffered, nearly every one, is taken whole: no
+    // continuation, and nothing of it is left to pass.
+    if (file.reader.takeWholeLine(entry.text)) {
+      entry.continuation.clear();
+      if (entry.text.length() > separatorLimit) return true;
+      continue;
+    }
     file.reader.read(entry.text);
     if (entry.text.full()) {
       file.reader.read(entry.continuation);

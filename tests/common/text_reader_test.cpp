@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,15 +11,21 @@
 namespace bib {
 namespace {
 
-// Every line of `data` as readLine() gives it, up to the end test.
-std::vector<std::string> linesOf(const std::string& data, std::size_t bufferSize = 7) {
+// Every line of `data` as readLine() (or readLinePlain()) gives it, up to
+// the end test.
+std::vector<std::string> linesOf(const std::string& data, std::size_t bufferSize = 7,
+                                 bool plain = false) {
   MemorySource source(data);
   BufferedInput input(source, bufferSize);
   TextReader reader(input);
   std::vector<std::string> lines;
   LineString line;
   while (!reader.atEnd()) {
-    reader.readLine(line);
+    if (plain) {
+      reader.readLinePlain(line);
+    } else {
+      reader.readLine(line);
+    }
     lines.push_back(line.str());
   }
   return lines;
@@ -58,6 +65,29 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LongLineWithoutEnd", std::string(100000, 'x'), {std::string(255, 'x')}},
         ReadCase{"NulBytesAreData", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Lines taken whole from the buffer must be those of read() and
+// skipLineEnd(): random files of short and long lines, bare CRs and LFs and
+// Ctrl-Zs, through buffers that cut them at every place.
+TEST(TextReader, WholeLinesReadAsThePlainReading) {
+  std::mt19937 random(15);
+  const std::string pieces[] = {"\r\n", "\r", "\n", "\x1A", "a", "bc", std::string(40, 'd'),
+                                std::string(254, 'e'), std::string(255, 'f'), std::string(256, 'g')};
+  for (int file = 0; file < 200; ++file) {
+    std::string data;
+    const int count = static_cast<int>(random() % 40);
+    for (int i = 0; i < count; ++i) {
+      // Ctrl-Z is rare, so most files are read past their first lines.
+      std::size_t pick = random() % std::size(pieces);
+      if (pick == 3 && random() % 8 != 0) pick = 0;
+      data += pieces[pick];
+    }
+    const std::vector<std::string> plain = linesOf(data, 1, true);
+    for (std::size_t size : {1u, 2u, 3u, 7u, 64u, 255u, 256u, 257u, 258u, 1000u, 65536u}) {
+      EXPECT_EQ(linesOf(data, size), plain) << "file " << file << ", buffer " << size;
+    }
+  }
+}
 
 TEST(TextReader, ReadAtTheEndGivesAnEmptyLineAndNoFailure) {
   MemorySource source("only\r\n");
