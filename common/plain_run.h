@@ -47,6 +47,17 @@ inline std::size_t copyPlainRun(const unsigned char* from, std::size_t n, char* 
     const auto stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(block, first)));
     if (stops != 0) return k + static_cast<std::size_t>(std::countr_zero(stops));
   }
+  // The last few bytes of a text of sixteen or more are taken as the block
+  // that ends with them: the bytes it shares with the one before are copied
+  // again, the same, and only its stops from k on count.
+  if (k < n && n >= 16) {
+    const std::size_t last = n - 16;
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + last));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + last), block);
+    const auto stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(block, first))) >>
+                       (k - last);
+    return stops != 0 ? k + static_cast<std::size_t>(std::countr_zero(stops)) : n;
+  }
 #endif
   for (; k < n && isPlainByte(from[k]); ++k) to[k] = static_cast<char>(from[k]);
   return k;
