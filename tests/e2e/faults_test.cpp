@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <ostream>
 #include <set>
@@ -166,6 +167,38 @@ INSTANTIATE_TEST_SUITE_P(
                       // there needs the descriptor.
                       FaultCase{"MergerOutputNamesTheMain", &kMerger, "refs\nnew.txt\nrefs\nY\n", 4,
                                 kMergerLastPrompt + fatal("004", "2"), 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same limits in a batch run: the one line names the file that found
+// no descriptor, its DOS number is the status, and nothing is left behind.
+// `answers` holds the operands here, `screenEnd` the line.
+class BatchDescriptorLimit : public DescriptorLimit {};
+
+TEST_P(BatchDescriptorLimit, IsTooManyOpenFilesInOneLine) {
+  const FaultCase& c = GetParam();
+  const int limit = descriptorsAtStart() + c.filesOpened;
+  const ProcessResult run = runLaunched("prlimit --nofile=" + std::to_string(limit),
+                                        programPath(c.program->name), "", dir, c.answers);
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, c.screenEnd);
+  EXPECT_EQ(namesIn(dir), before);
+  EXPECT_EQ(readFile(dir / "refs"), c.program->input(3));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Opens, BatchDescriptorLimit,
+    ::testing::Values(
+        FaultCase{"ConverterOutput", &kConverter, "refs out", 4,
+                  batchLine(kConverter, "out", EMFILE), 1},
+        FaultCase{"FormatterOutput", &kFormatter, "refs out", 4,
+                  batchLine(kFormatter, "out", EMFILE), 1},
+        FaultCase{"MergerNewReferences", &kMerger, "refs new.txt out", 4,
+                  batchLine(kMerger, "new.txt", EMFILE), 1},
+        FaultCase{"MergerOutput", &kMerger, "refs new.txt out", 4,
+                  batchLine(kMerger, "out", EMFILE), 2},
+        FaultCase{"MergerOutputNamesTheMain", &kMerger, "refs new.txt refs", 4,
+                  batchLine(kMerger, "refs", EMFILE), 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class AccessDenied : public Fault {
