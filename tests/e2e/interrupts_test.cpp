@@ -201,6 +201,40 @@ INSTANTIATE_TEST_SUITE_P(Replacements, IgnoredInterrupt,
                                   signalName(info.param.signal);
                          });
 
+// A plain new output, which replaces nothing, is written in place: an
+// interrupted run leaves it as far as it got, a beginning of the result, as
+// cp leaves its copy.
+TEST(InterruptedNewOutput, StaysAsFarAsItGot) {
+  for (const ProgramRun* program : {&kConverter, &kFormatter, &kMerger}) {
+    const fs::path dir = freshDirectory(std::string("interrupt-new-output-") + program->name);
+    writeInputs(*program, dir, "refs", program == &kMerger ? 600000 : 150000);
+    std::vector<std::string> names{"refs"};
+    if (program == &kMerger) names.push_back("new.txt");
+    std::string arguments;
+    for (const std::string& name : names) arguments += name + " ";
+    ASSERT_EQ(runProgram(programPath(program->name), "", dir, {}, arguments + "complete").status,
+              0);
+    names.push_back("out");
+
+    BackgroundRun run(programPath(program->name), names, dir, "");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!(fs::exists(dir / "out") && fs::file_size(dir / "out") > 0) && run.running() &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(run.stop()) << program->name << " was done before the signal";
+    run.send(SIGINT);
+    const std::optional<int> status = run.wait();
+    ASSERT_TRUE(status.has_value()) << "still running";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGINT) << program->name;
+    const std::string partial = readFile(dir / "out");
+    const std::string complete = readFile(dir / "complete");
+    EXPECT_LT(partial.size(), complete.size()) << program->name;
+    EXPECT_TRUE(complete.starts_with(partial)) << program->name;
+    fs::remove_all(dir);
+  }
+}
+
 struct TerminalCase {
   Replacement replacement;
   std::vector<std::string> prompts;  // each answered by the next name, then Y
