@@ -32,10 +32,11 @@ bool holdsAndWord(std::string_view utf8) {
 
 }  // namespace
 
-void BibtexWriter::write(const Entry& entry, std::string_view key, const Decoding& decoding) {
+void BibtexWriter::write(const Entry& entry, const FirstName& keyName, std::string_view key,
+                   const Decoding& decoding) {
   out_.write("@", typeName(entry.kind), "{", key, ",\n");
-  names("author", entry.authorLists, decoding);
-  names("editor", entry.editorLists, decoding);
+  names("author", entry.authorLists, keyName, decoding);
+  names("editor", entry.editorLists, keyName, decoding);
   titleField("title", entry.title, decoding);
   titleField(entry.containerIsJournal ? "journal" : "booktitle", entry.container, decoding);
   field("volume", entry.volume, decoding);
@@ -84,9 +85,9 @@ void BibtexWriter::utf8Field(std::string_view name, std::string_view utf8) {
 }
 
 void BibtexWriter::names(std::string_view field, const std::vector<std::string_view>& lists,
-                         const Decoding& decoding) {
+                         const FirstName& keyName, const Decoding& decoding) {
   bool first = true;
-  forEachName(lists, decoding, lists_, scratch_, [&](const Name& name) {
+  forEachName(lists, keyName, decoding, lists_, scratch_, [&](const Name& name) {
     out_.write(first ? std::string_view("  ") : std::string_view(" and "));
     if (first) out_.write(field, " = {");
     first = false;

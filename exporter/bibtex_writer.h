@@ -11,14 +11,15 @@ namespace bib::exporter {
 class BibtexWriter : public EntryWriter {
  public:
   explicit BibtexWriter(TextWriter& out) : out_(out) {}
-  void write(const Entry& entry, std::string_view key, const Decoding& decoding) override;
+  void write(const Entry& entry, const FirstName& keyName, std::string_view key,
+             const Decoding& decoding) override;
 
  private:
   void field(std::string_view name, std::string_view cp850, const Decoding& decoding);
   void titleField(std::string_view name, std::string_view cp850, const Decoding& decoding);
   void utf8Field(std::string_view name, std::string_view utf8);
   void names(std::string_view field, const std::vector<std::string_view>& lists,
-             const Decoding& decoding);
+             const FirstName& keyName, const Decoding& decoding);
   void namePart(std::string_view utf8);
   void year(const Year& year, const Decoding& decoding);
   void pages(std::string_view cp850, const Decoding& decoding);

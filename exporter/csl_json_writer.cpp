@@ -24,14 +24,15 @@ void CslJsonWriter::begin() { out_.write("["); }
 
 void CslJsonWriter::finish() { out_.write(firstEntry_ ? "]\n" : "\n]\n"); }
 
-void CslJsonWriter::write(const Entry& entry, std::string_view key, const Decoding& decoding) {
+void CslJsonWriter::write(const Entry& entry, const FirstName& keyName, std::string_view key,
+                   const Decoding& decoding) {
   out_.write(firstEntry_ ? "\n  {" : ",\n  {");
   firstEntry_ = false;
   firstMember_ = true;
   utf8Field("id", key);
   utf8Field("type", typeName(entry.kind));
-  names("author", entry.authorLists, decoding);
-  names("editor", entry.editorLists, decoding);
+  names("author", entry.authorLists, keyName, decoding);
+  names("editor", entry.editorLists, keyName, decoding);
   field("title", entry.title, decoding);
   field("container-title", entry.container, decoding);
   field("volume", entry.volume, decoding);
@@ -72,9 +73,9 @@ void CslJsonWriter::utf8Field(std::string_view name, std::string_view utf8) {
 }
 
 void CslJsonWriter::names(std::string_view field, const std::vector<std::string_view>& lists,
-                          const Decoding& decoding) {
+                          const FirstName& keyName, const Decoding& decoding) {
   bool first = true;
-  forEachName(lists, decoding, lists_, scratch_, [&](const Name& name) {
+  forEachName(lists, keyName, decoding, lists_, scratch_, [&](const Name& name) {
     if (first) member(field);
     out_.write(first ? std::string_view("[\n      {") : std::string_view(",\n      {"));
     first = false;

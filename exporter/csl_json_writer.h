@@ -10,7 +10,8 @@ class CslJsonWriter : public EntryWriter {
  public:
   explicit CslJsonWriter(TextWriter& out) : out_(out) {}
   void begin() override;
-  void write(const Entry& entry, std::string_view key, const Decoding& decoding) override;
+  void write(const Entry& entry, const FirstName& keyName, std::string_view key,
+             const Decoding& decoding) override;
   void finish() override;
 
  private:
@@ -18,7 +19,7 @@ class CslJsonWriter : public EntryWriter {
   void field(std::string_view name, std::string_view cp850, const Decoding& decoding);
   void utf8Field(std::string_view name, std::string_view utf8);
   void names(std::string_view field, const std::vector<std::string_view>& lists,
-             const Decoding& decoding);
+             const FirstName& keyName, const Decoding& decoding);
   void issued(const Year& year, const Decoding& decoding);
   void pages(std::string_view cp850, const Decoding& decoding);
 

@@ -10,6 +10,7 @@
 #include "common/text_writer.h"
 #include "exporter/decoding.h"
 #include "exporter/entry.h"
+#include "exporter/first_name.h"
 #include "exporter/names.h"
 
 namespace bib::exporter {
@@ -20,7 +21,9 @@ class EntryWriter {
   // What comes before the first entry and after the last.
   virtual void begin() {}
   virtual void finish() {}
-  virtual void write(const Entry& entry, std::string_view key, const Decoding& decoding) = 0;
+  // `keyName` holds the first name of the entry's key names, read already.
+  virtual void write(const Entry& entry, const FirstName& keyName, std::string_view key,
+                     const Decoding& decoding) = 0;
 };
 
 // The UTF-8 of one piece of field text, held until the next piece.
@@ -38,12 +41,15 @@ class Utf8Text {
   std::string text_;
 };
 
-// Calls each(name) for every name of the lists, in order.
+// Calls each(name) for every name of the lists, in order. The list whose
+// first name `keyName` holds goes on from that name, decoded and read once.
 template <typename Each>
-void forEachName(const std::vector<std::string_view>& lists, const Decoding& decoding,
-                 Utf8Text& utf8, NameScratch& scratch, Each each) {
+void forEachName(const std::vector<std::string_view>& lists, const FirstName& keyName,
+                 const Decoding& decoding, Utf8Text& utf8, NameScratch& scratch, Each each) {
   for (const std::string_view list : lists) {
-    NameReader reader(utf8.of(list, decoding), scratch);
+    const bool readBefore = keyName.isOf(list);
+    if (readBefore && keyName.found()) each(keyName.name());
+    NameReader reader(readBefore ? keyName.rest() : utf8.of(list, decoding), scratch);
     Name name;
     while (reader.next(name)) each(name);
   }

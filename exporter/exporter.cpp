@@ -29,7 +29,8 @@ void Exporter::record(std::span<const std::string_view> lines) {
 void Exporter::read(std::span<const std::string_view> lines) {
   Waiting& read = waiting_[(oldest_ + waitingCount_) % waiting_.size()];
   readEntry(lines, read.entry);
-  keys_.baseKeyOf(read.entry, decoding_, read.baseKey);
+  read.first.read(read.entry.keyNames, decoding_);
+  keys_.baseKeyOf(read.entry, read.first, decoding_, read.baseKey);
   if (++waitingCount_ == waiting_.size()) writeOldest();
 }
 
@@ -39,7 +40,7 @@ void Exporter::writeWaiting() {
 
 void Exporter::writeOldest() {
   const Waiting& oldest = waiting_[oldest_];
-  writer_->write(oldest.entry, keys_.uniqueKey(oldest.baseKey), decoding_);
+  writer_->write(oldest.entry, oldest.first, keys_.uniqueKey(oldest.baseKey), decoding_);
   oldest_ = (oldest_ + 1) % waiting_.size();
   --waitingCount_;
 }

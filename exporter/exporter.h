@@ -43,6 +43,7 @@ class Exporter {
  private:
   struct Waiting {
     Entry entry;
+    FirstName first;
     std::string baseKey;
   };
   void writeOldest();

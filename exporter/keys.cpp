@@ -21,21 +21,17 @@ void appendRepeatLetters(std::uint32_t n, std::string& out) {
   std::reverse(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
 }
 
-std::string_view KeyMaker::keyOf(const Entry& entry, const Decoding& decoding) {
+void KeyMaker::baseKeyOf(const Entry& entry, const FirstName& first, const Decoding& decoding,
+                         std::string& base) {
   key_.clear();
-  appendBaseKey(entry, decoding);
-  return uniqueKey(key_);
-}
-
-void KeyMaker::baseKeyOf(const Entry& entry, const Decoding& decoding, std::string& base) {
-  key_.clear();
-  appendBaseKey(entry, decoding);
+  appendBaseKey(entry, first, decoding);
   base.assign(key_);
   given_.prefetch(base);
 }
 
-void KeyMaker::appendBaseKey(const Entry& entry, const Decoding& decoding) {
-  appendNamePart(entry, decoding);
+void KeyMaker::appendBaseKey(const Entry& entry, const FirstName& first,
+                             const Decoding& decoding) {
+  appendNamePart(first);
   if (key_.empty()) {
     utf8_.clear();
     decoding.appendUtf8(entry.title, utf8_);
@@ -46,7 +42,7 @@ void KeyMaker::appendBaseKey(const Entry& entry, const Decoding& decoding) {
 }
 
 std::string_view KeyMaker::uniqueKey(std::string_view baseKey) {
-  // keyOf() hands its own base over.
+  // A base still in the maker's own room is taken as it stands.
   if (baseKey.data() != key_.data()) key_.assign(baseKey);
   const KeySet::Inserted base = given_.insert(key_);
   if (base.isNew) return key_;
@@ -60,31 +56,14 @@ std::string_view KeyMaker::uniqueKey(std::string_view baseKey) {
   return key_;
 }
 
-void KeyMaker::appendNamePart(const Entry& entry, const Decoding& decoding) {
-  // The first name is nearly always before the first ";": only it is
-  // decoded, and the whole list only when it holds no name.
-  const std::string_view first = entry.keyNames.substr(0, entry.keyNames.find(';'));
-  Name name;
-  if (!firstName(first, decoding, name) &&
-      (first.size() == entry.keyNames.size() || !firstName(entry.keyNames, decoding, name))) {
-    return;
-  }
+void KeyMaker::appendNamePart(const FirstName& first) {
+  if (!first.found()) return;
+  const Name& name = first.name();
   if (name.literal) {
     appendFirstFoldingWord(name.vonLast);
   } else {
     folder_.append(splitFamily(name.vonLast).family, key_, kNameLength);
   }
-}
-
-bool KeyMaker::firstName(std::string_view cp850, const Decoding& decoding, Name& name) {
-  std::string_view utf8 = cp850;
-  if (!isAscii(cp850)) {
-    utf8_.clear();
-    decoding.appendUtf8(cp850, utf8_);
-    utf8 = utf8_;
-  }
-  NameReader reader(utf8, names_);
-  return reader.next(name);
 }
 
 void KeyMaker::appendFirstFoldingWord(std::string_view utf8) {

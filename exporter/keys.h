@@ -13,6 +13,7 @@
 #include "exporter/ascii_fold.h"
 #include "exporter/decoding.h"
 #include "exporter/entry.h"
+#include "exporter/first_name.h"
 #include "exporter/key_set.h"
 #include "exporter/names.h"
 
@@ -23,29 +24,27 @@ class KeyMaker {
   // At most this many characters of the name or title word go into a key.
   static constexpr std::size_t kNameLength = 20;
 
-  // The entry's key, new in this maker's output; valid until the next call.
-  std::string_view keyOf(const Entry& entry, const Decoding& decoding);
-
-  // keyOf() in two steps: the key as the entry makes it, before any letters
-  // for repeats, in `base`, whose place in the key table is sent for at
-  // once; then the key new in the output that it gives, as keyOf() does.
-  void baseKeyOf(const Entry& entry, const Decoding& decoding, std::string& base);
+  // The key in two steps: the key as the entry makes it, before any
+  // letters for repeats, in `base`, whose place in the key table is sent
+  // for at once; `first` holds the first name of the entry's key names.
+  // Then the key new in this maker's output that the base gives, valid
+  // until the next call.
+  void baseKeyOf(const Entry& entry, const FirstName& first, const Decoding& decoding,
+                 std::string& base);
   std::string_view uniqueKey(std::string_view base);
 
   // The keys given out so far (see KeySet for what they cost).
   const KeySet& keys() const { return given_; }
 
  private:
-  void appendBaseKey(const Entry& entry, const Decoding& decoding);
-  void appendNamePart(const Entry& entry, const Decoding& decoding);
-  bool firstName(std::string_view cp850, const Decoding& decoding, Name& name);
+  void appendBaseKey(const Entry& entry, const FirstName& first, const Decoding& decoding);
+  void appendNamePart(const FirstName& first);
   void appendFirstFoldingWord(std::string_view utf8);
   void appendYearPart(const Year& year);
 
   KeySet given_;
   AsciiFolder folder_;
   std::string utf8_;
-  NameScratch names_;
   std::string key_;
 };
 

@@ -34,6 +34,8 @@ class NameReader {
   // name that holds nothing but markers and blanks is passed over. The
   // views last until the next call.
   bool next(Name& name);
+  // The part of the list not read yet.
+  std::string_view rest() const { return rest_; }
 
  private:
   bool build(std::string_view segment, Name& name);

@@ -22,11 +22,12 @@ std::string_view typeName(Kind kind) {
 
 }  // namespace
 
-void RisWriter::write(const Entry& entry, std::string_view key, const Decoding& decoding) {
+void RisWriter::write(const Entry& entry, const FirstName& keyName, std::string_view key,
+                   const Decoding& decoding) {
   tagged("TY", typeName(entry.kind));
   tagged("ID", key);
-  names("AU", entry.authorLists, decoding);
-  names("A2", entry.editorLists, decoding);
+  names("AU", entry.authorLists, keyName, decoding);
+  names("A2", entry.editorLists, keyName, decoding);
   field("TI", entry.title, decoding);
   field(entry.containerIsJournal ? "JO" : "T2", entry.container, decoding);
   field("VL", entry.volume, decoding);
@@ -67,8 +68,8 @@ void RisWriter::field(std::string_view tag, std::string_view cp850, const Decodi
 }
 
 void RisWriter::names(std::string_view tag, const std::vector<std::string_view>& lists,
-                      const Decoding& decoding) {
-  forEachName(lists, decoding, lists_, scratch_, [&](const Name& name) {
+                      const FirstName& keyName, const Decoding& decoding) {
+  forEachName(lists, keyName, decoding, lists_, scratch_, [&](const Name& name) {
     built_.assign(name.vonLast);
     if (!name.literal && !name.given.empty()) built_.append(", ").append(name.given);
     tagged(tag, built_);

@@ -9,13 +9,14 @@ namespace bib::exporter {
 class RisWriter : public EntryWriter {
  public:
   explicit RisWriter(TextWriter& out) : out_(out) {}
-  void write(const Entry& entry, std::string_view key, const Decoding& decoding) override;
+  void write(const Entry& entry, const FirstName& keyName, std::string_view key,
+             const Decoding& decoding) override;
 
  private:
   void tagged(std::string_view tag, std::string_view utf8);
   void field(std::string_view tag, std::string_view cp850, const Decoding& decoding);
   void names(std::string_view tag, const std::vector<std::string_view>& lists,
-             const Decoding& decoding);
+             const FirstName& keyName, const Decoding& decoding);
 
   TextWriter& out_;
   Utf8Text lists_;
