@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -28,31 +30,98 @@ constexpr std::array<PlainBytes, 4> kPlain{
 const PlainBytes& tableOf(PlainSet set) { return kPlain[static_cast<std::size_t>(set)]; }
 
 #if defined(__SSE2__)
-// The first byte of sixteen blocks that is no printable ASCII or is one of
-// `Specials`. Compared as signed bytes, everything from 0x80 on is below
+// The bytes of `bytes` that are no printable ASCII or are one of `Specials`,
+// a bit each. Compared as signed bytes, everything from 0x80 on is below
 // the blank, as the controls are.
 template <char... Specials>
+unsigned stopsOf(__m128i bytes) {
+  __m128i other = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(' ')),
+                               _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F)));
+  ((other = _mm_or_si128(other, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(Specials)))), ...);
+  return static_cast<unsigned>(_mm_movemask_epi8(other));
+}
+
+// BibTeX's specials lie in a few short ranges: # $ % &, then \, then ^ _,
+// then { and } ~ with DEL. A test for each range takes fewer steps than a
+// compare for each special.
+template <bool kComma>
+unsigned bibtexStopsOf(__m128i bytes) {
+  // Moved so that # to & are the four lowest signed bytes.
+  const __m128i shifted = _mm_add_epi8(bytes, _mm_set1_epi8(static_cast<char>(0x80 - '#')));
+  __m128i other = _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(' ')),
+                               _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(0x84))));
+  other = _mm_or_si128(other, _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\')));
+  other = _mm_or_si128(other, _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(1)),
+                                             _mm_set1_epi8('_')));
+  other = _mm_or_si128(other, _mm_andnot_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('|')),
+                                               _mm_cmpgt_epi8(bytes, _mm_set1_epi8('z'))));
+  if constexpr (kComma) other = _mm_or_si128(other, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')));
+  return static_cast<unsigned>(_mm_movemask_epi8(other));
+}
+
+// The stop tests as types, for the scans below.
+template <char... Specials>
+struct SpecialStops {
+  static unsigned of(__m128i bytes) { return stopsOf<Specials...>(bytes); }
+};
+template <bool kComma>
+struct BibtexStops {
+  static unsigned of(__m128i bytes) { return bibtexStopsOf<kComma>(bytes); }
+};
+
+template <typename Word>
+__m128i loadWord(const char* at) {
+  Word word;
+  std::memcpy(&word, at, sizeof word);
+  if constexpr (sizeof word == 8) {
+    return _mm_cvtsi64_si128(static_cast<long long>(word));
+  } else {
+    return _mm_cvtsi32_si128(static_cast<int>(word));
+  }
+}
+
+// A tail of `Width` to 2 * `Width` - 1 bytes as two loads of `Width`, the
+// first from `at` and the second ending at the text's end; where they
+// overlap, a byte is tested twice. A stop in the second load is the first
+// of all only when the first load holds none, and then no byte before it
+// stops.
+template <typename Word, typename Stops>
+std::size_t tailRunEnd(std::string_view text, std::size_t at) {
+  constexpr unsigned kWidth = sizeof(Word);
+  const std::size_t secondStart = text.size() - kWidth;
+  const __m128i first = loadWord<Word>(text.data() + at);
+  const __m128i second = loadWord<Word>(text.data() + secondStart);
+  const unsigned stops = Stops::of(
+      kWidth == 8 ? _mm_unpacklo_epi64(first, second) : _mm_unpacklo_epi32(first, second));
+  constexpr unsigned kFirstBits = (1u << kWidth) - 1;
+  if ((stops & kFirstBits) != 0) return at + static_cast<std::size_t>(std::countr_zero(stops));
+  const unsigned secondStops = (stops >> kWidth) & kFirstBits;
+  if (secondStops != 0) return secondStart + static_cast<std::size_t>(std::countr_zero(secondStops));
+  return text.size();
+}
+
+// The first byte of sixteen blocks, then of the tail, that stops a run.
+// Most field text is shorter than a block: its tail is tested in two loads
+// instead of a byte at a time, down to fewer than four bytes.
+template <typename Stops>
 std::size_t vectorRunEnd(std::string_view text, std::size_t at) {
-  const __m128i blank = _mm_set1_epi8(' ');
-  const __m128i del = _mm_set1_epi8(0x7F);
   for (; at + 16 <= text.size(); at += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-    __m128i other = _mm_or_si128(_mm_cmplt_epi8(bytes, blank), _mm_cmpeq_epi8(bytes, del));
-    ((other = _mm_or_si128(other, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(Specials)))), ...);
-    const auto stops = static_cast<unsigned>(_mm_movemask_epi8(other));
+    const unsigned stops = Stops::of(bytes);
     if (stops != 0) return at + static_cast<std::size_t>(std::countr_zero(stops));
   }
+  const std::size_t left = text.size() - at;
+  if (left >= 8) return tailRunEnd<std::uint64_t, Stops>(text, at);
+  if (left >= 4) return tailRunEnd<std::uint32_t, Stops>(text, at);
   return at;
 }
 
 std::size_t blocksRunEnd(std::string_view text, std::size_t at, PlainSet set) {
   switch (set) {
-    case PlainSet::json: return vectorRunEnd<'"', '\\'>(text, at);
-    case PlainSet::ris: return vectorRunEnd<>(text, at);
-    case PlainSet::bibtex:
-      return vectorRunEnd<'{', '}', '\\', '%', '&', '$', '#', '_', '~', '^'>(text, at);
-    case PlainSet::bibtexName:
-      return vectorRunEnd<'{', '}', '\\', '%', '&', '$', '#', '_', '~', '^', ','>(text, at);
+    case PlainSet::json: return vectorRunEnd<SpecialStops<'"', '\\'>>(text, at);
+    case PlainSet::ris: return vectorRunEnd<SpecialStops<>>(text, at);
+    case PlainSet::bibtex: return vectorRunEnd<BibtexStops<false>>(text, at);
+    case PlainSet::bibtexName: return vectorRunEnd<BibtexStops<true>>(text, at);
   }
   return at;
 }
@@ -66,7 +135,7 @@ bool isPlainByte(unsigned char byte, PlainSet set) { return tableOf(set)[byte]; 
 
 std::size_t plainRunEnd(std::string_view text, std::size_t at, PlainSet set) {
   at = blocksRunEnd(text, at, set);
-  // A block stopped at a byte that is not plain, or fewer than sixteen are
+  // The blocks stopped at a byte that is not plain, or fewer than four are
   // left: the table takes them.
   return plainRunEndByBytes(text, at, set);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "exporter/plain_runs.h"
@@ -23,6 +24,36 @@ TEST(PlainRuns, EveryByteStopsTheScanWhereTheTableSays) {
         for (const std::size_t from : {std::size_t{0}, std::size_t{3}, std::size_t{17}}) {
           ASSERT_EQ(plainRunEnd(text, from, set), plainRunEndByBytes(text, from, set))
               << static_cast<int>(set) << " byte " << byte << " at " << place << " from " << from;
+        }
+      }
+    }
+  }
+}
+
+// A tail shorter than a block is tested in two loads that may overlap:
+// every length of text and start, a byte of every value in every place,
+// and two stops, of which the first is the end wherever the loads meet.
+TEST(PlainRuns, EveryTailLengthStopsWhereTheTableSays) {
+  for (const PlainSet set : kSets) {
+    for (std::size_t size = 0; size <= 36; ++size) {
+      for (std::size_t from = 0; from <= std::min<std::size_t>(size, 3); ++from) {
+        const std::string plain(size, 'a');
+        ASSERT_EQ(plainRunEnd(plain, from, set), size) << size << " from " << from;
+        for (std::size_t place = from; place < size; ++place) {
+          for (int byte = 0; byte < 256; ++byte) {
+            std::string text = plain;
+            text[place] = static_cast<char>(byte);
+            ASSERT_EQ(plainRunEnd(text, from, set), plainRunEndByBytes(text, from, set))
+                << static_cast<int>(set) << " size " << size << " byte " << byte << " at "
+                << place << " from " << from;
+          }
+          for (std::size_t second = place + 1; second < size; ++second) {
+            std::string text = plain;
+            text[place] = text[second] = '\x01';
+            ASSERT_EQ(plainRunEnd(text, from, set), place)
+                << static_cast<int>(set) << " size " << size << " stops " << place << ", "
+                << second << " from " << from;
+          }
         }
       }
     }
