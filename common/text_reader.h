@@ -86,11 +86,20 @@ class TextReader {
   // line fits `into`, then true; otherwise false, and nothing is taken. Never
   // refills the buffer, nor fails in a UTF-8 reading: it just answers false.
   bool takeWholeLine(LineString& into) {
+    std::string_view line;
+    if (!takeWholeLineInBuffer(line)) return false;
+    into.assign(line);
+    return true;
+  }
+  // takeWholeLine() that leaves the line where it is: `line` then shows its
+  // bytes in the buffer, valid until the buffer is next filled, which only
+  // a call on an empty buffer (anything but this one and holdsBytes()) does.
+  bool takeWholeLineInBuffer(std::string_view& line) {
     if (utf8_) [[unlikely]] return false;
     const unsigned char* next = input_.data();
     const std::size_t available = input_.available();
     if (available >= 2 && next[0] == kCarriageReturn && next[1] == kLineFeed) {
-      into.clear();
+      line = {};
       input_.advance(2);
       return true;
     }
@@ -101,10 +110,13 @@ class TextReader {
     if (cr == nullptr) return false;
     const auto length = static_cast<std::size_t>(static_cast<const unsigned char*>(cr) - next);
     if (length + 1 >= available || next[length + 1] != kLineFeed) return false;
-    into.assign({reinterpret_cast<const char*>(next), length});
+    line = {reinterpret_cast<const char*>(next), length};
     input_.advance(length + 2);
     return true;
   }
+  // True while the buffer holds bytes not yet taken, so the next call does
+  // not fill it; never fills it itself.
+  bool holdsBytes() const { return input_.available() > 0; }
   // Streams the rest of the current line to `out`, leaving its line end.
   void copyRestOfLine(TextWriter& out);
   // True when no byte is left or the next byte is Ctrl-Z.

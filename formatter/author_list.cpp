@@ -12,12 +12,12 @@ namespace bib::formatter {
 namespace {
 
 // A line's bytes followed by zero bytes, read without the bounds test of
-// LineString::at. The reader asks about positions from 1 to two past the
+// LineView::at. The reader asks about positions from 1 to two past the
 // line's end; a zero byte there matches none of the characters it looks
 // for, just as at()'s answer outside the line matches none.
 class PaddedLine {
  public:
-  explicit PaddedLine(const LineString& line) : line_(line) {
+  explicit PaddedLine(LineView line) : line_(line) {
     const auto length = static_cast<std::size_t>(line.length());
     if (length > 0) std::memcpy(bytes_.data(), line.view().data(), length);
     std::memset(bytes_.data() + length, 0, kPadding);
@@ -32,13 +32,13 @@ class PaddedLine {
 
  private:
   static constexpr std::size_t kPadding = 16;
-  const LineString& line_;
+  const LineView line_;
   std::array<unsigned char, LineString::kCapacity + kPadding> bytes_;
 };
 
 // The byte at pos, written when it lies in the line: through a one-byte span
-// for a LineString, as a single byte for a PaddedLine.
-void writeByteAt(const LineString& line, int pos, TextWriter& out) {
+// for a LineView, as a single byte for a PaddedLine.
+void writeByteAt(LineView line, int pos, TextWriter& out) {
   out.write(line.span(pos, pos));
 }
 void writeByteAt(const PaddedLine& line, int pos, TextWriter& out) {
@@ -46,7 +46,7 @@ void writeByteAt(const PaddedLine& line, int pos, TextWriter& out) {
 }
 
 // Reading one "AU:" line. `last` is the position before the field end mark,
-// where every scan of the list stops. Line is a LineString, or a PaddedLine
+// where every scan of the list stops. Line is a LineView, or a PaddedLine
 // for the same reading without bounds tests.
 template <typename Line>
 class AuthorReader {
@@ -151,7 +151,7 @@ class AuthorReader {
 }  // namespace
 
 void writeAuthorList(const RecordBuffer& record, TextWriter& out) {
-  const LineString& line = fieldLine(record, "A", 'U');
+  const LineView line = fieldLine(record, "A", 'U');
   const PaddedLine padded(line);
   AuthorReader<PaddedLine>(padded, out).writeNames();
   if (record.flags.hasBCEd) writeEditorSuffix(line, out);
@@ -159,8 +159,8 @@ void writeAuthorList(const RecordBuffer& record, TextWriter& out) {
 }
 
 void writeAuthorListPlain(const RecordBuffer& record, TextWriter& out) {
-  const LineString& line = fieldLine(record, "A", 'U');
-  AuthorReader<LineString>(line, out).writeNames();
+  const LineView line = fieldLine(record, "A", 'U');
+  AuthorReader<LineView>(line, out).writeNames();
   if (record.flags.hasBCEd) writeEditorSuffix(line, out);
   out.put(kBlank);
 }

@@ -10,7 +10,7 @@ namespace {
 // bibliography line; the layout writes its own ". " instead. A title that
 // ends otherwise, as one written straight before "(pp" or one from another
 // source, is written whole.
-std::string_view collectionTitle(const LineString& line) {
+std::string_view collectionTitle(LineView line) {
   const int last = line.length() - 1;
   const bool closed = last >= kFieldTextStart && (line.is(last, kPeriod) || line.is(last, kBlank));
   return line.span(kFieldTextStart, closed ? last - 1 : last);

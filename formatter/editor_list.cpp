@@ -12,14 +12,14 @@ namespace {
 
 // The list ends just before the first marker that begins with "<ed"; a line
 // without one is read up to its field end mark.
-int listEndOf(const LineString& line) {
+int listEndOf(LineView line) {
   const int marker = line.find("<ed");
   return marker > 0 ? marker - 1 : line.length();
 }
 
 // Each editor "Surname, X.;" comes out as " X. Surname" followed by "," or,
 // before the last one, ", &".
-void writeEditors(const LineString& line, TextWriter& out) {
+void writeEditors(LineView line, TextWriter& out) {
   const int listEnd = listEndOf(line);
   int editorsLeft = 1 + static_cast<int>(std::count(line.view().begin(), line.view().end(),
                                                     static_cast<char>(kNameSeparator)));
@@ -58,7 +58,7 @@ void writeEditorList(const RecordBuffer& record, TextWriter& out) {
   out.write("In");
   const int number = findFieldLineFast(record, "B", 'C');
   if (number != kAbsent) {
-    const LineString& line = record.line(number);
+    const LineView line = record.line(number);
     writeEditors(line, out);
     writeEditorSuffix(line, out);
   }

@@ -7,13 +7,13 @@ namespace {
 // (position 4) follows none.
 constexpr int kFirstMarkerAfterNames = 5;
 
-bool marks(const LineString& line, std::string_view closed, std::string_view open) {
+bool marks(LineView line, std::string_view closed, std::string_view open) {
   return line.find(closed) >= kFirstMarkerAfterNames || line.holds(open);
 }
 
 }  // namespace
 
-void writeEditorSuffix(const LineString& line, TextWriter& out) {
+void writeEditorSuffix(LineView line, TextWriter& out) {
   if (marks(line, "<ed>", "<ed ")) out.write(" (Ed.).");
   if (marks(line, "<eds>", "<eds ")) out.write(" (Eds.).");
 }

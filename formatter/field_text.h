@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "common/line_string.h"
+#include "common/line_view.h"
 
 namespace bib::formatter {
 
@@ -12,7 +12,7 @@ inline constexpr int kFieldTextStart = 4;
 
 // Positions 4 to the one before the last. The last byte is taken for the
 // field end mark and dropped without a look at it.
-inline std::string_view fieldText(const LineString& line) {
+inline std::string_view fieldText(LineView line) {
   return line.span(kFieldTextStart, line.length() - 1);
 }
 

@@ -48,7 +48,7 @@ LineSet lineBit(int number) { return LineSet{1} << (number - 1); }
 
 int findFieldLine(const RecordBuffer& record, std::string_view firstLetters, unsigned char second) {
   for (int number = 1; number <= record.lineCount; ++number) {
-    const LineString& line = record.line(number);
+    const LineView line = record.line(number);
     if (!line.is(2, second)) continue;
     const int first = line.at(1);
     for (const char letter : firstLetters) {
@@ -73,7 +73,7 @@ void indexFieldLines(RecordBuffer& record) {
 LineSet walkForFieldLines(const RecordBuffer& record, unsigned char first, unsigned char second) {
   LineSet lines = 0;
   for (int number = 1; number <= record.lineCount; ++number) {
-    const LineString& line = record.line(number);
+    const LineView line = record.line(number);
     if (line.is(1, first) && line.is(2, second)) lines |= lineBit(number);
   }
   return lines;

@@ -54,7 +54,7 @@ inline int findFieldLineFast(const RecordBuffer& record, std::string_view firstL
 }
 
 // The line findFieldLineFast finds; an empty line when the field is absent.
-inline const LineString& fieldLine(const RecordBuffer& record, std::string_view firstLetters,
+inline LineView fieldLine(const RecordBuffer& record, std::string_view firstLetters,
                                    unsigned char second) {
   return record.line(findFieldLineFast(record, firstLetters, second));
 }

@@ -1,41 +1,102 @@
 #include "formatter/gather_record.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "formatter/find_field_line.h"
 #include "formatter/tag_flags.h"
 
 namespace bib::formatter {
+namespace {
 
-void gatherRecord(TextReader& input, RecordBuffer& record) {
-  record.lineCount = 0;
-  record.flags = {};
-  record.layouts = {};
+// A record longer than the buffer keeps its first 19 lines and its
+// record-end line: every further line is read into the last slot, and the
+// record-end line, or the last line before the end of the input, stays
+// there. The layouts thus still find the record-end line last.
+int slotOf(int linesRead) { return std::min(linesRead + 1, kRecordLines); }
 
-  // A record longer than the buffer keeps its first 19 lines and its
-  // record-end line: every further line is read into the last slot, and the
-  // record-end line, or the last line before the end of the input, stays
-  // there. The layouts thus still find the record-end line last.
-  int linesRead = 0;
-  for (;;) {
-    const int number = std::min(linesRead + 1, kRecordLines);
-    LineString& line = record.lines[static_cast<std::size_t>(number - 1)];
-    input.readLine(line);
-    ++linesRead;
-    record.lineCount = number;
-    if (line.at(1) == kRecordEndMark) break;
-    // An empty line where a record would begin, the first line of the file
-    // included, is a record of its own: its entry is an empty line.
-    if (linesRead == 1 && line.empty()) break;
-    // A record cut off by the end of the input is formatted from the lines
-    // it has, so nothing that was written there is lost.
-    if (input.atEnd()) break;
-  }
+// Whether the line just read ends the record. An empty line where a record
+// would begin, the first line of the file included, is a record of its own:
+// its entry is an empty line.
+bool endsRecord(LineView line, int linesRead) {
+  return line.at(1) == kRecordEndMark || (linesRead == 1 && line.empty());
+}
 
+void noteRecord(RecordBuffer& record) {
   // Only the lines kept count, so the flags never promise a field that the
   // layouts cannot find.
   for (int number = 1; number <= record.lineCount; ++number) {
     noteTagsFast(record.line(number), record.flags);
+  }
+  indexFieldLines(record);
+}
+
+void reset(RecordBuffer& record) {
+  record.lineCount = 0;
+  record.flags = {};
+  record.layouts = {};
+}
+
+}  // namespace
+
+void gatherRecord(TextReader& input, RecordBuffer& record) {
+  // A UTF-8 line is decoded into its copy, so it has no place in the buffer.
+  if (input.readsUtf8()) {
+    gatherRecordCopying(input, record);
+    return;
+  }
+  reset(record);
+  // Nearly every record lies whole in the reader's buffer: its lines are
+  // left there and seen in place. Where a line is not buffered whole, or the
+  // buffer runs empty and must be filled before the record ends, the lines
+  // so far are copied out and the rest read into copies.
+  bool inPlace = true;
+  int linesRead = 0;
+  for (;;) {
+    const int number = slotOf(linesRead);
+    const auto slot = static_cast<std::size_t>(number - 1);
+    std::string_view bytes;
+    if (inPlace && input.takeWholeLineInBuffer(bytes)) {
+      record.lines[slot] = LineView(bytes);
+    } else {
+      if (inPlace) record.copyOut(0);
+      inPlace = false;
+      input.readLine(record.copies[slot]);
+      record.lines[slot] = LineView(record.copies[slot]);
+    }
+    ++linesRead;
+    record.lineCount = number;
+    if (endsRecord(record.lines[slot], linesRead)) break;
+    if (inPlace && !input.holdsBytes()) {
+      record.copyOut(0);
+      inPlace = false;
+    }
+    // A record cut off by the end of the input is formatted from the lines
+    // it has, so nothing that was written there is lost.
+    if (input.atEnd()) break;
+  }
+  noteRecord(record);
+}
+
+void gatherRecordCopying(TextReader& input, RecordBuffer& record) {
+  reset(record);
+  int linesRead = 0;
+  for (;;) {
+    const int number = slotOf(linesRead);
+    record.lineCount = number;
+    const auto slot = static_cast<std::size_t>(number - 1);
+    LineString& copy = record.copies[slot];
+    input.readLine(copy);
+    ++linesRead;
+    if (endsRecord(copy, linesRead)) break;
+    if (input.atEnd()) break;
+  }
+  // The lines are pointed at their copies where the tags are noted, in one
+  // pass over them.
+  for (std::size_t k = 0; k < static_cast<std::size_t>(record.lineCount); ++k) {
+    const LineView line(record.copies[k]);
+    record.lines[k] = line;
+    noteTagsFast(line, record.flags);
   }
   indexFieldLines(record);
 }

@@ -8,7 +8,12 @@
 namespace bib::formatter {
 
 // Replaces the buffer's record with the next one of the input. Always reads
-// at least one line (at the end of the input, an empty one).
+// at least one line (at the end of the input, an empty one). The lines may
+// be left in the reader's buffer: they hold until the reader's next call.
 void gatherRecord(TextReader& input, RecordBuffer& record);
+
+// The same record with every line read into its copy, the plain way that
+// gatherRecord must match.
+void gatherRecordCopying(TextReader& input, RecordBuffer& record);
 
 }  // namespace bib::formatter

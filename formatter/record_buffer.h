@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "common/line_string.h"
+#include "common/line_view.h"
 
 namespace bib::formatter {
 
@@ -56,7 +56,36 @@ using LineSet = std::uint32_t;
 static_assert(kRecordLines <= 32, "one bit per line");
 
 struct RecordBuffer {
-  std::array<LineString, kRecordLines> lines;
+  RecordBuffer() = default;
+  // A copy holds its lines in its own copies, whatever the original's lines
+  // pointed into.
+  RecordBuffer(const RecordBuffer& other) { *this = other; }
+  RecordBuffer& operator=(const RecordBuffer& other) {
+    if (this == &other) return *this;
+    lineCount = other.lineCount;
+    flags = other.flags;
+    layouts = other.layouts;
+    tagLines = other.tagLines;
+    lines = other.lines;
+    copyOut(0);
+    return *this;
+  }
+
+  // Copies lines `first` (0-based) to lineCount out of wherever they are,
+  // the reader's buffer, and points them at their copies, so the record
+  // outlives that buffer.
+  void copyOut(std::size_t first) {
+    for (std::size_t k = first; k < static_cast<std::size_t>(lineCount); ++k) {
+      if (lines[k].view().data() == copies[k].view().data()) continue;
+      copies[k].assign(lines[k].view());
+      lines[k] = LineView(copies[k]);
+    }
+  }
+
+  // Each line where it is held: in the reader's buffer while the record is
+  // taken from there whole, otherwise in its copy below.
+  std::array<LineView, kRecordLines> lines;
+  std::array<LineString, kRecordLines> copies;
   int lineCount = 0;
   TagFlags flags;
   LayoutChoice layouts;
@@ -65,10 +94,9 @@ struct RecordBuffer {
 
   // Line `number` of the record; outside 1..lineCount an empty line, so an
   // absent field reads as a field without characters.
-  const LineString& line(int number) const {
-    static const LineString kNoLine;
+  LineView line(int number) const {
     return (number >= 1 && number <= lineCount) ? lines[static_cast<std::size_t>(number - 1)]
-                                                : kNoLine;
+                                                : LineView();
   }
 };
 

@@ -61,7 +61,7 @@ TagSet tagsBefore(const unsigned char* bytes, std::size_t c) {
 
 }  // namespace
 
-void noteTags(const LineString& line, TagFlags& flags) {
+void noteTags(LineView line, TagFlags& flags) {
   // Every tag text ends in a colon, so one pass over the colons of the line
   // finds them all, overlapping ones included.
   bool holdsBC = false;
@@ -77,7 +77,7 @@ void noteTags(const LineString& line, TagFlags& flags) {
   if (holdsBC && line.holds("<ed")) flags.hasBCEd = true;
 }
 
-void noteTagsFast(const LineString& line, TagFlags& flags) {
+void noteTagsFast(LineView line, TagFlags& flags) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(line.view().data());
   const std::size_t size = line.view().size();
   constexpr std::size_t kTagColon = 2;

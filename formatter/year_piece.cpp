@@ -14,13 +14,13 @@ constexpr bool isYearLetter(int byte) { return byte >= 'a' && byte <= 'z'; }
 
 // Four characters, or five when the field holds a year with its letter and
 // nothing after it, "1991b", as the converter writes one.
-int yearLength(const LineString& line) {
+int yearLength(LineView line) {
   const bool lettered = fieldText(line).size() == kYearLength + 1 &&
                         isYearLetter(line.at(kFieldTextStart + kYearLength));
   return lettered ? kYearLength + 1 : kYearLength;
 }
 
-void writeYear(const LineString& line, TextWriter& out) {
+void writeYear(LineView line, TextWriter& out) {
   out.write("(");
   out.write(line.span(kFieldTextStart, kFieldTextStart + yearLength(line) - 1));
   out.write("). ");
@@ -37,7 +37,7 @@ void writeYearPiece(const RecordBuffer& record, TextWriter& out) {
 
 void writeYearPiecePlain(const RecordBuffer& record, TextWriter& out) {
   for (int number = 1; number <= record.lineCount; ++number) {
-    const LineString& line = record.line(number);
+    const LineView line = record.line(number);
     if (line.is(1, 'Y') && line.is(2, 'R')) writeYear(line, out);
   }
 }

@@ -1,7 +1,8 @@
 // Any bytes as an IBID record file through the formatter's steps, record by
 // record: gatherRecord, chooseLayouts, writeEntry. Besides the sanitizers'
-// watch, each record must keep the promises the entry writer relies on, and
-// the bibliography must not depend on where the buffers cut the input.
+// watch, each record must keep the promises the entry writer relies on, the
+// records left in the read buffer must be those read into copies, and the
+// bibliography must not depend on where the buffers cut the input.
 
 #include "formatter/format_records.h"
 
@@ -28,7 +29,7 @@ using formatter::TagFlags;
 TagFlags flagsOf(const RecordBuffer& record) {
   TagFlags f;
   for (int number = 1; number <= record.lineCount; ++number) {
-    const LineString& line = record.line(number);
+    const LineView line = record.line(number);
     f.hasAU |= line.holds("AU:");
     f.hasBT |= line.holds("BT:") || line.holds("AT:");
     f.hasST |= line.holds("ST:");
@@ -150,6 +151,30 @@ std::string formatEachRecord(std::string_view input) {
   return bibliography;
 }
 
+// The records gathered in place through a small read buffer, whose end cuts
+// them anywhere, are those read into copies through the default one.
+void checkGatheringInPlace(std::string_view input, std::size_t readSize) {
+  MemorySource viewSource{std::string(input)};
+  MemorySource copySource{std::string(input)};
+  BufferedInput viewInput(viewSource, readSize);
+  BufferedInput copyInput(copySource);
+  TextReader viewReader(viewInput);
+  TextReader copyReader(copyInput);
+  RecordBuffer viewed;
+  RecordBuffer copied;
+  do {
+    formatter::gatherRecord(viewReader, viewed);
+    formatter::gatherRecordCopying(copyReader, copied);
+    require(viewed.lineCount == copied.lineCount, "both gatherings keep as many lines");
+    for (int number = 1; number <= viewed.lineCount; ++number) {
+      require(viewed.line(number) == copied.line(number), "both gatherings keep the same lines");
+    }
+    require(viewed.flags == copied.flags && viewed.tagLines == copied.tagLines,
+            "both gatherings note the same tags");
+  } while (!viewReader.atEnd());
+  require(copyReader.atEnd(), "both gatherings end together");
+}
+
 }  // namespace
 }  // namespace bib::fuzz
 
@@ -157,6 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   using namespace bib::fuzz;
   const std::string_view input = asText(data, size);
   const std::string whole = formatEachRecord(input);
+  checkGatheringInPlace(input, oddBufferSize(size, 3));
   const std::string cut = throughBuffers(
       input, oddBufferSize(size, 1), oddBufferSize(size, 2),
       [](bib::TextReader& r, bib::TextWriter& w) { bib::formatter::formatRecords(r, w); });

@@ -42,6 +42,8 @@ inline RecordBuffer gathered(const std::string& text) {
   RecordBuffer buffer;
   gatherRecord(reader, buffer);
   chooseLayouts(buffer);
+  // The record outlives the reader whose buffer its lines may lie in.
+  buffer.copyOut(0);
   return buffer;
 }
 

@@ -9,11 +9,13 @@
 #include <string_view>
 
 #include "formatter/author_list.h"
+#include "formatter/choose_layouts.h"
 #include "formatter/editor_list.h"
 #include "formatter/find_field_line.h"
 #include "formatter/layouts.h"
 #include "formatter/publisher_brackets.h"
 #include "formatter/tag_flags.h"
+#include "formatter/write_entry.h"
 #include "tests/formatter/ibid_text.h"
 
 namespace bib::formatter {
@@ -163,6 +165,52 @@ TEST(RandomInput, TheFieldIndexFindsWhatTheWalkFinds) {
                 testing::written(record, writeYearPiecePlain))
           << "seed " << seed;
     } while (!reader.atEnd());
+  }
+}
+
+// Everything a record's entry is made from, with the entry itself.
+std::string describedRecord(const RecordBuffer& record) {
+  std::string text = std::to_string(record.lineCount) + ":";
+  for (int number = 1; number <= record.lineCount; ++number) {
+    text += record.line(number).str() + "|";
+  }
+  for (const LineSet lines : record.tagLines) text += std::to_string(lines) + ",";
+  return text + testing::written(record, writeEntry);
+}
+
+// Random files through read buffers of every size up to past a whole line,
+// so a buffer's end falls on every byte of a record: the lines left in the
+// buffer are the lines read into copies, and a copy of a record keeps its
+// lines once the reader has gone on.
+TEST(RandomInput, GatheringInPlaceReadsWhatCopyingReads) {
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    RandomIbid random(seed);
+    const std::string ibid = random.file();
+    for (std::size_t capacity = 1; capacity <= 300; capacity += capacity < 80 ? 1 : 37) {
+      MemorySource viewSource(ibid);
+      MemorySource copySource(ibid);
+      BufferedInput viewInput(viewSource, capacity);
+      BufferedInput copyInput(copySource);
+      TextReader viewReader(viewInput);
+      TextReader copyReader(copyInput);
+      RecordBuffer viewed;
+      RecordBuffer copied;
+      RecordBuffer kept;
+      std::string keptText = describedRecord(kept);
+      do {
+        gatherRecord(viewReader, viewed);
+        gatherRecordCopying(copyReader, copied);
+        chooseLayouts(viewed);
+        chooseLayouts(copied);
+        ASSERT_EQ(describedRecord(viewed), describedRecord(copied))
+            << "seed " << seed << ", buffer of " << capacity;
+        ASSERT_EQ(viewed.flags, copied.flags) << "seed " << seed << ", buffer of " << capacity;
+        ASSERT_EQ(describedRecord(kept), keptText) << "seed " << seed << ", buffer of " << capacity;
+        kept = viewed;
+        keptText = describedRecord(copied);
+      } while (!viewReader.atEnd());
+      ASSERT_TRUE(copyReader.atEnd()) << "seed " << seed << ", buffer of " << capacity;
+    }
   }
 }
 
