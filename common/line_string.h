@@ -1,8 +1,7 @@
 #pragma once
 // A line of text as every program holds it: at most 255 bytes and their count.
-// Positions are 1-based. Every read goes through at(), which answers kNoChar
-// outside 1..length, so no step can read past either end of a line whatever a
-// computed position says.
+// It reads as a LineView of its bytes (1-based positions, kNoChar outside
+// 1..length) and changes only within 1..length.
 
 #include <algorithm>
 #include <array>
@@ -11,13 +10,13 @@
 #include <string>
 #include <string_view>
 
-namespace bib {
+#include "common/line_view.h"
 
-inline constexpr int kNoChar = -1;
+namespace bib {
 
 class LineString {
  public:
-  static constexpr int kCapacity = 255;
+  static constexpr int kCapacity = LineView::kCapacity;
 
   LineString() = default;
   explicit LineString(std::string_view text) { assign(text); }
@@ -26,10 +25,10 @@ class LineString {
   bool empty() const { return length_ == 0; }
   bool full() const { return length_ == kCapacity; }
 
-  // The byte at a 1-based position, or kNoChar outside 1..length.
-  int at(int pos) const {
-    return (pos >= 1 && pos <= length_) ? bytes_[pos - 1] : kNoChar;
-  }
+  // Every read is the view's, so there is one accessor for positions.
+  // NOLINTNEXTLINE(google-explicit-constructor): a line string is passed as its view.
+  [[gnu::always_inline]] operator LineView() const { return LineView(bytes_.data(), length_); }
+  [[gnu::always_inline]] int at(int pos) const { return LineView(*this).at(pos); }
   bool is(int pos, unsigned char c) const { return at(pos) == c; }
 
   // Overwrites the byte at pos; a position outside the line changes nothing.
@@ -69,22 +68,9 @@ class LineString {
   }
   std::string str() const { return std::string(view()); }
 
-  // Position of the first occurrence of text searching from `from` on, or 0.
-  int find(std::string_view text, int from = 1) const {
-    if (from < 1) from = 1;
-    if (from > length_) return 0;
-    const std::size_t hit = view().find(text, static_cast<std::size_t>(from - 1));
-    return hit == std::string_view::npos ? 0 : static_cast<int>(hit) + 1;
-  }
+  int find(std::string_view text, int from = 1) const { return LineView(*this).find(text, from); }
   bool holds(std::string_view text) const { return find(text) > 0; }
-
-  // The bytes at positions a..b, cut to 1..length; empty when a > b.
-  std::string_view span(int a, int b) const {
-    a = std::max(a, 1);
-    b = std::min(b, length_);
-    if (a > b) return {};
-    return view().substr(static_cast<std::size_t>(a - 1), static_cast<std::size_t>(b - a + 1));
-  }
+  std::string_view span(int a, int b) const { return LineView(*this).span(a, b); }
 
   friend bool operator==(const LineString& x, const LineString& y) { return x.view() == y.view(); }
 

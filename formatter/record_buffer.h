@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/line_string.h"
 #include "common/line_view.h"
 
 namespace bib::formatter {
