@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -16,6 +15,7 @@
 #include "converter/conversion_run.h"
 #include "converter/convert_line.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/random_text.h"
 #include "tests/support/text_files.h"
 
 namespace bib::converter {
@@ -33,9 +33,9 @@ std::string converted(const std::string& bibliography, bool utf8) {
 
 // References made of the texts the rules look for, code page 850 letters,
 // bytes no rule reads, and now and then any byte a DOS line can hold.
-class RandomBibliography {
+class RandomBibliography : public testing::RandomText {
  public:
-  explicit RandomBibliography(unsigned seed) : random_(seed) {}
+  using RandomText::RandomText;
 
   std::string line() {
     static constexpr std::array<std::string_view, 40> kPieces = {
@@ -50,7 +50,7 @@ class RandomBibliography {
       if (below(6) == 0) {
         text += anyLineByte();
       } else {
-        text += kPieces[static_cast<std::size_t>(below(static_cast<int>(kPieces.size())))];
+        text += kPieces[static_cast<std::size_t>(below(kPieces.size()))];
       }
     }
     return text;
@@ -66,18 +66,6 @@ class RandomBibliography {
     if (below(8) == 0) text += "\x1A" + line();
     return text;
   }
-
-  int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
-
- private:
-  char anyLineByte() {
-    for (;;) {
-      const int byte = below(256);
-      if (byte != '\r' && byte != '\n' && byte != 0x1A) return static_cast<char>(byte);
-    }
-  }
-
-  std::mt19937 random_;
 };
 
 TEST(Utf8Conversion, WritesTheUtf8OfWhatTheDosFileGives) {

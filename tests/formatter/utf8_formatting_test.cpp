@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -15,6 +14,7 @@
 #include "formatter/formatting_run.h"
 #include "tests/formatter/ibid_text.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/random_text.h"
 #include "tests/support/text_files.h"
 
 namespace bib::formatter {
@@ -32,9 +32,9 @@ std::string formatted(const std::string& records, bool utf8) {
 
 // Records of the fields the layouts read, with code page 850 letters, bytes
 // no rule reads and any other byte a line can hold; CR LF line ends only.
-class RandomRecords {
+class RandomRecords : public bib::testing::RandomText {
  public:
-  explicit RandomRecords(unsigned seed) : random_(seed) {}
+  using RandomText::RandomText;
 
   std::string file() {
     static constexpr std::array<std::string_view, 17> kTags = {
@@ -69,20 +69,6 @@ class RandomRecords {
     }
     return text;
   }
-
-  int below(std::size_t n) {
-    return std::uniform_int_distribution<int>(0, static_cast<int>(n) - 1)(random_);
-  }
-
- private:
-  char anyLineByte() {
-    for (;;) {
-      const int byte = below(256);
-      if (byte != '\r' && byte != '\n' && byte != 0x1A) return static_cast<char>(byte);
-    }
-  }
-
-  std::mt19937 random_;
 };
 
 TEST(Utf8Formatting, WritesTheUtf8OfWhatTheDosFileGives) {
