@@ -68,15 +68,9 @@ void checkRecord(const RecordBuffer& record) {
 
 // The author list read without bounds tests is the one read with them.
 void checkAuthorList(const RecordBuffer& record) {
-  StringSink quick;
-  StringSink plain;
-  TextWriter quickOut(quick);
-  TextWriter plainOut(plain);
-  formatter::writeAuthorList(record, quickOut);
-  formatter::writeAuthorListPlain(record, plainOut);
-  quickOut.flush();
-  plainOut.flush();
-  require(quick.text() == plain.text(), "both readings of the author list agree");
+  require(written([&](TextWriter& out) { formatter::writeAuthorList(record, out); }) ==
+              written([&](TextWriter& out) { formatter::writeAuthorListPlain(record, out); }),
+          "both readings of the author list agree");
 }
 
 // Each line's text, brackets and all, comes out the same from the walk as
@@ -84,15 +78,11 @@ void checkAuthorList(const RecordBuffer& record) {
 void checkBrackets(const RecordBuffer& record) {
   for (int number = 1; number <= record.lineCount; ++number) {
     const std::string_view text = record.line(number).view();
-    StringSink walked;
-    StringSink cut;
-    TextWriter walkedOut(walked);
-    TextWriter cutOut(cut);
-    formatter::writeBracketsAsParentheses(text, walkedOut);
-    formatter::writeBracketsAsParenthesesPlain(text, cutOut);
-    walkedOut.flush();
-    cutOut.flush();
-    require(walked.text() == cut.text(), "both writings of brackets agree");
+    require(written([&](TextWriter& out) { formatter::writeBracketsAsParentheses(text, out); }) ==
+                written([&](TextWriter& out) {
+                  formatter::writeBracketsAsParenthesesPlain(text, out);
+                }),
+            "both writings of brackets agree");
   }
 }
 
@@ -109,15 +99,9 @@ void checkFieldIndex(const RecordBuffer& record) {
               "the index finds the line the walk finds");
     }
   }
-  StringSink indexed;
-  StringSink walked;
-  TextWriter indexedOut(indexed);
-  TextWriter walkedOut(walked);
-  formatter::writeYearPiece(record, indexedOut);
-  formatter::writeYearPiecePlain(record, walkedOut);
-  indexedOut.flush();
-  walkedOut.flush();
-  require(indexed.text() == walked.text(), "the year pieces from the index are those of the walk");
+  require(written([&](TextWriter& out) { formatter::writeYearPiece(record, out); }) ==
+              written([&](TextWriter& out) { formatter::writeYearPiecePlain(record, out); }),
+          "the year pieces from the index are those of the walk");
 }
 
 void checkEntry(std::string_view entry) {
@@ -136,15 +120,13 @@ std::string formatEachRecord(std::string_view input) {
                      formatter::gatherRecord(reader, record);
                      formatter::chooseLayouts(record);
                      checkRecord(record);
-                     StringSink sink;
-                     TextWriter entry(sink);
-                     formatter::writeEntry(record, entry);
-                     entry.flush();
+                     const std::string entry = written(
+                         [&](TextWriter& out) { formatter::writeEntry(record, out); });
                      checkAuthorList(record);
                      checkBrackets(record);
                      checkFieldIndex(record);
-                     checkEntry(sink.text());
-                     bibliography += sink.text();
+                     checkEntry(entry);
+                     bibliography += entry;
                      bibliography += "\r\n\r\n";
                    } while (!reader.atEnd());
                  });

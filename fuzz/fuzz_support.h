@@ -47,4 +47,14 @@ std::string throughBuffers(std::string_view input, std::size_t readSize, std::si
   return sink.text();
 }
 
+// What write(writer) writes, as text.
+template <typename Write>
+std::string written(Write write) {
+  StringSink sink;
+  TextWriter writer(sink);
+  write(writer);
+  writer.flush();
+  return sink.text();
+}
+
 }  // namespace bib::fuzz
