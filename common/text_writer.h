@@ -126,16 +126,20 @@ class TextWriter {
     used_ += bytes.size();
   }
 
-  // The buffer goes out first; a text as large as the buffer follows it
-  // straight to the sink.
+  // The buffer is filled to its end before it goes out, and a text that
+  // goes on past a whole buffer more follows in whole buffers, so every write
+  // but the last is a whole number of buffers at such an offset: a write cut
+  // short leaves a part page at each end, which cost the kernel a third more
+  // time for the merger's output.
   void writePastBuffer(std::string_view bytes) {
+    const std::size_t room = capacity_ - used_;
+    copyIn(bytes.substr(0, room));
+    bytes.remove_prefix(room);
     flush();
-    if (bytes.size() >= capacity_) {
-      sink_.write(bytes);
-      return;
-    }
-    std::memcpy(buffer_.get(), bytes.data(), bytes.size());
-    used_ = bytes.size();
+    const std::size_t whole = bytes.size() - bytes.size() % capacity_;
+    if (whole > 0) sink_.write(bytes.substr(0, whole));
+    bytes.remove_prefix(whole);
+    copyIn(bytes);
   }
 
   // write() in the UTF-8 writing, and its form for a buffer too small to

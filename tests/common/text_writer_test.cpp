@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/byte_stream.h"
 
 namespace bib {
@@ -30,20 +33,56 @@ TEST(TextWriter, LineEndsAreCrLfAndNothingIsAdded) {
   EXPECT_TRUE(sink.closed);
 }
 
-TEST(TextWriter, BytesReachTheSinkOnlyWhenTheBufferFillsOrOnClose) {
+TEST(TextWriter, BytesReachTheSinkInWholeBuffersUntilClose) {
   CountingSink sink;
   {
     TextWriter out(sink, 8);
     out.write("12345");
     EXPECT_EQ(sink.writes, 0);
-    out.write("6789");  // does not fit: the first five go out
-    EXPECT_EQ(sink.text, "12345");
-    out.write(std::string(20, 'x'));  // larger than the buffer: straight through
-    EXPECT_EQ(sink.text, "123456789" + std::string(20, 'x'));
-    out.write("tail");
+    out.write("6789");  // does not fit: the buffer is filled and goes out
+    EXPECT_EQ(sink.text, "12345678");
+    // Past a whole buffer more: the whole buffers straight through, the
+    // rest kept.
+    out.write(std::string(20, 'x'));
+    EXPECT_EQ(sink.text, "123456789" + std::string(15, 'x'));
+    EXPECT_EQ(sink.writes, 3);
+    out.write("end");
   }
   // Never closed: the last bytes never reach the file.
-  EXPECT_EQ(sink.text.find("tail"), std::string::npos);
+  EXPECT_EQ(sink.text, "123456789" + std::string(15, 'x'));
+}
+
+// The page cache takes whole buffers at offsets of whole buffers best:
+// every write but the one of close() is exactly one buffer or more of them.
+TEST(TextWriter, EveryWriteButTheLastIsOfWholeBuffers) {
+  class SizeSink final : public ByteSink {
+   public:
+    void write(std::string_view data) override {
+      text.append(data);
+      sizes.push_back(data.size());
+    }
+    void close() override {}
+    std::string text;
+    std::vector<std::size_t> sizes;
+  };
+  for (const std::size_t capacity : {1, 2, 7, 64}) {
+    SizeSink sink;
+    TextWriter out(sink, capacity);
+    std::string expected;
+    for (std::size_t n = 0; n < 300; n += 7) {
+      const std::string piece(n % 97, static_cast<char>('a' + n % 26));
+      out.write(piece);
+      out.write(piece, "\r\n");
+      out.put('.');
+      expected += piece + piece + "\r\n.";
+    }
+    out.close();
+    EXPECT_EQ(sink.text, expected) << capacity;
+    ASSERT_FALSE(sink.sizes.empty());
+    for (std::size_t k = 0; k + 1 < sink.sizes.size(); ++k) {
+      EXPECT_EQ(sink.sizes[k] % capacity, 0u) << capacity << " write " << k;
+    }
+  }
 }
 
 }  // namespace
