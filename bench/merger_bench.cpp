@@ -35,7 +35,7 @@ constexpr SampleEntry kSampleEntries[] = {
 void BM_MakeKey(benchmark::State& state) {
   const SampleEntry& sample = kSampleEntries[state.range(0)];
   MergeEntry entry;
-  entry.text.assign(sample.text);
+  entry.assignText(sample.text);
   for (auto _ : state) {
     makeKey(entry);
     benchmark::DoNotOptimize(entry.key);
@@ -48,7 +48,7 @@ BENCHMARK(BM_MakeKey)->DenseRange(0, static_cast<int>(std::size(kSampleEntries))
 void BM_MakeKeyWithoutCopy(benchmark::State& state) {
   const SampleEntry& sample = kSampleEntries[state.range(0)];
   MergeEntry entry;
-  entry.text.assign(sample.text);
+  entry.assignText(sample.text);
   for (auto _ : state) {
     makeKeyWithoutCopy(entry);
     benchmark::DoNotOptimize(entry.sortKey());

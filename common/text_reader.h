@@ -114,6 +114,9 @@ class TextReader {
     input_.advance(length + 2);
     return true;
   }
+  // Whether both readers take their bytes from one buffer, as two readers
+  // of the standard input do.
+  bool readsSameInputAs(const TextReader& other) const { return &input_ == &other.input_; }
   // True while the buffer holds bytes not yet taken, so the next call does
   // not fill it; never fills it itself.
   bool holdsBytes() const { return input_.available() > 0; }

@@ -3,7 +3,8 @@
 // it holds none. The streamed merge, through large buffers and through small
 // odd ones, must equal a merge of whole lines held in memory that keys every
 // entry, and find the same first entry out of order in each file; every key
-// must keep the shape makeKey promises.
+// must keep the shape makeKey promises; the entries read in place in the
+// reader's buffer must be those read into copies.
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "fuzz/fuzz_support.h"
 #include "merger/merge.h"
+#include "merger/read_entry.h"
 #include "merger/sort_key.h"
 
 namespace bib::fuzz {
@@ -56,7 +58,7 @@ void checkKey(const merger::MergeEntry& entry) {
     require(raised || plain, "a key byte changes only to a plain or upper-case letter");
   }
   merger::MergeEntry again;
-  again.text = entry.key;
+  again.assignText(entry.key.view());
   merger::makeKey(again);
   require(again.key == entry.key, "the key of a key is itself");
 }
@@ -64,14 +66,14 @@ void checkKey(const merger::MergeEntry& entry) {
 // The key the merge forms without a copy is the plain one.
 void checkKeyWithoutCopy(const merger::MergeEntry& keyed) {
   merger::MergeEntry entry;
-  entry.text = keyed.text;
+  entry.assignText(keyed.text.view());
   merger::makeKeyWithoutCopy(entry);
   require(entry.sortKey() == keyed.key.view(), "the key without a copy is the plain key");
 }
 
 LineString keyOf(std::string_view line) {
   merger::MergeEntry entry;
-  entry.text.assign(line);
+  entry.assignText(line);
   merger::makeKey(entry);
   checkKey(entry);
   checkKeyWithoutCopy(entry);
@@ -173,6 +175,31 @@ void requireSameOrder(const StreamedMerge& got, const ModelMerge& want) {
           "the new file's first entry out of order is the model's");
 }
 
+// The entries left in the reader's buffer are those of the plain reading
+// into copies, and so is the entry before each, which the order test reads
+// after the next read may have filled the buffer again.
+void requireReadingInPlace(std::string_view data, std::size_t readSize, int limit) {
+  MemorySource inPlaceSource{std::string(data)};
+  MemorySource copyingSource{std::string(data)};
+  BufferedInput inPlaceInput(inPlaceSource, readSize);
+  BufferedInput copyingInput(copyingSource, readSize);
+  TextReader inPlaceReader(inPlaceInput);
+  TextReader copyingReader(copyingInput);
+  merger::EntryFile inPlace(inPlaceReader);
+  merger::EntryFile copying(copyingReader);
+  for (;;) {
+    const bool read = merger::readEntryInPlace(inPlace, limit);
+    require(read == merger::readEntryCopying(copying, limit), "both readings find an entry");
+    require(inPlace.lineNumber == copying.lineNumber, "both readings count the same lines");
+    require(inPlace.previous().text == copying.previous().text,
+            "the entry before is the plain reading's");
+    if (!read) return;
+    require(inPlace.entry().text == copying.entry().text, "an entry is the plain reading's");
+    require(inPlace.entry().continuation == copying.entry().continuation,
+            "its continuation is the plain reading's");
+  }
+}
+
 }  // namespace
 }  // namespace bib::fuzz
 
@@ -194,5 +221,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
       streamedMerge(mainData, newData, oddBufferSize(size, 3), oddBufferSize(size, 4));
   require(cut.merged == want.merged, "the merge does not depend on the buffer sizes");
   requireSameOrder(cut, want);
+  requireReadingInPlace(mainData, oddBufferSize(size, 5), kMergingLimit);
+  requireReadingInPlace(newData, oddBufferSize(size, 6), kCopyingLimit);
   return 0;
 }

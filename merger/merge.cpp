@@ -70,8 +70,12 @@ bool sortsBefore(const EntryFile& pending, const EntryFile& current) {
 // so reads each file with the very separator limits of the merge.
 template <typename Write>
 InputOrder mergeInOrder(TextReader& mainFile, TextReader& newFile, Write write) {
-  EntryFile mains(mainFile);
-  EntryFile news(newFile);
+  // Both inputs read from one buffer (the standard input named twice in
+  // the dialogue): a read of either may fill it again under the other's
+  // entry, so both are read into copies.
+  const bool ownBuffers = !mainFile.readsSameInputAs(newFile);
+  EntryFile mains(mainFile, ownBuffers);
+  EntryFile news(newFile, ownBuffers);
   std::optional<BaseLetters> utf8Letters;
   if (mainFile.readsUtf8() || newFile.readsUtf8()) utf8Letters.emplace();
   BaseLetters* const baseLetters = utf8Letters ? &*utf8Letters : nullptr;

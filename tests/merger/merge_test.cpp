@@ -200,5 +200,23 @@ TEST(MergeOrder, ShowsTheFirstFortyBytesOfTheEntry) {
   EXPECT_EQ(*order.mainFile, (OutOfOrderEntry{2, kAdams, false}));
 }
 
+// The standard input named for both inputs in the dialogue: one buffer
+// for both readers, which take their lines from it in turn. A read of the
+// main file fills it again under the pending new entry, which must still
+// be there to be placed and written.
+TEST(Merge, BothInputsFromOneBufferTakeTheirLinesInTurn) {
+  for (std::size_t size : {16u, 40u, 65536u}) {
+    MemorySource source(lines({kBrown, kAdams, kClark}));
+    BufferedInput input(source, size);
+    TextReader mainFile(input);
+    TextReader newFile(input);
+    StringSink sink;
+    TextWriter merged(sink);
+    mergeBibliographies(mainFile, newFile, merged);
+    merged.flush();
+    EXPECT_EQ(sink.text(), entries({kAdams, kBrown, kClark})) << "buffer " << size;
+  }
+}
+
 }  // namespace
 }  // namespace bib::merger

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,53 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Adams, A. (1990).", ""}}},
         ReadCase{"BareLfIsPartOfTheLine", "Adams,\nA. (1990).\r\n", 10, {{"Adams,\nA. (1990).", ""}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Lines of every length about the buffer's and the line string's sizes, and
+// odd line ends, so that lines lie whole in the buffer, across its end and
+// past 255 bytes in every mix.
+std::string randomFile(std::mt19937& random) {
+  const auto below = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  std::string data;
+  const int lines = below(40);
+  for (int k = 0; k < lines; ++k) {
+    const int lengths[] = {0, below(16), below(300), 250 + below(12), 505 + below(12), below(1200)};
+    const int length = lengths[below(6)];
+    for (int n = 0; n < length; ++n) data += static_cast<char>(below(6) == 0 ? 'A' + below(58) : 'a');
+    const char* ends[] = {"\r\n", "\r\n", "\r\n", "\r", "\n", "\r\r\n", "\x1A"};
+    data += ends[below(7)];
+  }
+  return data;
+}
+
+// The entries shown in the reader's buffer are the plain reading's copies,
+// and so is the entry before, which the order test reads after the next
+// read: through buffers of every size it may have been filled again under it.
+TEST(ReadEntry, InPlaceEntriesAndTheOnesBeforeThemAreThePlainReadingsCopies) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 400; ++round) {
+    const std::string data = randomFile(random);
+    const std::size_t size = round < 300 ? static_cast<std::size_t>(round + 1) : 65536;
+    const int limit = round % 2 == 0 ? 10 : 15;
+    MemorySource inPlaceSource(data);
+    MemorySource copyingSource(data);
+    BufferedInput inPlaceInput(inPlaceSource, size);
+    BufferedInput copyingInput(copyingSource, size);
+    TextReader inPlaceReader(inPlaceInput);
+    TextReader copyingReader(copyingInput);
+    EntryFile inPlace(inPlaceReader);
+    EntryFile copying(copyingReader);
+    for (int entry = 0;; ++entry) {
+      const bool read = readEntryInPlace(inPlace, limit);
+      ASSERT_EQ(read, readEntryCopying(copying, limit)) << "round " << round << " entry " << entry;
+      ASSERT_EQ(inPlace.lineNumber, copying.lineNumber) << "round " << round;
+      ASSERT_EQ(inPlace.previous().text.view(), copying.previous().text.view())
+          << "round " << round << " entry " << entry;
+      if (!read) break;
+      ASSERT_EQ(inPlace.entry().text.view(), copying.entry().text.view()) << "round " << round;
+      ASSERT_EQ(inPlace.entry().continuation, copying.entry().continuation) << "round " << round;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace bib::merger

@@ -14,7 +14,7 @@ namespace {
 
 std::string keyOf(const std::string& text) {
   MergeEntry entry;
-  entry.text.assign(text);
+  entry.assignText(text);
   makeKey(entry);
   return entry.key.str();
 }
@@ -32,7 +32,7 @@ TEST_P(MakeKey, FormsTheKeyFromTheText) { EXPECT_EQ(keyOf(GetParam().text), GetP
 
 TEST_P(MakeKey, LeavesTheSameKeyWithoutCopy) {
   MergeEntry entry;
-  entry.text.assign(GetParam().text);
+  entry.assignText(GetParam().text);
   makeKeyWithoutCopy(entry);
   EXPECT_EQ(entry.sortKey(), GetParam().key);
 }
@@ -80,8 +80,8 @@ TEST(MakeKeyWithoutCopy, GivesTheKeyOfMakeKeyForRandomTexts) {
     }
     MergeEntry plain;
     MergeEntry quick;
-    plain.text.assign(text);
-    quick.text.assign(text);
+    plain.assignText(text);
+    quick.assignText(text);
     // A key left over in the entry must play no part.
     quick.key.assign("Zz");
     makeKey(plain);
@@ -103,8 +103,8 @@ class CompareKeys : public ::testing::TestWithParam<OrderCase> {};
 TEST_P(CompareKeys, OrdersTheKeysOfTwoEntries) {
   MergeEntry a;
   MergeEntry b;
-  a.text.assign(GetParam().first);
-  b.text.assign(GetParam().second);
+  a.assignText(GetParam().first);
+  b.assignText(GetParam().second);
   makeKey(a);
   makeKey(b);
   EXPECT_TRUE(compareKeys(a.key, b.key) == GetParam().order);
