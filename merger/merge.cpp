@@ -29,17 +29,33 @@ constexpr int kCopyingSeparatorLimit = 15;
                                     text.size() > shown};
 }
 
-// An entry to be placed: keyed, and its order noted until the file's order
-// first breaks; after that the file has nothing more to tell. An entry of a
-// UTF-8 file is keyed with its line's stand-ins, which live in its reader
-// until the next read; baseLetters is there for such files.
-bool readKeyedEntry(EntryFile& file, BaseLetters* baseLetters) {
-  if (!readEntry(file, kMergingSeparatorLimit)) return false;
+// An entry of a UTF-8 file is keyed with its line's stand-ins, which live in
+// its reader until the next read. A line without stand-ins, nearly every
+// one, has the key of a DOS line. Out of line, so that the DOS keying stays
+// small in its callers.
+[[gnu::noinline]] void keyUtf8Entry(MergeEntry& entry, const StandIns& standIns,
+                                    BaseLetters& baseLetters) {
+  if (standIns.empty()) {
+    makeKeyWithoutCopy(entry);
+  } else {
+    makeKey(entry, standIns, baseLetters);
+  }
+}
+
+// baseLetters is there for UTF-8 files.
+void keyEntry(EntryFile& file, BaseLetters* baseLetters) {
   if (const StandIns* standIns = file.reader.standIns()) [[unlikely]] {
-    makeKey(file.entry(), *standIns, *baseLetters);
+    keyUtf8Entry(file.entry(), *standIns, *baseLetters);
   } else {
     makeKeyWithoutCopy(file.entry());
   }
+}
+
+// An entry to be placed: keyed, and its order noted until the file's order
+// first breaks; after that the file has nothing more to tell.
+bool readKeyedEntry(EntryFile& file, BaseLetters* baseLetters) {
+  if (!readEntry(file, kMergingSeparatorLimit)) return false;
+  keyEntry(file, baseLetters);
   if (!file.outOfOrder && keySortsBeforePrevious(file)) noteOutOfOrder(file);
   return true;
 }
@@ -51,7 +67,7 @@ bool readCopiedEntry(EntryFile& file, int separatorLimit, BaseLetters* baseLette
   if (!readEntry(file, separatorLimit)) return false;
   if (file.outOfOrder) return true;
   if (baseLetters) [[unlikely]] {
-    makeKey(file.entry(), *file.reader.standIns(), *baseLetters);
+    keyEntry(file, baseLetters);
     if (keySortsBeforePrevious(file)) noteOutOfOrder(file);
     return true;
   }
