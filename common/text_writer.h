@@ -23,7 +23,9 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 
 class TextWriter {
  public:
-  static constexpr std::size_t kDefaultCapacity = 64 * 1024;
+  // Four times the read buffer: with every write a whole buffer, the kernel
+  // takes larger blocks of the page cache at a time for less.
+  static constexpr std::size_t kDefaultCapacity = 256 * 1024;
 
   explicit TextWriter(ByteSink& sink, std::size_t capacity = kDefaultCapacity)
       : sink_(sink), capacity_(capacity), buffer_(std::make_unique_for_overwrite<char[]>(capacity)) {}
