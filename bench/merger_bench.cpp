@@ -1,5 +1,6 @@
 // The merger's hot steps: forming an entry's sort key, comparing two keys,
-// and the whole merge of two bibliographies held in memory.
+// reading the entries of a file, and the whole merge of two bibliographies
+// held in memory.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include "common/text_reader.h"
 #include "common/text_writer.h"
 #include "merger/merge.h"
+#include "merger/read_entry.h"
 #include "merger/sort_key.h"
 
 namespace bib::merger {
@@ -116,6 +118,25 @@ std::string sortedBibliography(int count, int first, int step) {
 }
 
 constexpr int kMainEntries = 20000;
+
+// Every entry of one file, left in the reader's buffer (0) or read into
+// copies by the plain reading (1).
+void BM_ReadEntries(benchmark::State& state) {
+  const bool inPlace = state.range(0) == 0;
+  const std::string data = sortedBibliography(kMainEntries, 0, 1);
+  for (auto _ : state) {
+    TextSource source(data);
+    BufferedInput input(source);
+    TextReader reader(input);
+    EntryFile file(reader);
+    while (inPlace ? readEntryInPlace(file, 10) : readEntryCopying(file, 10)) {
+      benchmark::DoNotOptimize(file.entry().text);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kMainEntries);
+  state.SetLabel(inPlace ? "in place" : "copying");
+}
+BENCHMARK(BM_ReadEntries)->DenseRange(0, 1);
 
 // Two shapes of merge: new references as many as the main ones, between
 // them all the way (every entry placed by comparison), and a few new ones
