@@ -70,11 +70,13 @@ void TextWriter::writeUtf8(std::string_view bytes) {
   std::size_t k = 0;
   while (k < size) {
     if (capacity_ - used_ < utf8::kMaxSequence) {
-      flush();
       if (capacity_ < utf8::kMaxSequence) {
+        flush();
         writeUtf8Slowly(bytes.substr(k));
         return;
       }
+      putAcrossEnd(data[k++]);
+      continue;
     }
     const std::size_t plain =
         copyPlainRun(data + k, std::min(size - k, capacity_ - used_), buffer_.get() + used_);
@@ -87,6 +89,19 @@ void TextWriter::writeUtf8(std::string_view bytes) {
       used_ += encodeByte(standIns_, data[k++], buffer_.get() + used_);
     }
   }
+}
+
+// The buffer goes out full, as in the DOS writing: the character that does
+// not fit is split across its end.
+void TextWriter::putAcrossEnd(unsigned char byte) {
+  char encoded[utf8::kMaxSequence];
+  const std::size_t size = encodeByte(standIns_, byte, encoded);
+  const std::size_t head = std::min(size, capacity_ - used_);
+  std::memcpy(buffer_.get() + used_, encoded, head);
+  used_ += head;
+  if (used_ == capacity_) flush();
+  std::memcpy(buffer_.get() + used_, encoded + head, size - head);
+  used_ += size - head;
 }
 
 void TextWriter::writeUtf8Slowly(std::string_view bytes) {

@@ -148,6 +148,9 @@ class TextWriter {
   // hold the longest character.
   void writeUtf8(std::string_view bytes);
   void writeUtf8Slowly(std::string_view bytes);
+  // One byte's character into the last room of the buffer, less than the
+  // longest character, and on past its end.
+  void putAcrossEnd(unsigned char byte);
 
   ByteSink& sink_;
   std::size_t capacity_;

@@ -65,22 +65,39 @@ TEST(TextWriter, EveryWriteButTheLastIsOfWholeBuffers) {
     std::string text;
     std::vector<std::size_t> sizes;
   };
-  for (const std::size_t capacity : {1, 2, 7, 64}) {
-    SizeSink sink;
-    TextWriter out(sink, capacity);
-    std::string expected;
-    for (std::size_t n = 0; n < 300; n += 7) {
-      const std::string piece(n % 97, static_cast<char>('a' + n % 26));
-      out.write(piece);
-      out.write(piece, "\r\n");
-      out.put('.');
-      expected += piece + piece + "\r\n.";
-    }
-    out.close();
-    EXPECT_EQ(sink.text, expected) << capacity;
-    ASSERT_FALSE(sink.sizes.empty());
-    for (std::size_t k = 0; k + 1 < sink.sizes.size(); ++k) {
-      EXPECT_EQ(sink.sizes[k] % capacity, 0u) << capacity << " write " << k;
+  // A UTF-8 writer splits a character across the end of its buffer; one
+  // smaller than the longest character writes whole characters.
+  for (const bool utf8 : {false, true}) {
+    for (const std::size_t capacity : {1, 2, 7, 64}) {
+      if (utf8 && capacity < 4) continue;
+      SizeSink sink;
+      TextWriter out(sink, capacity);
+      if (utf8) out.useUtf8();
+      std::string expected;
+      for (std::size_t n = 0; n < 300; n += 7) {
+        // Plain letters, and now and then an accented one, two bytes in UTF-8.
+        const char letter = n % 3 == 0 ? '\x81' : static_cast<char>('a' + n % 26);
+        const std::string piece(n % 97, letter);
+        const std::string written(n % 97, 'a' + n % 26);
+        out.write(piece);
+        out.write(piece, "\r\n");
+        out.put('.');
+        if (!utf8) {
+          expected += piece + piece + "\r\n.";
+        } else if (n % 3 == 0) {
+          std::string accented;
+          for (std::size_t k = 0; k < piece.size(); ++k) accented += "\xC3\xBC";
+          expected += accented + accented + "\n.";
+        } else {
+          expected += written + written + "\n.";
+        }
+      }
+      out.close();
+      EXPECT_EQ(sink.text, expected) << capacity << (utf8 ? " UTF-8" : "");
+      ASSERT_FALSE(sink.sizes.empty());
+      for (std::size_t k = 0; k + 1 < sink.sizes.size(); ++k) {
+        EXPECT_EQ(sink.sizes[k] % capacity, 0u) << capacity << " write " << k << (utf8 ? " UTF-8" : "");
+      }
     }
   }
 }
