@@ -62,9 +62,10 @@ struct MergeEntry {
 
 // An input bibliography, the one entry last read from it and the one read
 // before that. The entry lives beside its reader because the rest of an
-// overlong line is still in that reader: the entry must be written before
-// the next read from the same file, and keeping the entry per file makes
-// that the only possible order.
+// overlong line is still in that reader, and its text mostly shows that
+// reader's buffer: the entry must be written before the next read from the
+// same file, and keeping the entry per file makes that the only possible
+// order.
 struct EntryFile {
   // `inPlace`: whether entries may be shown in the reader's buffer, which
   // only this file's reads may fill again.
