@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "formatter/find_field_line.h"
+#include "formatter/record_text.h"
 #include "formatter/tag_flags.h"
 
 namespace bib::formatter {
@@ -35,6 +36,7 @@ void reset(RecordBuffer& record) {
   record.lineCount = 0;
   record.flags = {};
   record.layouts = {};
+  record.linesInText = false;
 }
 
 }  // namespace
@@ -74,6 +76,12 @@ void gatherRecord(TextReader& input, RecordBuffer& record) {
     // A record cut off by the end of the input is formatted from the lines
     // it has, so nothing that was written there is lost.
     if (input.atEnd()) break;
+  }
+  // A record whole in the buffer, with no line dropped, is taken in one
+  // copy and noted in one pass; any other the line-by-line way.
+  if (inPlace && linesRead <= kRecordLines && !record.lines[0].empty()) {
+    takeRecordText(record);
+    return;
   }
   noteRecord(record);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <string_view>
@@ -211,6 +212,46 @@ TEST(RandomInput, GatheringInPlaceReadsWhatCopyingReads) {
       } while (!viewReader.atEnd());
       ASSERT_TRUE(copyReader.atEnd()) << "seed " << seed << ", buffer of " << capacity;
     }
+  }
+}
+
+// Records whose only colons are those of their tags, as nearly every record
+// of a converted file: gathered in place, their tags are noted from the
+// first bytes of each line without a search of the rest, and must come out as
+// those noted line by line in copies.
+TEST(RandomInput, RecordsWithColonsOnlyInTheirTagsAreNotedAsInCopies) {
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    RandomIbid random(seed);
+    std::string ibid;
+    for (int record = 0; record < 40; ++record) {
+      for (int k = static_cast<int>(seed + record) % 23; k > 0; --k) {
+        std::string text = random.line();
+        const bool tagged = text.size() > 2 && text[2] == ':';
+        std::replace(text.begin() + (tagged ? 3 : 0), text.end(), ':', '#');
+        // No line ends early, nor the record, nor the file.
+        std::erase(text, '\r');
+        std::erase(text, '\x1A');
+        std::replace(text.begin(), text.end(), '\xAE', 'A');
+        // The collection's editors, whose marker the line must hold too.
+        if (k % 4 == 0) text.insert(text.size() / 2, " <ed");
+        ibid += text + "\r\n";
+      }
+      ibid += testing::kRecordEnd;
+    }
+    MemorySource viewSource(ibid);
+    MemorySource copySource(ibid);
+    BufferedInput viewInput(viewSource);
+    BufferedInput copyInput(copySource);
+    TextReader viewReader(viewInput);
+    TextReader copyReader(copyInput);
+    RecordBuffer viewed;
+    RecordBuffer copied;
+    do {
+      gatherRecord(viewReader, viewed);
+      gatherRecordCopying(copyReader, copied);
+      ASSERT_EQ(describedRecord(viewed), describedRecord(copied)) << "seed " << seed;
+      ASSERT_EQ(viewed.flags, copied.flags) << "seed " << seed;
+    } while (!viewReader.atEnd());
   }
 }
 
