@@ -38,20 +38,22 @@ class PaddedLine {
 
 // The byte at pos, written when it lies in the line: through a one-byte span
 // for a LineView, as a single byte for a PaddedLine.
-void writeByteAt(LineView line, int pos, TextWriter& out) {
+template <typename Out>
+void writeByteAt(LineView line, int pos, Out& out) {
   out.write(line.span(pos, pos));
 }
-void writeByteAt(const PaddedLine& line, int pos, TextWriter& out) {
+template <typename Out>
+void writeByteAt(const PaddedLine& line, int pos, Out& out) {
   if (pos >= 1 && pos <= line.length()) out.put(static_cast<unsigned char>(line.at(pos)));
 }
 
 // Reading one "AU:" line. `last` is the position before the field end mark,
 // where every scan of the list stops. Line is a LineView, or a PaddedLine
 // for the same reading without bounds tests.
-template <typename Line>
+template <typename Line, typename Out>
 class AuthorReader {
  public:
-  AuthorReader(const Line& line, TextWriter& out)
+  AuthorReader(const Line& line, Out& out)
       : line_(line),
         out_(out),
         last_(line.length() - 1),
@@ -79,8 +81,13 @@ class AuthorReader {
     for (;;) {
       ++pos_;
       if (line_.is(pos_, kNameSeparator)) {
-        out_.write(line_.span(runStart, pos_ - 1));
-        out_.write(nameNumber_ < separatorCount_ ? ", " : ", & ");
+        writeFieldText(out_, line_.span(runStart, pos_ - 1));
+        // Each literal written by itself, so its length is known here.
+        if (nameNumber_ < separatorCount_) {
+          out_.write(", ");
+        } else {
+          out_.write(", & ");
+        }
         ++pos_;
         ++nameNumber_;
         runStart = pos_;
@@ -90,7 +97,7 @@ class AuthorReader {
         break;
       }
     }
-    out_.write(line_.span(runStart, pos_));
+    writeFieldText(out_, line_.span(runStart, pos_));
   }
 
   // One initial per word of the given names: a blank, its first letter and a
@@ -141,26 +148,30 @@ class AuthorReader {
   }
 
   const Line& line_;
-  TextWriter& out_;
+  Out& out_;
   const int last_;
   const int separatorCount_;
   int nameNumber_ = 1;
   int pos_ = 3;
 };
 
-}  // namespace
-
-void writeAuthorList(const RecordBuffer& record, TextWriter& out) {
+template <typename Out>
+void authorList(const RecordBuffer& record, Out& out) {
   const LineView line = fieldLine(record, "A", 'U');
   const PaddedLine padded(line);
-  AuthorReader<PaddedLine>(padded, out).writeNames();
+  AuthorReader<PaddedLine, Out>(padded, out).writeNames();
   if (record.flags.hasBCEd) writeEditorSuffix(line, out);
   out.put(kBlank);
 }
 
+}  // namespace
+
+void writeAuthorList(const RecordBuffer& record, TextWriter& out) { authorList(record, out); }
+void writeAuthorList(const RecordBuffer& record, EntryText& out) { authorList(record, out); }
+
 void writeAuthorListPlain(const RecordBuffer& record, TextWriter& out) {
   const LineView line = fieldLine(record, "A", 'U');
-  AuthorReader<LineView>(line, out).writeNames();
+  AuthorReader<LineView, TextWriter>(line, out).writeNames();
   if (record.flags.hasBCEd) writeEditorSuffix(line, out);
   out.put(kBlank);
 }

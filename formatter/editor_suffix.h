@@ -3,11 +3,13 @@
 
 #include "common/line_view.h"
 #include "common/text_writer.h"
+#include "formatter/entry_text.h"
 
 namespace bib::formatter {
 
 // Writes " (Ed.)." for an "<ed>" or "<ed " marker and then " (Eds.)." for an
 // "<eds>" or "<eds " marker; either, both or nothing.
 void writeEditorSuffix(LineView line, TextWriter& out);
+void writeEditorSuffix(LineView line, EntryText& out);
 
 }  // namespace bib::formatter

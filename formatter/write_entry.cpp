@@ -4,8 +4,10 @@
 #include "formatter/layouts.h"
 
 namespace bib::formatter {
+namespace {
 
-void writeEntry(const RecordBuffer& record, TextWriter& out) {
+template <typename Out>
+void entry(const RecordBuffer& record, Out& out) {
   const LayoutChoice& choice = record.layouts;
   if (record.flags.hasAU) writeAuthorList(record, out);
   if (record.flags.hasYR) writeYearPiece(record, out);
@@ -14,5 +16,10 @@ void writeEntry(const RecordBuffer& record, TextWriter& out) {
   if (choice.articleLayout) writeArticleLayout(record, out);
   if (choice.otherLayout) writeOtherLayout(record, out);
 }
+
+}  // namespace
+
+void writeEntry(const RecordBuffer& record, TextWriter& out) { entry(record, out); }
+void writeEntry(const RecordBuffer& record, EntryText& out) { entry(record, out); }
 
 }  // namespace bib::formatter

@@ -11,6 +11,7 @@
 
 #include "formatter/author_list.h"
 #include "formatter/choose_layouts.h"
+#include "formatter/entry_text.h"
 #include "formatter/find_field_line.h"
 #include "formatter/gather_record.h"
 #include "formatter/layouts.h"
@@ -104,6 +105,17 @@ void checkFieldIndex(const RecordBuffer& record) {
           "the year pieces from the index are those of the walk");
 }
 
+// The entry put together in its buffer, given to the writer in parts of
+// at most `limit` bytes, is the one written straight.
+void checkEntryText(const RecordBuffer& record, std::string_view entry, std::size_t limit) {
+  const std::string assembled = written([&](TextWriter& out) {
+    formatter::EntryText text(record, out, limit);
+    formatter::writeEntry(record, text);
+    text.flush();
+  });
+  require(assembled == entry, "the entry put together is the one written straight");
+}
+
 void checkEntry(std::string_view entry) {
   require(entry.find('\r') == std::string_view::npos, "an entry is one line");
   require(entry.find('\x1A') == std::string_view::npos, "an entry never holds Ctrl-Z");
@@ -126,6 +138,7 @@ std::string formatEachRecord(std::string_view input) {
                      checkBrackets(record);
                      checkFieldIndex(record);
                      checkEntry(entry);
+                     checkEntryText(record, entry, oddBufferSize(input.size(), 4) * 3);
                      bibliography += entry;
                      bibliography += "\r\n\r\n";
                    } while (!reader.atEnd());

@@ -12,6 +12,7 @@
 #include "formatter/author_list.h"
 #include "formatter/choose_layouts.h"
 #include "formatter/editor_list.h"
+#include "formatter/entry_text.h"
 #include "formatter/find_field_line.h"
 #include "formatter/layouts.h"
 #include "formatter/publisher_brackets.h"
@@ -252,6 +253,31 @@ TEST(RandomInput, RecordsWithColonsOnlyInTheirTagsAreNotedAsInCopies) {
       ASSERT_EQ(describedRecord(viewed), describedRecord(copied)) << "seed " << seed;
       ASSERT_EQ(viewed.flags, copied.flags) << "seed " << seed;
     } while (!viewReader.atEnd());
+  }
+}
+
+// Every record of random files, its lines in its own text, in its copies or
+// in the read buffer, put together in an entry's buffer that goes to the
+// writer at every size from one byte: the bytes written straight.
+TEST(RandomInput, EntriesPutTogetherAreThoseWrittenStraight) {
+  for (unsigned seed = 1; seed <= 600; ++seed) {
+    RandomIbid random(seed);
+    const std::string ibid = random.file();
+    MemorySource source(ibid);
+    BufferedInput input(source, seed % 3 == 0 ? 1 + seed % 200 : BufferedInput::kDefaultCapacity);
+    TextReader reader(input);
+    RecordBuffer record;
+    do {
+      gatherRecord(reader, record);
+      chooseLayouts(record);
+      StringSink sink;
+      TextWriter out(sink);
+      EntryText entry(record, out, 1 + seed % 300);
+      writeEntry(record, entry);
+      entry.flush();
+      out.flush();
+      ASSERT_EQ(sink.text(), testing::written(record, writeEntry)) << "seed " << seed;
+    } while (!reader.atEnd());
   }
 }
 
