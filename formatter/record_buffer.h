@@ -74,15 +74,15 @@ struct RecordBuffer {
     layouts = other.layouts;
     tagLines = other.tagLines;
     lines = other.lines;
-    linesInText = false;
     copyOut(0);
     return *this;
   }
 
   // Copies lines `first` (0-based) to lineCount out of wherever they are,
-  // the reader's buffer, and points them at their copies, so the record
-  // outlives that buffer.
+  // the reader's buffer or the record's text, and points them at their
+  // copies, so the record outlives that buffer.
   void copyOut(std::size_t first) {
+    linesInText = false;
     for (std::size_t k = first; k < static_cast<std::size_t>(lineCount); ++k) {
       if (lines[k].view().data() == copies[k].view().data()) continue;
       copies[k].assign(lines[k].view());

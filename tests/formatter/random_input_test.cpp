@@ -102,6 +102,20 @@ TEST(RandomInput, NameListsOfAnyLine) {
     ASSERT_FALSE(authors.empty());
     ASSERT_EQ(authors, testing::written(buffer, writeAuthorListPlain)) << text;
     ASSERT_TRUE(editors.starts_with("In"));
+    // The line, whole up to its line end, read where it lies in the record's
+    // own text, which the reader's buffer outlives here.
+    std::string input = text.substr(0, LineView::kCapacity);
+    std::erase(input, '\x1A');
+    input += "\r\n" + std::string(testing::kRecordEnd);
+    MemorySource source(input);
+    BufferedInput reading(source);
+    TextReader reader(reading);
+    RecordBuffer inText;
+    gatherRecord(reader, inText);
+    ASSERT_TRUE(inText.linesInText) << text;
+    ASSERT_EQ(testing::written(inText, writeAuthorList),
+              testing::written(inText, writeAuthorListPlain))
+        << text;
   }
 }
 
