@@ -61,6 +61,44 @@ std::size_t textSizeOf(const RecordBuffer& record) {
   return size;
 }
 
+// The record's text copied and its colons counted: a block at a time where
+// the source may be read up to a block past its end, which is so for all but
+// a record at the end of the buffer; otherwise copied by the library and
+// counted from the copy. Either way zero bytes follow the copy.
+constexpr std::size_t kReadAhead = 16;
+
+int copyThenCountColons(unsigned char* to, const unsigned char* from, std::size_t size) {
+  std::memcpy(to, from, size);
+  std::memset(to + size, 0, kRecordTextPadding);
+  return colonsInPaddedText(to, size);
+}
+
+int copyCountingColons(unsigned char* to, const unsigned char* from, std::size_t size) {
+#if defined(__SSE2__)
+  static_assert(kReadAhead == sizeof(__m128i));
+  const __m128i colon = _mm_set1_epi8(static_cast<char>(kColon));
+  const __m128i one = _mm_set1_epi8(1);
+  const __m128i zero = _mm_setzero_si128();
+  __m128i sums = zero;
+  __m128i block = zero;
+  std::size_t k = 0;
+  for (; k < size; k += kReadAhead) {
+    block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), block);
+    const __m128i hits = _mm_and_si128(_mm_cmpeq_epi8(block, colon), one);
+    sums = _mm_add_epi64(sums, _mm_sad_epu8(hits, zero));
+  }
+  std::memset(to + size, 0, kRecordTextPadding);
+  // The last block's bytes past the text belong to what follows it.
+  const auto past = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, colon))) >>
+                    (size + kReadAhead - k);
+  return _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)) -
+         std::popcount(past);
+#else
+  return copyThenCountColons(to, from, size);
+#endif
+}
+
 }  // namespace
 
 int colonsInPaddedText(const unsigned char* text, std::size_t size) {
@@ -80,10 +118,11 @@ int colonsInPaddedText(const unsigned char* text, std::size_t size) {
 #endif
 }
 
-void takeRecordText(RecordBuffer& record) {
+void takeRecordText(RecordBuffer& record, std::size_t readable) {
   const std::size_t size = textSizeOf(record);
-  std::memcpy(record.text.data(), record.lines[0].view().data(), size);
-  std::memset(record.text.data() + size, 0, kRecordTextPadding);
+  const auto* from = reinterpret_cast<const unsigned char*>(record.lines[0].view().data());
+  const int colons = readable >= kReadAhead ? copyCountingColons(record.text.data(), from, size)
+                                             : copyThenCountColons(record.text.data(), from, size);
   FieldIndex index{};
   TagSet found = 0;
   int tagColons = 0;
@@ -110,7 +149,7 @@ void takeRecordText(RecordBuffer& record) {
   record.linesInText = true;
   // Only the colons of the lines' own tags were looked at: a record with a
   // colon anywhere else has its lines searched the whole way.
-  if (colonsInPaddedText(record.text.data(), size) != tagColons) {
+  if (colons != tagColons) {
     for (int number = 1; number <= record.lineCount; ++number) {
       noteTagsFast(record.line(number), record.flags);
     }

@@ -3,6 +3,8 @@
 // text in one copy, and its tags noted and its field lines indexed in one
 // pass over its lines.
 
+#include <cstddef>
+
 #include "formatter/record_buffer.h"
 
 namespace bib::formatter {
@@ -12,8 +14,8 @@ namespace bib::formatter {
 // notes their tags and their index: the flags and tagLines that the tag
 // noting and indexFieldLines give the same lines. The record must hold its
 // lines first in the order read, at most kRecordLines of them, the first
-// one not empty.
-void takeRecordText(RecordBuffer& record);
+// one not empty; `readable` bytes of that buffer follow the last line's CR LF.
+void takeRecordText(RecordBuffer& record, std::size_t readable);
 
 // The number of colons in bytes [0, size) of a text followed by at least 15
 // zero bytes.
