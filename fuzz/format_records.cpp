@@ -11,6 +11,7 @@
 
 #include "formatter/author_list.h"
 #include "formatter/choose_layouts.h"
+#include "formatter/editor_suffix.h"
 #include "formatter/entry_text.h"
 #include "formatter/find_field_line.h"
 #include "formatter/gather_record.h"
@@ -75,10 +76,15 @@ void checkAuthorList(const RecordBuffer& record) {
 }
 
 // Each line's text, brackets and all, comes out the same from the walk as
-// from the search-cut writing.
+// from the search-cut writing, and its editor markers give the same suffix
+// from one walk as from four searches.
 void checkBrackets(const RecordBuffer& record) {
   for (int number = 1; number <= record.lineCount; ++number) {
     const std::string_view text = record.line(number).view();
+    const LineView line = record.line(number);
+    require(written([&](TextWriter& out) { formatter::writeEditorSuffix(line, out); }) ==
+                written([&](TextWriter& out) { formatter::writeEditorSuffixPlain(line, out); }),
+            "both readings of the editor markers agree");
     require(written([&](TextWriter& out) { formatter::writeBracketsAsParentheses(text, out); }) ==
                 written([&](TextWriter& out) {
                   formatter::writeBracketsAsParenthesesPlain(text, out);

@@ -12,6 +12,7 @@
 #include "formatter/author_list.h"
 #include "formatter/choose_layouts.h"
 #include "formatter/editor_list.h"
+#include "formatter/editor_suffix.h"
 #include "formatter/entry_text.h"
 #include "formatter/find_field_line.h"
 #include "formatter/layouts.h"
@@ -102,6 +103,25 @@ TEST(RandomInput, NameListsOfAnyLine) {
     ASSERT_FALSE(authors.empty());
     ASSERT_EQ(authors, testing::written(buffer, writeAuthorListPlain)) << text;
     ASSERT_TRUE(editors.starts_with("In"));
+    // The line with editor markers of either kind put in anywhere, right
+    // after the tag included, twice over at times.
+    static constexpr std::string_view kMarkers[] = {"<ed>", "<ed ", "<eds>", "<eds ", "<e"};
+    std::string marked = text;
+    for (int m = k % 3; m >= 0; --m) {
+      const std::size_t at = std::min(marked.size(), static_cast<std::size_t>(3 + (k * 7 + m) % 9));
+      // The same marker each time for even k, different ones for odd.
+      const auto marker = static_cast<std::size_t>(k / 3 + m * (k % 2)) % std::size(kMarkers);
+      marked.insert(at, kMarkers[marker]);
+    }
+    const LineString markedLine(marked);
+    const auto suffixBy = [&](void (*write)(LineView, TextWriter&)) {
+      StringSink sink;
+      TextWriter out(sink);
+      write(markedLine, out);
+      out.flush();
+      return sink.text();
+    };
+    ASSERT_EQ(suffixBy(writeEditorSuffix), suffixBy(writeEditorSuffixPlain)) << marked;
     // The line, whole up to its line end, read where it lies in the record's
     // own text, which the reader's buffer outlives here.
     std::string input = text.substr(0, LineView::kCapacity);
