@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "formatter/block_bits.h"
 #include "formatter/name_marks.h"
 
 namespace bib::formatter {
@@ -46,7 +47,7 @@ int separatorsIn(const unsigned char* bytes, int length) {
     auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, separator)));
     const int left = length - k;
     if (left < kBlock) mask &= (1U << left) - 1;
-    count += std::popcount(mask);
+    count += bitsOfBlockMask(mask);
   }
   return count;
 }

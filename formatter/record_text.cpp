@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "formatter/block_bits.h"
 #include "formatter/find_field_line.h"
 #include "formatter/tag_flags.h"
 
@@ -93,7 +94,7 @@ int copyCountingColons(unsigned char* to, const unsigned char* from, std::size_t
   const auto past = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, colon))) >>
                     (size + kReadAhead - k);
   return _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)) -
-         std::popcount(past);
+         bitsOfBlockMask(past);
 #else
   return copyThenCountColons(to, from, size);
 #endif
