@@ -93,7 +93,9 @@ void gatherRecord(TextReader& input, RecordBuffer& record) {
   int linesRead = 0;
   std::string_view bytes;
   while (linesRead < kRecordLines && input.takeWholeLineInBuffer(bytes)) {
-    const LineView line(bytes);
+    // A line taken whole is never longer than a line view holds.
+    const LineView line(reinterpret_cast<const unsigned char*>(bytes.data()),
+                        static_cast<int>(bytes.size()));
     record.lines[static_cast<std::size_t>(linesRead)] = line;
     ++linesRead;
     record.lineCount = linesRead;
