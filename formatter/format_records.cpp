@@ -17,6 +17,7 @@ void formatRecords(TextReader& records, TextWriter& bibliography) {
     gatherRecord(records, record);
     chooseLayouts(record);
     writeEntry(record, entry);
+    entry.makeRoom(2 * kLineEnd.size());
     entry.write(kLineEnd);
     entry.write(kLineEnd);
     entry.flush();

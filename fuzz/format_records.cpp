@@ -111,6 +111,21 @@ void checkFieldIndex(const RecordBuffer& record) {
           "the year pieces from the index are those of the walk");
 }
 
+// Each step of an entry writes no more than the room an entry makes for it.
+void checkStepRooms(const RecordBuffer& record) {
+  using formatter::kLayoutRoom;
+  const auto within = [&](void (*write)(const RecordBuffer&, TextWriter&), std::size_t room) {
+    return written([&](TextWriter& out) { write(record, out); }).size() <= room;
+  };
+  require(within(formatter::writeAuthorList, formatter::kAuthorListRoom) &&
+              within(formatter::writeYearPiece, formatter::kYearPieceRoom) &&
+              within(formatter::writeBookLayout, kLayoutRoom) &&
+              within(formatter::writeChapterLayout, kLayoutRoom) &&
+              within(formatter::writeArticleLayout, kLayoutRoom) &&
+              within(formatter::writeOtherLayout, kLayoutRoom),
+          "each step stays within the room made for it");
+}
+
 // The entry put together in its buffer, given to the writer in parts of
 // at most `limit` bytes, is the one written straight.
 void checkEntryText(const RecordBuffer& record, std::string_view entry, std::size_t limit) {
@@ -144,6 +159,7 @@ std::string formatEachRecord(std::string_view input) {
                      checkBrackets(record);
                      checkFieldIndex(record);
                      checkEntry(entry);
+                     checkStepRooms(record);
                      checkEntryText(record, entry, oddBufferSize(input.size(), 4) * 3);
                      bibliography += entry;
                      bibliography += "\r\n\r\n";

@@ -139,6 +139,24 @@ TEST(RandomInput, NameListsOfAnyLine) {
   }
 }
 
+// The longest name lines of the patterns that write the most for each byte:
+// the author list and a chapter's layout with its editor list stay within the
+// room an entry makes for each step, which it writes without a test a piece.
+TEST(RandomInput, NameListsStayWithinTheirRoom) {
+  constexpr std::string_view kPatterns[] = {";",  ". A", "A.B.", ".-A", "A.-B.", "<ed> ", "a, A.;",
+                                            " A", "a, A B C;", ".A", ",;", "<", " .A.-B;"};
+  for (const std::string_view pattern : kPatterns) {
+    for (const std::string_view head : {"AU:", "AU:a, ", "BC:", "BC:a, "}) {
+      std::string text(head);
+      while (text.size() + pattern.size() < LineView::kCapacity) text += pattern;
+      const RecordBuffer buffer =
+          testing::gathered(text + "\r\nST:t\r\nBT:b\r\n" + std::string(testing::kRecordEnd));
+      EXPECT_LE(testing::written(buffer, writeAuthorList).size(), kAuthorListRoom) << text;
+      EXPECT_LE(testing::written(buffer, writeChapterLayout).size(), kLayoutRoom) << text;
+    }
+  }
+}
+
 // Lines of several tags, tag texts inside other text, colons at either end:
 // the quick tag noting sets what the plain one sets, on top of any flags.
 TEST(RandomInput, BothTagNotingsAgree) {
