@@ -12,6 +12,7 @@
 #include "common/text_reader.h"
 #include "common/text_writer.h"
 #include "formatter/choose_layouts.h"
+#include "formatter/entry_text.h"
 #include "formatter/gather_record.h"
 #include "formatter/write_entry.h"
 
@@ -83,12 +84,16 @@ void BM_FormatRecord(benchmark::State& state) {
     state.SkipWithError(("record now takes the layout " + layoutOf(record.layouts)).c_str());
     return;
   }
+  // The entry put together and given to the writer as the run does it.
+  EntryText entry(record, out);
   for (auto _ : state) {
     gatherRecord(reader, record);
     chooseLayouts(record);
-    writeEntry(record, out);
-    out.lineEnd();
-    out.lineEnd();
+    writeEntry(record, entry);
+    entry.makeRoom(2 * kLineEnd.size());
+    entry.write(kLineEnd);
+    entry.write(kLineEnd);
+    entry.flush();
   }
   state.SetLabel(sample.layout);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));

@@ -2,8 +2,10 @@
 #include "formatter/piece.h"
 
 namespace bib::formatter {
+namespace {
 
-void writeArticleLayout(const RecordBuffer& record, TextWriter& out) {
+template <typename Out>
+void articleLayout(const RecordBuffer& record, Out& out) {
   const TagFlags& f = record.flags;
   writePiece(out, "", fieldOf(record, "S", 'T'), ". ");
   writePiece(out, "", fieldOf(record, "J", 'R'), ", ");
@@ -12,5 +14,10 @@ void writeArticleLayout(const RecordBuffer& record, TextWriter& out) {
   if (f.hasPG) writePiece(out, "", fieldOf(record, "P", 'G'), ". ");
   if (f.hasSD) writePiece(out, " <", fieldOf(record, "S", 'D'), ">. ");
 }
+
+}  // namespace
+
+void writeArticleLayout(const RecordBuffer& record, TextWriter& out) { articleLayout(record, out); }
+void writeArticleLayout(const RecordBuffer& record, EntryText& out) { articleLayout(record, out); }
 
 }  // namespace bib::formatter

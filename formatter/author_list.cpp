@@ -7,56 +7,43 @@
 #include "formatter/editor_suffix.h"
 #include "formatter/find_field_line.h"
 #include "formatter/name_marks.h"
+#include "formatter/name_scans.h"
+#include "formatter/padded_lines.h"
 
 namespace bib::formatter {
 namespace {
 
-// A line's bytes followed by zero bytes, read without the bounds test of
-// LineView::at. The reader asks about positions from 1 to two past the
-// line's end; a zero byte there matches none of the characters it looks
-// for, just as at()'s answer outside the line matches none.
-class PaddedLine {
- public:
-  explicit PaddedLine(LineView line) : line_(line) {
-    const auto length = static_cast<std::size_t>(line.length());
-    if (length > 0) std::memcpy(bytes_.data(), line.view().data(), length);
-    std::memset(bytes_.data() + length, 0, kPadding);
-  }
-
-  int at(int pos) const { return bytes_[static_cast<std::size_t>(pos - 1)]; }
-  bool is(int pos, unsigned char c) const { return at(pos) == c; }
-  int length() const { return line_.length(); }
-  std::string_view view() const { return line_.view(); }
-  std::string_view span(int a, int b) const { return line_.span(a, b); }
-  int find(std::string_view text, int from) const { return line_.find(text, from); }
-
- private:
-  static constexpr std::size_t kPadding = 16;
-  const LineView line_;
-  std::array<unsigned char, LineString::kCapacity + kPadding> bytes_;
-};
-
 // The byte at pos, written when it lies in the line: through a one-byte span
-// for a LineView, as a single byte for a PaddedLine.
-void writeByteAt(LineView line, int pos, TextWriter& out) {
+// for a LineView, as a single byte for a line read ahead.
+template <typename Out>
+void writeByteAt(LineView line, int pos, Out& out) {
   out.write(line.span(pos, pos));
 }
-void writeByteAt(const PaddedLine& line, int pos, TextWriter& out) {
+template <typename Line, typename Out>
+  requires kReadsAhead<Line>
+void writeByteAt(const Line& line, int pos, Out& out) {
   if (pos >= 1 && pos <= line.length()) out.put(static_cast<unsigned char>(line.at(pos)));
 }
 
-// Reading one "AU:" line. `last` is the position before the field end mark,
-// where every scan of the list stops. Line is a LineView, or a PaddedLine
-// for the same reading without bounds tests.
 template <typename Line>
+int separatorsOf(const Line& line) {
+  if constexpr (kReadsAhead<Line>) return separatorsIn(line.bytes(), line.length());
+  return static_cast<int>(std::count(line.view().begin(), line.view().end(),
+                                     static_cast<char>(kNameSeparator)));
+}
+
+// Reading one "AU:" line. `last` is the position before the field end mark,
+// where every scan of the list stops. Line is a LineView, or a PaddedLine or
+// a TextLine for the same reading without bounds tests, a surname's scan
+// sixteen positions at a time.
+template <typename Line, typename Out>
 class AuthorReader {
  public:
-  AuthorReader(const Line& line, TextWriter& out)
+  AuthorReader(const Line& line, Out& out)
       : line_(line),
         out_(out),
         last_(line.length() - 1),
-        separatorCount_(static_cast<int>(std::count(line.view().begin(), line.view().end(),
-                                                    static_cast<char>(kNameSeparator)))) {}
+        separatorCount_(separatorsOf(line)) {}
 
   void writeNames() {
     while (pos_ < last_) {
@@ -75,22 +62,51 @@ class AuthorReader {
   // ahead. A separator met on the way is written as ", " or, before the last
   // name, ", & ". The characters go out as spans between separators.
   void writeSurname() {
+    if constexpr (kReadsAhead<Line>) {
+      writeSurnameByBlocks();
+      return;
+    }
     int runStart = pos_ + 1;
     for (;;) {
       ++pos_;
-      if (line_.is(pos_, kNameSeparator)) {
-        out_.write(line_.span(runStart, pos_ - 1));
-        out_.write(nameNumber_ < separatorCount_ ? ", " : ", & ");
-        ++pos_;
-        ++nameNumber_;
-        runStart = pos_;
-      }
-      if (line_.is(pos_, kComma) || line_.is(pos_ + 1, kNameSeparator) ||
-          line_.is(pos_ + 2, kMarkerOpen) || pos_ >= last_) {
-        break;
-      }
+      if (line_.is(pos_, kNameSeparator)) writeSeparator(runStart);
+      if (stopsSurname()) break;
     }
-    out_.write(line_.span(runStart, pos_));
+    writeFieldText(out_, line_.span(runStart, pos_));
+  }
+
+  // The same scan, each step to the next separator or stop found by a
+  // block scan: the positions it passes are those at which the scan above
+  // would neither meet a separator nor stop.
+  void writeSurnameByBlocks() {
+    int runStart = pos_ + 1;
+    for (;;) {
+      pos_ = surnameStop(line_.bytes(), pos_ + 1, last_);
+      if (!line_.is(pos_, kNameSeparator)) break;
+      writeSeparator(runStart);
+      if (stopsSurname()) break;
+    }
+    writeFieldText(out_, line_.span(runStart, pos_));
+  }
+
+  bool stopsSurname() const {
+    return line_.is(pos_, kComma) || line_.is(pos_ + 1, kNameSeparator) ||
+           line_.is(pos_ + 2, kMarkerOpen) || pos_ >= last_;
+  }
+
+  // At a separator: the surname so far, then ", " or, before the last name,
+  // ", & ", and on past the separator.
+  void writeSeparator(int& runStart) {
+    writeFieldText(out_, line_.span(runStart, pos_ - 1));
+    // Each literal written by itself, so its length is known here.
+    if (nameNumber_ < separatorCount_) {
+      out_.write(", ");
+    } else {
+      out_.write(", & ");
+    }
+    ++pos_;
+    ++nameNumber_;
+    runStart = pos_;
   }
 
   // One initial per word of the given names: a blank, its first letter and a
@@ -141,26 +157,38 @@ class AuthorReader {
   }
 
   const Line& line_;
-  TextWriter& out_;
+  Out& out_;
   const int last_;
   const int separatorCount_;
   int nameNumber_ = 1;
   int pos_ = 3;
 };
 
-}  // namespace
-
-void writeAuthorList(const RecordBuffer& record, TextWriter& out) {
-  const LineView line = fieldLine(record, "A", 'U');
-  const PaddedLine padded(line);
-  AuthorReader<PaddedLine>(padded, out).writeNames();
+template <typename Out>
+void authorList(const RecordBuffer& record, Out& out) {
+  const int number = findFieldLineFast(record, "A", 'U');
+  const LineView line = record.line(number);
+  // A line of the record's own text is read where it lies; any other from
+  // a padded copy.
+  if (record.linesInText && number != kAbsent) {
+    const TextLine inText(line);
+    AuthorReader<TextLine, Out>(inText, out).writeNames();
+  } else {
+    const PaddedLine padded(line);
+    AuthorReader<PaddedLine, Out>(padded, out).writeNames();
+  }
   if (record.flags.hasBCEd) writeEditorSuffix(line, out);
   out.put(kBlank);
 }
 
+}  // namespace
+
+void writeAuthorList(const RecordBuffer& record, TextWriter& out) { authorList(record, out); }
+void writeAuthorList(const RecordBuffer& record, EntryText& out) { authorList(record, out); }
+
 void writeAuthorListPlain(const RecordBuffer& record, TextWriter& out) {
   const LineView line = fieldLine(record, "A", 'U');
-  AuthorReader<LineView>(line, out).writeNames();
+  AuthorReader<LineView, TextWriter>(line, out).writeNames();
   if (record.flags.hasBCEd) writeEditorSuffix(line, out);
   out.put(kBlank);
 }

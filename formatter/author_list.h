@@ -3,6 +3,7 @@
 // cut to initials, markers dropped.
 
 #include "common/text_writer.h"
+#include "formatter/entry_text.h"
 #include "formatter/record_buffer.h"
 
 namespace bib::formatter {
@@ -12,6 +13,7 @@ namespace bib::formatter {
 // The names are read from a zero-padded copy of the line, without a bounds
 // test per byte.
 void writeAuthorList(const RecordBuffer& record, TextWriter& out);
+void writeAuthorList(const RecordBuffer& record, EntryText& out);
 
 // The same list read through the line's bounds-tested accessor: the plain
 // reading that writeAuthorList must always agree with.

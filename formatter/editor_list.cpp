@@ -19,7 +19,8 @@ int listEndOf(LineView line) {
 
 // Each editor "Surname, X.;" comes out as " X. Surname" followed by "," or,
 // before the last one, ", &".
-void writeEditors(LineView line, TextWriter& out) {
+template <typename Out>
+void writeEditors(LineView line, Out& out) {
   const int listEnd = listEndOf(line);
   int editorsLeft = 1 + static_cast<int>(std::count(line.view().begin(), line.view().end(),
                                                     static_cast<char>(kNameSeparator)));
@@ -40,9 +41,9 @@ void writeEditors(LineView line, TextWriter& out) {
     // An editor without a comma is taken as a surname without initials.
     const int surnameEnd = commaFound ? commaPos - 1 : nameEnd;
 
-    out.write(line.span(surnameEnd + 2, nameEnd));
+    writeFieldText(out, line.span(surnameEnd + 2, nameEnd));
     out.put(kBlank);
-    out.write(line.span(surnameStart, surnameEnd));
+    writeFieldText(out, line.span(surnameStart, surnameEnd));
     if (editorsLeft > 1) {
       out.put(kComma);
     } else if (editorsLeft == 1) {
@@ -52,9 +53,8 @@ void writeEditors(LineView line, TextWriter& out) {
   } while (pos < listEnd);
 }
 
-}  // namespace
-
-void writeEditorList(const RecordBuffer& record, TextWriter& out) {
+template <typename Out>
+void editorList(const RecordBuffer& record, Out& out) {
   out.write("In");
   const int number = findFieldLineFast(record, "B", 'C');
   if (number != kAbsent) {
@@ -64,5 +64,10 @@ void writeEditorList(const RecordBuffer& record, TextWriter& out) {
   }
   out.put(kBlank);
 }
+
+}  // namespace
+
+void writeEditorList(const RecordBuffer& record, TextWriter& out) { editorList(record, out); }
+void writeEditorList(const RecordBuffer& record, EntryText& out) { editorList(record, out); }
 
 }  // namespace bib::formatter

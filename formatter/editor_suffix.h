@@ -3,11 +3,18 @@
 
 #include "common/line_view.h"
 #include "common/text_writer.h"
+#include "formatter/entry_text.h"
 
 namespace bib::formatter {
 
 // Writes " (Ed.)." for an "<ed>" or "<ed " marker and then " (Eds.)." for an
-// "<eds>" or "<eds " marker; either, both or nothing.
+// "<eds>" or "<eds " marker; either, both or nothing. The markers are told
+// in one walk over the line's "<".
 void writeEditorSuffix(LineView line, TextWriter& out);
+void writeEditorSuffix(LineView line, EntryText& out);
+
+// The same suffix from four searches of the line, one per marker: the plain
+// reading that writeEditorSuffix must always agree with.
+void writeEditorSuffixPlain(LineView line, TextWriter& out);
 
 }  // namespace bib::formatter

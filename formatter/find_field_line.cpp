@@ -11,13 +11,11 @@ using TagSet = std::uint16_t;
 static_assert(kIndexedTags.size() <= 16, "one bit per indexed tag");
 using TagTable = std::array<TagSet, 256>;
 
-// For each byte, the indexed tags whose first (or second) character it is;
-// a line's tag is the one in both look-ups, as no two tags share both.
+// For each byte, the indexed tags whose first (or second) character it is.
 constexpr TagTable tagTable(bool byFirst) {
   TagTable table{};
-  for (std::size_t k = 0; k < kIndexedTags.size(); ++k) {
-    table[byFirst ? kIndexedTags[k].first : kIndexedTags[k].second] |=
-        static_cast<TagSet>(1U << k);
+  for (std::size_t byte = 0; byte < table.size(); ++byte) {
+    table[byte] = indexedTagsWith(static_cast<unsigned char>(byte), byFirst);
   }
   return table;
 }

@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "formatter/record_buffer.h"
@@ -23,6 +24,18 @@ void indexFieldLines(RecordBuffer& record);
 // The lines whose first two characters are `first` and `second`, by a walk
 // over the lines.
 LineSet walkForFieldLines(const RecordBuffer& record, unsigned char first, unsigned char second);
+
+// The indexed tags whose first (or second) character a byte is, bit k for
+// kIndexedTags[k]; a line's tag is the one in both, as no two tags share both.
+constexpr std::uint16_t indexedTagsWith(unsigned char byte, bool asFirst) {
+  std::uint16_t set = 0;
+  for (std::size_t k = 0; k < kIndexedTags.size(); ++k) {
+    if ((asFirst ? kIndexedTags[k].first : kIndexedTags[k].second) == byte) {
+      set = static_cast<std::uint16_t>(set | (1U << k));
+    }
+  }
+  return set;
+}
 
 // The index of these two characters in kIndexedTags, or -1.
 constexpr int indexedTagOf(unsigned char first, unsigned char second) {

@@ -1,6 +1,7 @@
 #include "formatter/format_records.h"
 
 #include "formatter/choose_layouts.h"
+#include "formatter/entry_text.h"
 #include "formatter/gather_record.h"
 #include "formatter/record_buffer.h"
 #include "formatter/write_entry.h"
@@ -9,14 +10,17 @@ namespace bib::formatter {
 
 void formatRecords(TextReader& records, TextWriter& bibliography) {
   RecordBuffer record;
+  EntryText entry(record, bibliography);
   do {
     // A UTF-8 record's stand-ins must last until its entry is written.
     records.beginRecord();
     gatherRecord(records, record);
     chooseLayouts(record);
-    writeEntry(record, bibliography);
-    bibliography.lineEnd();
-    bibliography.lineEnd();
+    writeEntry(record, entry);
+    entry.makeRoom(2 * kLineEnd.size());
+    entry.write(kLineEnd);
+    entry.write(kLineEnd);
+    entry.flush();
   } while (!records.atEnd());
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "formatter/find_field_line.h"
+#include "formatter/record_text.h"
 #include "formatter/tag_flags.h"
 
 namespace bib::formatter {
@@ -22,7 +23,14 @@ bool endsRecord(LineView line, int linesRead) {
   return line.at(1) == kRecordEndMark || (linesRead == 1 && line.empty());
 }
 
-void noteRecord(RecordBuffer& record) {
+// A record whole in the buffer (`inPlace`, with no line dropped), which
+// `readable` bytes of the buffer follow, is taken into its own text in one
+// copy and noted in one pass; any other the line-by-line way.
+void noteRecord(RecordBuffer& record, bool inPlace, std::size_t readable) {
+  if (inPlace && !record.lines[0].empty()) {
+    takeRecordText(record, readable);
+    return;
+  }
   // Only the lines kept count, so the flags never promise a field that the
   // layouts cannot find.
   for (int number = 1; number <= record.lineCount; ++number) {
@@ -35,23 +43,14 @@ void reset(RecordBuffer& record) {
   record.lineCount = 0;
   record.flags = {};
   record.layouts = {};
+  record.linesInText = false;
 }
 
-}  // namespace
-
-void gatherRecord(TextReader& input, RecordBuffer& record) {
-  // A UTF-8 line is decoded into its copy, so it has no place in the buffer.
-  if (input.readsUtf8()) {
-    gatherRecordCopying(input, record);
-    return;
-  }
-  reset(record);
-  // Nearly every record lies whole in the reader's buffer: its lines are
-  // left there and seen in place. Where a line is not buffered whole, or the
-  // buffer runs empty and must be filled before the record ends, the lines
-  // so far are copied out and the rest read into copies.
-  bool inPlace = true;
-  int linesRead = 0;
+// The rest of a record the general way, from its line linesRead + 1 on, the
+// lines so far in place or not: where a line is not buffered whole, or the
+// buffer runs empty and must be filled before the record ends, the lines so
+// far are copied out and the rest read into copies.
+void gatherLines(TextReader& input, RecordBuffer& record, int linesRead, bool inPlace) {
   for (;;) {
     const int number = slotOf(linesRead);
     const auto slot = static_cast<std::size_t>(number - 1);
@@ -75,7 +74,52 @@ void gatherRecord(TextReader& input, RecordBuffer& record) {
     // it has, so nothing that was written there is lost.
     if (input.atEnd()) break;
   }
-  noteRecord(record);
+  noteRecord(record, inPlace && linesRead <= kRecordLines, 0);
+}
+
+}  // namespace
+
+void gatherRecord(TextReader& input, RecordBuffer& record) {
+  // A UTF-8 line is decoded into its copy, so it has no place in the buffer.
+  if (input.readsUtf8()) {
+    gatherRecordCopying(input, record);
+    return;
+  }
+  reset(record);
+  // Nearly every record lies whole in the reader's buffer, with no more
+  // lines than are kept: its lines are taken there, with the tests that
+  // gatherLines makes after each, and then into the record's own text. Any
+  // other record goes on the general way from where this one stops.
+  int linesRead = 0;
+  std::string_view bytes;
+  while (linesRead < kRecordLines && input.takeWholeLineInBuffer(bytes)) {
+    // A line taken whole is never longer than a line view holds.
+    const LineView line(reinterpret_cast<const unsigned char*>(bytes.data()),
+                        static_cast<int>(bytes.size()));
+    record.lines[static_cast<std::size_t>(linesRead)] = line;
+    ++linesRead;
+    record.lineCount = linesRead;
+    // The buffer is looked at only while it holds bytes, so it is not filled.
+    const bool holdsBytes = input.holdsBytes();
+    if (endsRecord(line, linesRead)) {
+      noteRecord(record, true, holdsBytes ? input.lookAhead().size() : 0);
+      return;
+    }
+    if (!holdsBytes) {
+      record.copyOut(0);
+      if (input.atEnd()) {
+        noteRecord(record, false, 0);
+      } else {
+        gatherLines(input, record, linesRead, false);
+      }
+      return;
+    }
+    if (input.atEnd()) {
+      noteRecord(record, true, input.lookAhead().size());
+      return;
+    }
+  }
+  gatherLines(input, record, linesRead, true);
 }
 
 void gatherRecordCopying(TextReader& input, RecordBuffer& record) {

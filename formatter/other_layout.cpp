@@ -2,8 +2,10 @@
 #include "formatter/piece.h"
 
 namespace bib::formatter {
+namespace {
 
-void writeOtherLayout(const RecordBuffer& record, TextWriter& out) {
+template <typename Out>
+void otherLayout(const RecordBuffer& record, Out& out) {
   const TagFlags& f = record.flags;
   if (f.hasBT) writePiece(out, "", fieldOf(record, "BA", 'T'), ". ");
   if (f.hasST) writePiece(out, "", fieldOf(record, "S", 'T'), ". ");
@@ -16,5 +18,10 @@ void writeOtherLayout(const RecordBuffer& record, TextWriter& out) {
   if (f.hasSD) writePiece(out, " <", fieldOf(record, "S", 'D'), " >. ");
   if (f.hasSF) writePiece(out, " <", fieldOf(record, "S", 'F'), ">. ");
 }
+
+}  // namespace
+
+void writeOtherLayout(const RecordBuffer& record, TextWriter& out) { otherLayout(record, out); }
+void writeOtherLayout(const RecordBuffer& record, EntryText& out) { otherLayout(record, out); }
 
 }  // namespace bib::formatter

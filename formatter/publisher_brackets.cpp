@@ -9,18 +9,26 @@ unsigned char parenthesisFor(char bracket) {
   return static_cast<unsigned char>(bracket) == kMarkerOpen ? '(' : ')';
 }
 
-}  // namespace
-
-void writeBracketsAsParentheses(std::string_view text, TextWriter& out) {
+template <typename Out>
+void bracketsAsParentheses(std::string_view text, Out& out) {
   std::size_t runStart = 0;
   for (std::size_t k = 0; k < text.size(); ++k) {
     const auto byte = static_cast<unsigned char>(text[k]);
     if (byte != kMarkerOpen && byte != kMarkerClose) continue;
-    out.write(text.substr(runStart, k - runStart));
+    writeFieldText(out, text.substr(runStart, k - runStart));
     out.put(parenthesisFor(text[k]));
     runStart = k + 1;
   }
-  out.write(text.substr(runStart));
+  writeFieldText(out, text.substr(runStart));
+}
+
+}  // namespace
+
+void writeBracketsAsParentheses(std::string_view text, TextWriter& out) {
+  bracketsAsParentheses(text, out);
+}
+void writeBracketsAsParentheses(std::string_view text, EntryText& out) {
+  bracketsAsParentheses(text, out);
 }
 
 void writeBracketsAsParenthesesPlain(std::string_view text, TextWriter& out) {

@@ -56,6 +56,12 @@ inline constexpr std::array<TagLetters, 16> kIndexedTags{{
 using LineSet = std::uint32_t;
 static_assert(kRecordLines <= 32, "one bit per line");
 
+// Room for a whole record of kept lines with their CR LF, and zero bytes
+// after it, so that its lines can be read a block at a time past their end.
+inline constexpr std::size_t kRecordTextPadding = 32;
+inline constexpr std::size_t kRecordTextCapacity =
+    kRecordLines * (LineView::kCapacity + 2) + kRecordTextPadding;
+
 struct RecordBuffer {
   RecordBuffer() = default;
   // A copy holds its lines in its own copies, whatever the original's lines
@@ -73,9 +79,10 @@ struct RecordBuffer {
   }
 
   // Copies lines `first` (0-based) to lineCount out of wherever they are,
-  // the reader's buffer, and points them at their copies, so the record
-  // outlives that buffer.
+  // the reader's buffer or the record's text, and points them at their
+  // copies, so the record outlives that buffer.
   void copyOut(std::size_t first) {
+    linesInText = false;
     for (std::size_t k = first; k < static_cast<std::size_t>(lineCount); ++k) {
       if (lines[k].view().data() == copies[k].view().data()) continue;
       copies[k].assign(lines[k].view());
@@ -87,6 +94,11 @@ struct RecordBuffer {
   // taken from there whole, otherwise in its copy below.
   std::array<LineView, kRecordLines> lines;
   std::array<LineString, kRecordLines> copies;
+  // A record that lay whole in the reader's buffer is copied here in one
+  // piece, its lines as they stood there, each followed by its CR LF and the
+  // last by zero bytes. linesInText tells that the lines point here.
+  std::array<unsigned char, kRecordTextCapacity> text;
+  bool linesInText = false;
   int lineCount = 0;
   TagFlags flags;
   LayoutChoice layouts;

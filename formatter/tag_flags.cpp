@@ -8,36 +8,7 @@
 namespace bib::formatter {
 namespace {
 
-struct TagText {
-  unsigned char first;
-  unsigned char second;
-  bool TagFlags::*flag;
-};
-
-// "AT:" counts as a book title; "V#:", "KW:" and "AN:" set nothing.
-constexpr std::array<TagText, 13> kTagTexts{{
-    {'A', 'U', &TagFlags::hasAU},
-    {'B', 'T', &TagFlags::hasBT},
-    {'A', 'T', &TagFlags::hasBT},
-    {'S', 'T', &TagFlags::hasST},
-    {'B', 'D', &TagFlags::hasBD},
-    {'S', 'D', &TagFlags::hasSD},
-    {'P', 'L', &TagFlags::hasPL},
-    {'P', 'R', &TagFlags::hasPR},
-    {'Y', 'R', &TagFlags::hasYR},
-    {'J', 'R', &TagFlags::hasJR},
-    {'I', '#', &TagFlags::hasIssue},
-    {'P', 'G', &TagFlags::hasPG},
-    {'S', 'F', &TagFlags::hasSF},
-}};
-
 constexpr unsigned char kColon = ':';
-
-// Bit k of a tag set stands for kTagTexts[k], the bit after them for "BC",
-// whose flag also needs an editor marker in the line.
-using TagSet = std::uint16_t;
-constexpr TagSet kCollectionEditors = TagSet{1} << kTagTexts.size();
-static_assert(kTagTexts.size() + 1 <= 16, "one bit per tag text");
 
 using TagTable = std::array<TagSet, 256>;
 
@@ -45,10 +16,9 @@ using TagTable = std::array<TagSet, 256>;
 // the tags of a colon are those of both look-ups.
 constexpr TagTable tagTable(bool byFirst) {
   TagTable table{};
-  for (std::size_t k = 0; k < kTagTexts.size(); ++k) {
-    table[byFirst ? kTagTexts[k].first : kTagTexts[k].second] |= TagSet{1} << k;
+  for (std::size_t byte = 0; byte < table.size(); ++byte) {
+    table[byte] = tagTextsWith(static_cast<unsigned char>(byte), byFirst);
   }
-  table[byFirst ? 'B' : 'C'] |= kCollectionEditors;
   return table;
 }
 constexpr TagTable kByFirst = tagTable(true);

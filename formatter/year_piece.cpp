@@ -20,20 +20,25 @@ int yearLength(LineView line) {
   return lettered ? kYearLength + 1 : kYearLength;
 }
 
-void writeYear(LineView line, TextWriter& out) {
+template <typename Out>
+void writeYear(LineView line, Out& out) {
   out.write("(");
-  out.write(line.span(kFieldTextStart, kFieldTextStart + yearLength(line) - 1));
+  writeFieldText(out, line.span(kFieldTextStart, kFieldTextStart + yearLength(line) - 1));
   out.write("). ");
 }
 
-}  // namespace
-
-void writeYearPiece(const RecordBuffer& record, TextWriter& out) {
+template <typename Out>
+void yearPiece(const RecordBuffer& record, Out& out) {
   // Every year line counts, not only the first: the index holds them all.
   for (LineSet years = fieldLinesOf(record, 'Y', 'R'); years != 0; years &= years - 1) {
     writeYear(record.line(std::countr_zero(years) + 1), out);
   }
 }
+
+}  // namespace
+
+void writeYearPiece(const RecordBuffer& record, TextWriter& out) { yearPiece(record, out); }
+void writeYearPiece(const RecordBuffer& record, EntryText& out) { yearPiece(record, out); }
 
 void writeYearPiecePlain(const RecordBuffer& record, TextWriter& out) {
   for (int number = 1; number <= record.lineCount; ++number) {

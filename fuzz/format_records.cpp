@@ -11,6 +11,8 @@
 
 #include "formatter/author_list.h"
 #include "formatter/choose_layouts.h"
+#include "formatter/editor_suffix.h"
+#include "formatter/entry_text.h"
 #include "formatter/find_field_line.h"
 #include "formatter/gather_record.h"
 #include "formatter/layouts.h"
@@ -74,10 +76,15 @@ void checkAuthorList(const RecordBuffer& record) {
 }
 
 // Each line's text, brackets and all, comes out the same from the walk as
-// from the search-cut writing.
+// from the search-cut writing, and its editor markers give the same suffix
+// from one walk as from four searches.
 void checkBrackets(const RecordBuffer& record) {
   for (int number = 1; number <= record.lineCount; ++number) {
     const std::string_view text = record.line(number).view();
+    const LineView line = record.line(number);
+    require(written([&](TextWriter& out) { formatter::writeEditorSuffix(line, out); }) ==
+                written([&](TextWriter& out) { formatter::writeEditorSuffixPlain(line, out); }),
+            "both readings of the editor markers agree");
     require(written([&](TextWriter& out) { formatter::writeBracketsAsParentheses(text, out); }) ==
                 written([&](TextWriter& out) {
                   formatter::writeBracketsAsParenthesesPlain(text, out);
@@ -104,6 +111,32 @@ void checkFieldIndex(const RecordBuffer& record) {
           "the year pieces from the index are those of the walk");
 }
 
+// Each step of an entry writes no more than the room an entry makes for it.
+void checkStepRooms(const RecordBuffer& record) {
+  using formatter::kLayoutRoom;
+  const auto within = [&](void (*write)(const RecordBuffer&, TextWriter&), std::size_t room) {
+    return written([&](TextWriter& out) { write(record, out); }).size() <= room;
+  };
+  require(within(formatter::writeAuthorList, formatter::kAuthorListRoom) &&
+              within(formatter::writeYearPiece, formatter::kYearPieceRoom) &&
+              within(formatter::writeBookLayout, kLayoutRoom) &&
+              within(formatter::writeChapterLayout, kLayoutRoom) &&
+              within(formatter::writeArticleLayout, kLayoutRoom) &&
+              within(formatter::writeOtherLayout, kLayoutRoom),
+          "each step stays within the room made for it");
+}
+
+// The entry put together in its buffer, given to the writer in parts of
+// at most `limit` bytes, is the one written straight.
+void checkEntryText(const RecordBuffer& record, std::string_view entry, std::size_t limit) {
+  const std::string assembled = written([&](TextWriter& out) {
+    formatter::EntryText text(record, out, limit);
+    formatter::writeEntry(record, text);
+    text.flush();
+  });
+  require(assembled == entry, "the entry put together is the one written straight");
+}
+
 void checkEntry(std::string_view entry) {
   require(entry.find('\r') == std::string_view::npos, "an entry is one line");
   require(entry.find('\x1A') == std::string_view::npos, "an entry never holds Ctrl-Z");
@@ -126,6 +159,8 @@ std::string formatEachRecord(std::string_view input) {
                      checkBrackets(record);
                      checkFieldIndex(record);
                      checkEntry(entry);
+                     checkStepRooms(record);
+                     checkEntryText(record, entry, oddBufferSize(input.size(), 4) * 3);
                      bibliography += entry;
                      bibliography += "\r\n\r\n";
                    } while (!reader.atEnd());

@@ -47,9 +47,9 @@ inline RecordBuffer gathered(const std::string& text) {
   return buffer;
 }
 
-// What `write` puts out for the record.
-template <typename Write>
-std::string written(const RecordBuffer& buffer, Write write) {
+// What `write` puts out for the record, written straight to a writer.
+inline std::string written(const RecordBuffer& buffer,
+                           void (*write)(const RecordBuffer&, TextWriter&)) {
   StringSink sink;
   TextWriter out(sink);
   write(buffer, out);

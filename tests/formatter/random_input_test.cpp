@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include "formatter/author_list.h"
 #include "formatter/choose_layouts.h"
 #include "formatter/editor_list.h"
+#include "formatter/editor_suffix.h"
+#include "formatter/entry_text.h"
 #include "formatter/find_field_line.h"
 #include "formatter/layouts.h"
 #include "formatter/publisher_brackets.h"
@@ -100,6 +103,57 @@ TEST(RandomInput, NameListsOfAnyLine) {
     ASSERT_FALSE(authors.empty());
     ASSERT_EQ(authors, testing::written(buffer, writeAuthorListPlain)) << text;
     ASSERT_TRUE(editors.starts_with("In"));
+    // The line with editor markers of either kind put in anywhere, right
+    // after the tag included, twice over at times.
+    static constexpr std::string_view kMarkers[] = {"<ed>", "<ed ", "<eds>", "<eds ", "<e"};
+    std::string marked = text;
+    for (int m = k % 3; m >= 0; --m) {
+      const std::size_t at = std::min(marked.size(), static_cast<std::size_t>(3 + (k * 7 + m) % 9));
+      // The same marker each time for even k, different ones for odd.
+      const auto marker = static_cast<std::size_t>(k / 3 + m * (k % 2)) % std::size(kMarkers);
+      marked.insert(at, kMarkers[marker]);
+    }
+    const LineString markedLine(marked);
+    const auto suffixBy = [&](void (*write)(LineView, TextWriter&)) {
+      StringSink sink;
+      TextWriter out(sink);
+      write(markedLine, out);
+      out.flush();
+      return sink.text();
+    };
+    ASSERT_EQ(suffixBy(writeEditorSuffix), suffixBy(writeEditorSuffixPlain)) << marked;
+    // The line, whole up to its line end, read where it lies in the record's
+    // own text, which the reader's buffer outlives here.
+    std::string input = text.substr(0, LineView::kCapacity);
+    std::erase(input, '\x1A');
+    input += "\r\n" + std::string(testing::kRecordEnd);
+    MemorySource source(input);
+    BufferedInput reading(source);
+    TextReader reader(reading);
+    RecordBuffer inText;
+    gatherRecord(reader, inText);
+    ASSERT_TRUE(inText.linesInText) << text;
+    ASSERT_EQ(testing::written(inText, writeAuthorList),
+              testing::written(inText, writeAuthorListPlain))
+        << text;
+  }
+}
+
+// The longest name lines of the patterns that write the most for each byte:
+// the author list and a chapter's layout with its editor list stay within the
+// room an entry makes for each step, which it writes without a test a piece.
+TEST(RandomInput, NameListsStayWithinTheirRoom) {
+  constexpr std::string_view kPatterns[] = {";",  ". A", "A.B.", ".-A", "A.-B.", "<ed> ", "a, A.;",
+                                            " A", "a, A B C;", ".A", ",;", "<", " .A.-B;"};
+  for (const std::string_view pattern : kPatterns) {
+    for (const std::string_view head : {"AU:", "AU:a, ", "BC:", "BC:a, "}) {
+      std::string text(head);
+      while (text.size() + pattern.size() < LineView::kCapacity) text += pattern;
+      const RecordBuffer buffer =
+          testing::gathered(text + "\r\nST:t\r\nBT:b\r\n" + std::string(testing::kRecordEnd));
+      EXPECT_LE(testing::written(buffer, writeAuthorList).size(), kAuthorListRoom) << text;
+      EXPECT_LE(testing::written(buffer, writeChapterLayout).size(), kLayoutRoom) << text;
+    }
   }
 }
 
@@ -211,6 +265,71 @@ TEST(RandomInput, GatheringInPlaceReadsWhatCopyingReads) {
       } while (!viewReader.atEnd());
       ASSERT_TRUE(copyReader.atEnd()) << "seed " << seed << ", buffer of " << capacity;
     }
+  }
+}
+
+// Records whose only colons are those of their tags, as nearly every record
+// of a converted file: gathered in place, their tags are noted from the
+// first bytes of each line without a search of the rest, and must come out as
+// those noted line by line in copies.
+TEST(RandomInput, RecordsWithColonsOnlyInTheirTagsAreNotedAsInCopies) {
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    RandomIbid random(seed);
+    std::string ibid;
+    for (int record = 0; record < 40; ++record) {
+      for (int k = static_cast<int>(seed + record) % 23; k > 0; --k) {
+        std::string text = random.line();
+        const bool tagged = text.size() > 2 && text[2] == ':';
+        std::replace(text.begin() + (tagged ? 3 : 0), text.end(), ':', '#');
+        // No line ends early, nor the record, nor the file.
+        std::erase(text, '\r');
+        std::erase(text, '\x1A');
+        std::replace(text.begin(), text.end(), '\xAE', 'A');
+        // The collection's editors, whose marker the line must hold too.
+        if (k % 4 == 0) text.insert(text.size() / 2, " <ed");
+        ibid += text + "\r\n";
+      }
+      ibid += testing::kRecordEnd;
+    }
+    MemorySource viewSource(ibid);
+    MemorySource copySource(ibid);
+    BufferedInput viewInput(viewSource);
+    BufferedInput copyInput(copySource);
+    TextReader viewReader(viewInput);
+    TextReader copyReader(copyInput);
+    RecordBuffer viewed;
+    RecordBuffer copied;
+    do {
+      gatherRecord(viewReader, viewed);
+      gatherRecordCopying(copyReader, copied);
+      ASSERT_EQ(describedRecord(viewed), describedRecord(copied)) << "seed " << seed;
+      ASSERT_EQ(viewed.flags, copied.flags) << "seed " << seed;
+    } while (!viewReader.atEnd());
+  }
+}
+
+// Every record of random files, its lines in its own text, in its copies or
+// in the read buffer, put together in an entry's buffer that goes to the
+// writer at every size from one byte: the bytes written straight.
+TEST(RandomInput, EntriesPutTogetherAreThoseWrittenStraight) {
+  for (unsigned seed = 1; seed <= 600; ++seed) {
+    RandomIbid random(seed);
+    const std::string ibid = random.file();
+    MemorySource source(ibid);
+    BufferedInput input(source, seed % 3 == 0 ? 1 + seed % 200 : BufferedInput::kDefaultCapacity);
+    TextReader reader(input);
+    RecordBuffer record;
+    do {
+      gatherRecord(reader, record);
+      chooseLayouts(record);
+      StringSink sink;
+      TextWriter out(sink);
+      EntryText entry(record, out, 1 + seed % 300);
+      writeEntry(record, entry);
+      entry.flush();
+      out.flush();
+      ASSERT_EQ(sink.text(), testing::written(record, writeEntry)) << "seed " << seed;
+    } while (!reader.atEnd());
   }
 }
 
