@@ -187,11 +187,58 @@ void Utf8LineReader::copyRestOfLine(TextWriter& out) {
   passRestOfLine([&out](std::string_view bytes) { out.writeRaw(bytes); });
 }
 
-bool Utf8LineReader::atEnd() {
+bool Utf8LineReader::atEndOfFirstLine() {
   if (atFileStart_) lookForByteOrderMark();
   if (carried_) return false;
   const int next = input_.peek();
   return next < 0 || next == kEndOfText;
+}
+
+// The plain runs are found and copied sixteen bytes at a time; the line end
+// stops a run as any control byte does, so no search of its own is needed.
+// A held byte is noted only once the whole line is known to be taken.
+bool Utf8LineReader::takeWholeLine(LineString& into) {
+  if (atFileStart_ || carried_ || !atLineStart_) return false;
+  // The longest line taken: 255 bytes and a CR LF.
+  constexpr std::size_t kLongest = LineString::kCapacity + 2;
+  const unsigned char* bytes = input_.data();
+  const std::size_t searched = std::min(input_.availableBeforeEndOfText(), kLongest);
+  unsigned char text[kLongest];
+  // A two-byte character takes two bytes of the line, so at most half of
+  // them are held bytes.
+  unsigned char held[kLongest / 2];
+  std::size_t heldCount = 0;
+  std::size_t length = 0;
+  std::size_t k = 0;
+  for (;;) {
+    const std::size_t plain = copyPlainRun(bytes + k, searched - k, reinterpret_cast<char*>(text + length));
+    k += plain;
+    length += plain;
+    if (k == searched) return false;
+    const unsigned char lead = bytes[k];
+    if (lead == kLineFeed) break;
+    if (k + 1 == searched) return false;
+    const unsigned char next = bytes[k + 1];
+    if (lead == kCarriageReturn) {
+      if (next != kLineFeed) return false;
+      ++k;
+      break;
+    }
+    if ((lead != 0xC2 && lead != 0xC3) || !utf8::kContinuation.holds(next)) return false;
+    const unsigned char byte =
+        kLatin1Bytes[utf8::withContinuation(utf8::leadBits(lead, 1), next) - 0x80];
+    if (byte == 0 || (perRecord_ && standIns_.characterOf(byte) != 0)) return false;
+    if (kIsStandInByte[byte]) held[heldCount++] = byte;
+    text[length++] = byte;
+    k += 2;
+  }
+  if (length > static_cast<std::size_t>(LineString::kCapacity)) return false;
+  if (!perRecord_) standIns_.clear();
+  for (std::size_t h = 0; h < heldCount; ++h) standIns_.noteHeld(held[h]);
+  into.assign({reinterpret_cast<const char*>(text), length});
+  input_.advance(k + 1);
+  ++line_;
+  return true;
 }
 
 void Utf8LineReader::beginRecord() {
