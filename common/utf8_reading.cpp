@@ -1,6 +1,8 @@
 #include "common/utf8_reading.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "common/code_page_table.h"
 #include "common/plain_run.h"
@@ -14,6 +16,27 @@ namespace {
 constexpr unsigned char kByteOrderMarkLead = 0xEF;
 
 bool isLineEnd(unsigned char byte) { return byte == kCarriageReturn || byte == kLineFeed; }
+
+constexpr std::size_t kBlock = 16;
+
+// Copies a block of sixteen bytes and returns how many of them, from the
+// front, are plain: sixteen when all are.
+[[gnu::always_inline]] inline std::size_t copyPlainBlock(const unsigned char* from,
+                                                         unsigned char* to) {
+#if defined(__SSE2__)
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), block);
+  // As plainRunLength's test: the upper half's bytes are negative.
+  const __m128i first = _mm_set1_epi8(static_cast<char>(kFirstPlainByte));
+  const auto stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(block, first)));
+  return static_cast<std::size_t>(std::countr_zero(stops | (1u << kBlock)));
+#else
+  std::memcpy(to, from, kBlock);
+  std::size_t k = 0;
+  while (k < kBlock && isPlainByte(from[k])) ++k;
+  return k;
+#endif
+}
 
 }  // namespace
 
@@ -194,15 +217,16 @@ bool Utf8LineReader::atEndOfFirstLine() {
   return next < 0 || next == kEndOfText;
 }
 
-// The plain runs are found and copied sixteen bytes at a time; the line end
-// stops a run as any control byte does, so no search of its own is needed.
-// A held byte is noted only once the whole line is known to be taken.
+// The line is copied sixteen bytes at a time, each block whole: the line end
+// stops a block's run as any control byte does, so it needs no search of its
+// own. A held byte is noted only once the whole line is known to be taken.
 bool Utf8LineReader::takeWholeLine(LineString& into) {
   if (atFileStart_ || carried_ || !atLineStart_) return false;
   // The longest line taken: 255 bytes and a CR LF.
   constexpr std::size_t kLongest = LineString::kCapacity + 2;
   const unsigned char* bytes = input_.data();
   const std::size_t searched = std::min(input_.availableBeforeEndOfText(), kLongest);
+  // No block is copied past the bytes searched, nor the line's copy past them.
   unsigned char text[kLongest];
   // A two-byte character takes two bytes of the line, so at most half of
   // them are held bytes.
@@ -211,10 +235,12 @@ bool Utf8LineReader::takeWholeLine(LineString& into) {
   std::size_t length = 0;
   std::size_t k = 0;
   for (;;) {
-    const std::size_t plain = copyPlainRun(bytes + k, searched - k, reinterpret_cast<char*>(text + length));
-    k += plain;
-    length += plain;
-    if (k == searched) return false;
+    // The last few bytes before the buffer's end are left to the plain way.
+    if (searched - k < kBlock) return false;
+    const std::size_t run = copyPlainBlock(bytes + k, text + length);
+    k += run;
+    length += run;
+    if (run == kBlock) continue;
     const unsigned char lead = bytes[k];
     if (lead == kLineFeed) break;
     if (k + 1 == searched) return false;
