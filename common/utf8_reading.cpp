@@ -26,10 +26,13 @@ constexpr std::size_t kBlock = 16;
 #if defined(__SSE2__)
   const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(to), block);
-  // As plainRunLength's test: the upper half's bytes are negative.
-  const __m128i first = _mm_set1_epi8(static_cast<char>(kFirstPlainByte));
-  const auto stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(block, first)));
-  return static_cast<std::size_t>(std::countr_zero(stops | (1u << kBlock)));
+  // As plainRunLength's test, turned round: the upper half's bytes are
+  // negative, so only the plain bytes are greater than the last control
+  // byte. The bits above the block's, all set once the mask is inverted,
+  // stop the count at sixteen.
+  const __m128i lastControl = _mm_set1_epi8(static_cast<char>(kFirstPlainByte - 1));
+  const auto plain = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(block, lastControl)));
+  return static_cast<std::size_t>(std::countr_zero(~plain));
 #else
   std::memcpy(to, from, kBlock);
   std::size_t k = 0;
@@ -234,9 +237,11 @@ bool Utf8LineReader::takeWholeLine(LineString& into) {
   std::size_t heldCount = 0;
   std::size_t length = 0;
   std::size_t k = 0;
+  // The last few bytes before the buffer's end are left to the plain way.
+  if (searched < kBlock) return false;
+  const std::size_t lastBlock = searched - kBlock;
   for (;;) {
-    // The last few bytes before the buffer's end are left to the plain way.
-    if (searched - k < kBlock) return false;
+    if (k > lastBlock) return false;
     const std::size_t run = copyPlainBlock(bytes + k, text + length);
     k += run;
     length += run;
