@@ -169,6 +169,9 @@ class TextWriter {
   // write() in the UTF-8 writing, and its form for a buffer too small to
   // hold the longest character.
   void writeUtf8(std::string_view bytes);
+  // Its way for a longer piece, by plain runs: out of line, so that a short
+  // piece's call saves none of the registers the runs take.
+  [[gnu::noinline]] void writeUtf8Runs(std::string_view bytes);
   void writeUtf8Slowly(std::string_view bytes);
 
   ByteSink& sink_;
