@@ -26,13 +26,8 @@ constexpr std::size_t kBlock = 16;
 #if defined(__SSE2__)
   const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(to), block);
-  // As plainRunLength's test, turned round: the upper half's bytes are
-  // negative, so only the plain bytes are greater than the last control
-  // byte. The bits above the block's, all set once the mask is inverted,
-  // stop the count at sixteen.
-  const __m128i lastControl = _mm_set1_epi8(static_cast<char>(kFirstPlainByte - 1));
-  const auto plain = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(block, lastControl)));
-  return static_cast<std::size_t>(std::countr_zero(~plain));
+  // The bit above the block's sixteen stops the count at sixteen.
+  return static_cast<std::size_t>(std::countr_zero(stopsOf(block) | (1u << kBlock)));
 #else
   std::memcpy(to, from, kBlock);
   std::size_t k = 0;
