@@ -1,14 +1,13 @@
 #include "common/utf8_reading.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 
 #include "common/code_page_table.h"
 #include "common/plain_run.h"
 #include "common/plain_typography.h"
 #include "common/text_reader.h"
 #include "common/utf8.h"
+#include "common/utf8_whole_line.h"
 
 namespace bib {
 namespace {
@@ -16,25 +15,6 @@ namespace {
 constexpr unsigned char kByteOrderMarkLead = 0xEF;
 
 bool isLineEnd(unsigned char byte) { return byte == kCarriageReturn || byte == kLineFeed; }
-
-constexpr std::size_t kBlock = 16;
-
-// Copies a block of sixteen bytes and returns how many of them, from the
-// front, are plain: sixteen when all are.
-[[gnu::always_inline]] inline std::size_t copyPlainBlock(const unsigned char* from,
-                                                         unsigned char* to) {
-#if defined(__SSE2__)
-  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), block);
-  // The bit above the block's sixteen stops the count at sixteen.
-  return static_cast<std::size_t>(std::countr_zero(stopsOf(block) | (1u << kBlock)));
-#else
-  std::memcpy(to, from, kBlock);
-  std::size_t k = 0;
-  while (k < kBlock && isPlainByte(from[k])) ++k;
-  return k;
-#endif
-}
 
 }  // namespace
 
@@ -213,58 +193,6 @@ bool Utf8LineReader::atEndOfFirstLine() {
   if (carried_) return false;
   const int next = input_.peek();
   return next < 0 || next == kEndOfText;
-}
-
-// The line is copied sixteen bytes at a time, each block whole: the line end
-// stops a block's run as any control byte does, so it needs no search of its
-// own. A held byte is noted only once the whole line is known to be taken.
-bool Utf8LineReader::takeWholeLine(LineString& into) {
-  if (atFileStart_ || carried_ || !atLineStart_) return false;
-  // The longest line taken: 255 bytes and a CR LF.
-  constexpr std::size_t kLongest = LineString::kCapacity + 2;
-  const unsigned char* bytes = input_.data();
-  const std::size_t searched = std::min(input_.availableBeforeEndOfText(), kLongest);
-  // No block is copied past the bytes searched, nor the line's copy past them.
-  unsigned char text[kLongest];
-  // A two-byte character takes two bytes of the line, so at most half of
-  // them are held bytes.
-  unsigned char held[kLongest / 2];
-  std::size_t heldCount = 0;
-  std::size_t length = 0;
-  std::size_t k = 0;
-  // The last few bytes before the buffer's end are left to the plain way.
-  if (searched < kBlock) return false;
-  const std::size_t lastBlock = searched - kBlock;
-  for (;;) {
-    if (k > lastBlock) return false;
-    const std::size_t run = copyPlainBlock(bytes + k, text + length);
-    k += run;
-    length += run;
-    if (run == kBlock) continue;
-    const unsigned char lead = bytes[k];
-    if (lead == kLineFeed) break;
-    if (k + 1 == searched) return false;
-    const unsigned char next = bytes[k + 1];
-    if (lead == kCarriageReturn) {
-      if (next != kLineFeed) return false;
-      ++k;
-      break;
-    }
-    if ((lead != 0xC2 && lead != 0xC3) || !utf8::kContinuation.holds(next)) return false;
-    const unsigned char byte =
-        kLatin1Bytes[utf8::withContinuation(utf8::leadBits(lead, 1), next) - 0x80];
-    if (byte == 0 || (perRecord_ && standIns_.characterOf(byte) != 0)) return false;
-    if (kIsStandInByte[byte]) held[heldCount++] = byte;
-    text[length++] = byte;
-    k += 2;
-  }
-  if (length > static_cast<std::size_t>(LineString::kCapacity)) return false;
-  if (!perRecord_) standIns_.clear();
-  for (std::size_t h = 0; h < heldCount; ++h) standIns_.noteHeld(held[h]);
-  into.assign({reinterpret_cast<const char*>(text), length});
-  input_.advance(k + 1);
-  ++line_;
-  return true;
 }
 
 void Utf8LineReader::beginRecord() {

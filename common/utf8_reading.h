@@ -21,6 +21,7 @@
 #include "common/stand_ins.h"
 #include "common/text_data_error.h"
 #include "common/text_writer.h"
+#include "common/utf8_whole_line.h"
 
 namespace bib {
 
@@ -30,6 +31,9 @@ struct Utf8Reading {
   // Dashes, the minus sign and curly quotes read as "-", "'" and '"' (see
   // plain_typography.h); the converter's rules read structure from them.
   bool plainTypography = false;
+  // The blocks a whole line is read in: the widest the processor takes, or
+  // for a test the narrow ones that every processor has.
+  BlockWidth blocks = widestBlock();
 };
 
 class Utf8LineReader {
@@ -53,7 +57,12 @@ class Utf8LineReader {
   // nearly every line of a bibliography or a record file. Such a line is
   // decoded in one pass and true returned. Any other line answers false with
   // nothing taken and nothing noted, and is read the plain way.
-  bool takeWholeLine(LineString& into);
+  bool takeWholeLine(LineString& into) {
+    if (atFileStart_ || carried_ || !atLineStart_) [[unlikely]] return false;
+    if (!takeWholeUtf8Line(input_, standIns_, perRecord_, settings_.blocks, into)) return false;
+    ++line_;
+    return true;
+  }
 
   // The lines read from here to the next call share one map of stand-ins;
   // until the first call each line has its own.

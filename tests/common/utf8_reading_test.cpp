@@ -266,8 +266,9 @@ TEST(StandInLimit, ARecordSharesOneMapOverItsLines) {
 // reader's stand-ins, up to the end test; a data error ends the text with
 // its kind, line and byte. With `perRecord`, a record begins at every third
 // line, so held bytes and stand-ins must carry over between lines.
-std::string readingOf(const std::string& data, std::size_t bufferSize, bool plain, bool perRecord) {
-  MemoryReader file(data, bufferSize, Utf8Reading{"in.txt"});
+std::string readingOf(const std::string& data, std::size_t bufferSize, bool plain, bool perRecord,
+                      BlockWidth blocks = widestBlock()) {
+  MemoryReader file(data, bufferSize, Utf8Reading{"in.txt", false, blocks});
   MemoryWriter out;
   out.writer().useUtf8(file.reader().standIns());
   LineString line;
@@ -334,9 +335,14 @@ TEST(Utf8Reading, WholeLinesReadAsThePlainReading) {
     }
     for (const bool perRecord : {false, true}) {
       const std::string plain = readingOf(data, 1, true, perRecord);
-      for (const std::size_t size : {1u, 2u, 3u, 7u, 64u, 255u, 256u, 257u, 258u, 1000u, 65536u}) {
-        EXPECT_EQ(readingOf(data, size, false, perRecord), plain)
-            << "text " << text << ", buffer " << size << (perRecord ? ", records" : "");
+      // The narrow blocks are read on every processor, the wide ones where
+      // this one has them.
+      for (const BlockWidth blocks : {BlockWidth::narrow, widestBlock()}) {
+        for (const std::size_t size : {1u, 2u, 3u, 7u, 64u, 255u, 256u, 257u, 258u, 1000u, 65536u}) {
+          EXPECT_EQ(readingOf(data, size, false, perRecord, blocks), plain)
+              << "text " << text << ", buffer " << size << (perRecord ? ", records" : "")
+              << ", blocks of " << static_cast<std::size_t>(blocks);
+        }
       }
     }
   }
