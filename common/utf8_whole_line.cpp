@@ -15,24 +15,23 @@ namespace {
 constexpr unsigned char kLf = 0x0A;
 constexpr unsigned char kCr = 0x0D;
 
-// Copies a block of Width bytes whole and returns how many of them, from the
-// front, are plain: Width when all are.
+// Copies a block of Width bytes whole and returns the bytes of it that stop
+// a plain run, as a mask: 0 when all are plain.
 template <std::size_t Width>
-std::size_t copyPlainBlock(const unsigned char* from, unsigned char* to);
+std::uint32_t copyPlainBlock(const unsigned char* from, unsigned char* to);
 
 template <>
-[[gnu::always_inline]] inline std::size_t copyPlainBlock<16>(const unsigned char* from,
-                                                             unsigned char* to) {
+[[gnu::always_inline]] inline std::uint32_t copyPlainBlock<16>(const unsigned char* from,
+                                                               unsigned char* to) {
 #if defined(__SSE2__)
   const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(to), block);
-  // The bit above the block's sixteen stops the count at sixteen.
-  return static_cast<std::size_t>(std::countr_zero(stopsOf(block) | (1u << 16)));
+  return stopsOf(block);
 #else
   std::memcpy(to, from, 16);
-  std::size_t k = 0;
-  while (k < 16 && isPlainByte(from[k])) ++k;
-  return k;
+  std::uint32_t stops = 0;
+  for (std::size_t k = 0; k < 16; ++k) stops |= std::uint32_t{!isPlainByte(from[k])} << k;
+  return stops;
 #endif
 }
 
@@ -40,15 +39,13 @@ template <>
 // Not always_inline: a function of the wider target can only be inlined into
 // one of the same target, which is where the compiler puts it.
 template <>
-[[gnu::target("avx2")]] inline std::size_t copyPlainBlock<32>(const unsigned char* from,
-                                                              unsigned char* to) {
+[[gnu::target("avx2")]] inline std::uint32_t copyPlainBlock<32>(const unsigned char* from,
+                                                                unsigned char* to) {
   const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), block);
   // As stopsOf(): only the plain bytes are greater than the last control byte.
   const __m256i lastControl = _mm256_set1_epi8(static_cast<char>(kFirstPlainByte - 1));
-  const auto plain = static_cast<std::uint32_t>(
-      _mm256_movemask_epi8(_mm256_cmpgt_epi8(block, lastControl)));
-  return static_cast<std::size_t>(std::countr_zero(~static_cast<std::uint64_t>(plain)));
+  return ~static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpgt_epi8(block, lastControl)));
 }
 #endif
 
@@ -74,10 +71,18 @@ template <std::size_t Width>
   std::size_t k = 0;
   for (;;) {
     if (k > lastBlock) return false;
-    const std::size_t run = copyPlainBlock<Width>(bytes + k, text + length);
+    const std::uint32_t stops = copyPlainBlock<Width>(bytes + k, text + length);
+    // A block of plain bytes moves on by its width, not by a count worked
+    // out from its bytes, so the next block's load need not wait for this
+    // one's test.
+    if (stops == 0) {
+      k += Width;
+      length += Width;
+      continue;
+    }
+    const auto run = static_cast<std::size_t>(std::countr_zero(stops));
     k += run;
     length += run;
-    if (run == Width) continue;
     const unsigned char lead = bytes[k];
     if (lead == kLf) break;
     if (k + 1 == size) return false;
