@@ -131,7 +131,9 @@ class TextWriter {
     if (size >= 8) return isPlainWord<std::uint64_t>(text, size);
     if (size >= 4) return isPlainWord<std::uint32_t>(text, size);
     bool plain = true;
-    for (std::size_t k = 0; k < size; ++k) plain &= isPlainByte(static_cast<unsigned char>(text[k]));
+    for (std::size_t k = 0; k < size; ++k) {
+      plain &= isPlainByte(static_cast<unsigned char>(text[k]));
+    }
     return plain;
   }
   // Every byte of the word from 0x20 to 0x7F: none has its top bit set, and

@@ -292,19 +292,23 @@ std::string readingOf(const std::string& data, std::size_t bufferSize, bool plai
   return out.text();
 }
 
+// Read buffers from one byte, past the longest line taken whole, to the default.
+constexpr std::size_t kWholeLineBuffers[] = {1, 2, 3, 7, 64, 255, 256, 257, 258, 1000, 65536};
+
 // The lines taken whole must be those of the plain reading: random texts,
 // each line of ASCII and the code page's two-byte characters (held bytes of
 // the stand-in pool among them) alone, as most are, or mixed with
 // characters the code page lacks, control bytes, lines that take most of the
 // stand-ins and now and then a bad byte, a byte order mark or a Ctrl-Z;
-// lines about the 255 limit and every line end; through buffers that cut
-// characters and line ends at every place.
+// lines about the 255 limit and every line end; in blocks of both widths,
+// through buffers that cut characters and line ends at every place.
 TEST(Utf8Reading, WholeLinesReadAsThePlainReading) {
   std::mt19937 random(850);
   const std::vector<std::string> codePage = {
       "a", "Bc d", std::string(20, 'e'), std::string(254, 'f'), std::string(255, 'g'),
-      std::string(256, 'h'), "\xC3\xA4", "\xC2\xB7", "\xC2\xAB", "\xC2\xBB", "\xC3\x9F",  // ä · « » ß
-      "\xC2\xA3", "\xC3\x97", "\xC2\xA0"};  // £ × NBSP: bytes of the pool
+      std::string(256, 'h'),
+      "\xC3\xA4", "\xC2\xB7", "\xC2\xAB", "\xC2\xBB", "\xC3\x9F",  // ä · « » ß
+      "\xC2\xA3", "\xC3\x97", "\xC2\xA0"};                     // £ × NBSP: bytes of the pool
   const std::vector<std::string> others = {
       "\xC2\x85",  // a C1 control, which the code page lacks
       "\xC4\x8C", "\xE2\x96\x91", "\xE6\x9D\xB1", "\xF0\x9F\x93\x9A",  // Č ░ 東 and four bytes
@@ -338,7 +342,7 @@ TEST(Utf8Reading, WholeLinesReadAsThePlainReading) {
       // The narrow blocks are read on every processor, the wide ones where
       // this one has them.
       for (const BlockWidth blocks : {BlockWidth::narrow, widestBlock()}) {
-        for (const std::size_t size : {1u, 2u, 3u, 7u, 64u, 255u, 256u, 257u, 258u, 1000u, 65536u}) {
+        for (const std::size_t size : kWholeLineBuffers) {
           EXPECT_EQ(readingOf(data, size, false, perRecord, blocks), plain)
               << "text " << text << ", buffer " << size << (perRecord ? ", records" : "")
               << ", blocks of " << static_cast<std::size_t>(blocks);
