@@ -12,22 +12,48 @@
 #include <emmintrin.h>
 #endif
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define BIB_WIDE_BLOCKS 1
+#endif
+
 namespace bib {
+
+// Bytes a vector block takes: the 16 that every x86-64 processor has, or the
+// 32 of the wider vectors that most have, chosen when the program runs.
+enum class BlockWidth : std::size_t { narrow = 16, wide = 32 };
+
+// The widest block the processor this runs on takes.
+inline BlockWidth widestBlock() {
+#if defined(BIB_WIDE_BLOCKS)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2")) return BlockWidth::wide;
+#endif
+  return BlockWidth::narrow;
+}
 
 inline constexpr unsigned char kFirstPlainByte = 0x20;
 
 constexpr bool isPlainByte(unsigned char byte) { return byte >= kFirstPlainByte && byte < 0x80; }
 
+#if defined(__SSE2__)
+// The bytes of a block of sixteen that stop a run, as a mask. A signed
+// comparison finds both ends of the range at once: the bytes of the upper
+// half are negative, so only the plain ones are greater than the last
+// control byte.
+[[gnu::always_inline]] inline unsigned stopsOf(__m128i block) {
+  const __m128i lastControl = _mm_set1_epi8(static_cast<char>(kFirstPlainByte - 1));
+  const auto plain = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(block, lastControl)));
+  return plain ^ 0xFFFFu;
+}
+#endif
+
 // How many bytes from the front are plain, at most n.
 inline std::size_t plainRunLength(const unsigned char* bytes, std::size_t n) {
   std::size_t k = 0;
 #if defined(__SSE2__)
-  // A signed comparison finds both ends of the range at once: the bytes of
-  // the upper half are negative, so they too are less than 0x20.
-  const __m128i first = _mm_set1_epi8(static_cast<char>(kFirstPlainByte));
   for (; k + 16 <= n; k += 16) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k));
-    const auto stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(block, first)));
+    const auto stops = stopsOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + k)));
     if (stops != 0) return k + static_cast<std::size_t>(std::countr_zero(stops));
   }
 #endif
@@ -40,11 +66,10 @@ inline std::size_t plainRunLength(const unsigned char* bytes, std::size_t n) {
 inline std::size_t copyPlainRun(const unsigned char* from, std::size_t n, char* to) {
   std::size_t k = 0;
 #if defined(__SSE2__)
-  const __m128i first = _mm_set1_epi8(static_cast<char>(kFirstPlainByte));
   for (; k + 16 <= n; k += 16) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), block);
-    const auto stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(block, first)));
+    const auto stops = stopsOf(block);
     if (stops != 0) return k + static_cast<std::size_t>(std::countr_zero(stops));
   }
   // The last few bytes of a text of sixteen or more are taken as the block
@@ -54,8 +79,7 @@ inline std::size_t copyPlainRun(const unsigned char* from, std::size_t n, char* 
     const std::size_t last = n - 16;
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + last));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(to + last), block);
-    const auto stops = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(block, first))) >>
-                       (k - last);
+    const auto stops = stopsOf(block) >> (k - last);
     return stops != 0 ? k + static_cast<std::size_t>(std::countr_zero(stops)) : n;
   }
 #endif

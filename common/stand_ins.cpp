@@ -15,7 +15,7 @@ std::optional<unsigned char> StandIns::standInFor(char32_t character) {
   return byte;
 }
 
-void StandIns::clear() {
+void StandIns::forgetTouched() {
   for (std::size_t k = 0; k < touchedCount_; ++k) {
     taken_[touched_[k]] = false;
     characters_[touched_[k]] = 0;

@@ -54,10 +54,14 @@ class StandIns {
   void noteHeld(unsigned char byte) {
     if (kIsStandInByte[byte] && !taken_[byte]) take(byte);
   }
-  // Forgets every stand-in and every held byte: a new text begins.
-  void clear();
+  // Forgets every stand-in and every held byte: a new text begins. Most
+  // lines hold none, so that case costs no call.
+  void clear() {
+    if (touchedCount_ > 0) forgetTouched();
+  }
 
  private:
+  void forgetTouched();
   void take(unsigned char byte) {
     taken_[byte] = true;
     touched_[touchedCount_++] = byte;

@@ -84,8 +84,10 @@ class TextReader {
   }
   // Takes the current line and its CR LF when the buffer holds both and the
   // line fits `into`, then true; otherwise false, and nothing is taken. Never
-  // refills the buffer, nor fails in a UTF-8 reading: it just answers false.
+  // fails: a line it cannot take is left to read(). A UTF-8 reading takes
+  // the lines that Utf8LineReader::takeWholeLine() does.
   bool takeWholeLine(LineString& into) {
+    if (utf8_) [[unlikely]] return utf8_->takeWholeLine(into);
     std::string_view line;
     if (!takeWholeLineInBuffer(line)) return false;
     into.assign(line);

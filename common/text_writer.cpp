@@ -42,10 +42,12 @@ constexpr std::array<Encoded, 256> kWritten = [] {
                                                      char* out) {
   const char32_t character = standIns != nullptr ? standIns->characterOf(byte) : 0;
   if (character != 0) [[unlikely]] return utf8::encode(character, out);
-  // All three bytes are copied whatever the size: the room is kept, and a
-  // fixed copy is one store.
+  // The whole entry, its size too, is copied whatever the size: the room of
+  // the longest character is kept, and a copy of four bytes is one store.
+  // What lies past the character's bytes is written over next.
+  static_assert(sizeof(Encoded) == utf8::kMaxSequence);
   const Encoded& encoded = kWritten[byte];
-  std::memcpy(out, encoded.bytes.data(), encoded.bytes.size());
+  std::memcpy(out, &encoded, sizeof(Encoded));
   return encoded.size;
 }
 
@@ -62,11 +64,21 @@ void TextWriter::writeUtf8(std::string_view bytes) {
   // A short piece (a field's end mark and its line end) is not worth a
   // vector test: each of its bytes goes through the table.
   if (size < kShortPiece && capacity_ - used_ >= size * utf8::kMaxSequence) {
-    for (std::size_t k = 0; k < size; ++k) {
-      used_ += encodeByte(standIns_, data[k], buffer_.get() + used_);
-    }
+    // Held in locals: a store into the buffer could otherwise be the
+    // writer's own fields, to be read again for each byte.
+    const StandIns* standIns = standIns_;
+    char* const start = buffer_.get() + used_;
+    char* out = start;
+    for (std::size_t k = 0; k < size; ++k) out += encodeByte(standIns, data[k], out);
+    used_ += static_cast<std::size_t>(out - start);
     return;
   }
+  writeUtf8Runs(bytes);
+}
+
+void TextWriter::writeUtf8Runs(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t size = bytes.size();
   std::size_t k = 0;
   while (k < size) {
     if (capacity_ - used_ < utf8::kMaxSequence) {

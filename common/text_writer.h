@@ -9,6 +9,7 @@
 // its character (a stand-in as the character it stands for), each CR is
 // dropped. The DOS writing pays one test per call for it.
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -102,7 +103,15 @@ class TextWriter {
     if (used_ == capacity_) flush();
     buffer_[used_++] = static_cast<char>(byte);
   }
-  void lineEnd() { write(kLineEnd); }
+  void lineEnd() {
+    // The LF alone: the CR of a CR LF is dropped in a UTF-8 file anyway.
+    if (utf8_) [[unlikely]] {
+      if (used_ == capacity_) flush();
+      buffer_[used_++] = static_cast<char>(kLineEnd[1]);
+      return;
+    }
+    write(kLineEnd);
+  }
 
   void flush() {
     if (used_ == 0) return;
@@ -116,10 +125,31 @@ class TextWriter {
 
  private:
   static constexpr std::size_t kShortPiece = 16;
+  // A piece of four bytes or more is tested as two words that cover it, the
+  // first and the last, which may overlap: no byte past its end is read.
   [[gnu::always_inline]] static bool isPlainText(std::string_view bytes) {
+    const char* text = bytes.data();
+    const std::size_t size = bytes.size();
+    if (size >= 8) return isPlainWord<std::uint64_t>(text, size);
+    if (size >= 4) return isPlainWord<std::uint32_t>(text, size);
     bool plain = true;
-    for (const char c : bytes) plain &= isPlainByte(static_cast<unsigned char>(c));
+    for (std::size_t k = 0; k < size; ++k) {
+      plain &= isPlainByte(static_cast<unsigned char>(text[k]));
+    }
     return plain;
+  }
+  // Every byte of the word from 0x20 to 0x7F: none has its top bit set, and
+  // none takes a borrow when 0x20 is taken from each, which would set it.
+  template <typename Word>
+  [[gnu::always_inline]] static bool isPlainWord(const char* text, std::size_t size) {
+    constexpr Word kEach = static_cast<Word>(~Word{0}) / 0xFF;
+    constexpr Word kTop = kEach * 0x80;
+    constexpr Word kFirst = kEach * kFirstPlainByte;
+    Word first;
+    Word last;
+    std::memcpy(&first, text, sizeof(Word));
+    std::memcpy(&last, text + size - sizeof(Word), sizeof(Word));
+    return ((((first - kFirst) | first) | ((last - kFirst) | last)) & kTop) == 0;
   }
 
   // Only for bytes that fit in the buffer.
@@ -147,6 +177,9 @@ class TextWriter {
   // write() in the UTF-8 writing, and its form for a buffer too small to
   // hold the longest character.
   void writeUtf8(std::string_view bytes);
+  // Its way for a longer piece, by plain runs: out of line, so that a short
+  // piece's call saves none of the registers the runs take.
+  [[gnu::noinline]] void writeUtf8Runs(std::string_view bytes);
   void writeUtf8Slowly(std::string_view bytes);
   // One byte's character into the last room of the buffer, less than the
   // longest character, and on past its end.

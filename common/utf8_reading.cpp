@@ -7,6 +7,7 @@
 #include "common/plain_typography.h"
 #include "common/text_reader.h"
 #include "common/utf8.h"
+#include "common/utf8_whole_line.h"
 
 namespace bib {
 namespace {
@@ -187,7 +188,7 @@ void Utf8LineReader::copyRestOfLine(TextWriter& out) {
   passRestOfLine([&out](std::string_view bytes) { out.writeRaw(bytes); });
 }
 
-bool Utf8LineReader::atEnd() {
+bool Utf8LineReader::atEndOfFirstLine() {
   if (atFileStart_) lookForByteOrderMark();
   if (carried_) return false;
   const int next = input_.peek();

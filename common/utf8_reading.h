@@ -21,6 +21,7 @@
 #include "common/stand_ins.h"
 #include "common/text_data_error.h"
 #include "common/text_writer.h"
+#include "common/utf8_whole_line.h"
 
 namespace bib {
 
@@ -30,6 +31,9 @@ struct Utf8Reading {
   // Dashes, the minus sign and curly quotes read as "-", "'" and '"' (see
   // plain_typography.h); the converter's rules read structure from them.
   bool plainTypography = false;
+  // The blocks a whole line is read in: the widest the processor takes, or
+  // for a test the narrow ones that every processor has.
+  BlockWidth blocks = widestBlock();
 };
 
 class Utf8LineReader {
@@ -41,7 +45,24 @@ class Utf8LineReader {
   void read(LineString& into);
   void skipLineEnd();
   void copyRestOfLine(TextWriter& out);
-  bool atEnd();
+  bool atEnd() {
+    if (atFileStart_ || carried_) [[unlikely]] return atEndOfFirstLine();
+    const int next = input_.peek();
+    return next < 0 || next == kEndOfText;
+  }
+
+  // read() and skipLineEnd() in one, for a line that the buffer holds whole
+  // with its LF or CR LF, of at most 255 bytes, all plain ASCII or two-byte
+  // characters of U+0080 to U+00FF that the code page holds as themselves:
+  // nearly every line of a bibliography or a record file. Such a line is
+  // decoded in one pass and true returned. Any other line answers false with
+  // nothing taken and nothing noted, and is read the plain way.
+  bool takeWholeLine(LineString& into) {
+    if (atFileStart_ || carried_ || !atLineStart_) [[unlikely]] return false;
+    if (!takeWholeUtf8Line(input_, standIns_, perRecord_, settings_.blocks, into)) return false;
+    ++line_;
+    return true;
+  }
 
   // The lines read from here to the next call share one map of stand-ins;
   // until the first call each line has its own.
@@ -57,6 +78,7 @@ class Utf8LineReader {
   };
 
   void lookForByteOrderMark();
+  bool atEndOfFirstLine();
   void startLine();
   // Takes one whole character from the input; the next byte is there and is
   // no line end.

@@ -1,6 +1,8 @@
 // Any bytes as a UTF-8 input of one of the three programs (chosen by the
 // first byte): the run ends in its output or in a data error, never in a
-// fault. Where the rest, read as a DOS file, has CR LF line ends only, its
+// fault, and its lines taken whole from the buffer, in blocks of either
+// width, are those of the plain reading, with the same stand-ins and the
+// same error. Where the rest, read as a DOS file, has CR LF line ends only, its
 // UTF-8 form with LF line ends must give exactly the UTF-8 of the DOS run.
 
 #include <string>
@@ -76,6 +78,41 @@ std::string merged(std::string_view mainText, std::string_view newText, bool utf
   return sink.text();
 }
 
+// Each line read the plain way or taken whole where it can be, and what the
+// writer makes of it through the reader's stand-ins; a data error ends the
+// text with its kind, line and byte. With `perRecord` a record begins at
+// every third line, so the map carries over between lines.
+std::string linesRead(std::string_view input, bool plain, bool perRecord, std::size_t readSize,
+                      BlockWidth blocks = widestBlock()) {
+  MemorySource source{std::string(input)};
+  BufferedInput buffered(source, readSize);
+  TextReader reader(buffered);
+  reader.useUtf8({"fuzz", false, blocks});
+  StringSink sink;
+  TextWriter writer(sink);
+  writer.useUtf8(reader.standIns());
+  LineString line;
+  try {
+    for (int number = 0; !reader.atEnd(); ++number) {
+      if (perRecord && number % 3 == 0) reader.beginRecord();
+      if (plain) {
+        reader.readLinePlain(line);
+      } else {
+        reader.readLine(line);
+      }
+      writer.write(line.view());
+      writer.writeRaw(line.view());
+      writer.lineEnd();
+    }
+  } catch (const TextDataError& error) {
+    writer.flush();
+    return sink.text() + "error " + std::to_string(static_cast<int>(error.kind)) + " " +
+           std::to_string(error.line) + " " + std::to_string(error.byteOffset);
+  }
+  writer.flush();
+  return sink.text();
+}
+
 // The program's inputs: one file, or for the merger two (the second empty
 // for the others).
 struct Inputs {
@@ -129,6 +166,12 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
                                     std::string(input.substr(input.size() / 2))}
                            : Inputs{std::string(input), {}};
   const Sizes odd{oddBufferSize(size, 5), oddBufferSize(size, 6)};
+  const bool perRecord = program == Program::formatter;
+  const std::string plainLines = linesRead(input, true, perRecord, 1);
+  require(linesRead(input, false, perRecord, odd.read) == plainLines,
+          "lines taken whole are those of the plain reading");
+  require(linesRead(input, false, perRecord, odd.read, bib::BlockWidth::narrow) == plainLines,
+          "lines taken whole in narrow blocks are those of the plain reading");
   try {
     run(program, given, true, odd);
   } catch (const bib::TextDataError& error) {

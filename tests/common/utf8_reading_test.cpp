@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,97 @@ TEST(StandInLimit, ARecordSharesOneMapOverItsLines) {
     EXPECT_EQ(error.kind, TextDataError::Kind::tooManyInRecord);
     EXPECT_EQ(error.line, 3);
     EXPECT_EQ(error.byteOffset, text.size() - 4);
+  }
+}
+
+// Each line read the plain way (read() and skipLineEnd()) or taken whole
+// where it can be (readLine()), with what the writer makes of it through the
+// reader's stand-ins, up to the end test; a data error ends the text with
+// its kind, line and byte. With `perRecord`, a record begins at every third
+// line, so held bytes and stand-ins must carry over between lines.
+std::string readingOf(const std::string& data, std::size_t bufferSize, bool plain, bool perRecord,
+                      BlockWidth blocks = widestBlock()) {
+  MemoryReader file(data, bufferSize, Utf8Reading{"in.txt", false, blocks});
+  MemoryWriter out;
+  out.writer().useUtf8(file.reader().standIns());
+  LineString line;
+  try {
+    for (int number = 0; !file.reader().atEnd(); ++number) {
+      if (perRecord && number % 3 == 0) file.reader().beginRecord();
+      if (plain) {
+        file.reader().readLinePlain(line);
+      } else {
+        file.reader().readLine(line);
+      }
+      out.writer().write(line.view());
+      out.writer().write("|");
+      out.writer().writeRaw(line.view());
+      out.writer().lineEnd();
+    }
+  } catch (const TextDataError& error) {
+    return out.text() + "error " + std::to_string(static_cast<int>(error.kind)) + " line " +
+           std::to_string(error.line) + " byte " + std::to_string(error.byteOffset);
+  }
+  return out.text();
+}
+
+// Read buffers from one byte, past the longest line taken whole, to the default.
+constexpr std::size_t kWholeLineBuffers[] = {1, 2, 3, 7, 64, 255, 256, 257, 258, 1000, 65536};
+
+// The lines taken whole must be those of the plain reading: random texts,
+// each line of ASCII and the code page's two-byte characters (held bytes of
+// the stand-in pool among them) alone, as most are, or mixed with
+// characters the code page lacks, control bytes, lines that take most of the
+// stand-ins and now and then a bad byte, a byte order mark or a Ctrl-Z;
+// lines about the 255 limit and every line end; in blocks of both widths,
+// through buffers that cut characters and line ends at every place.
+TEST(Utf8Reading, WholeLinesReadAsThePlainReading) {
+  std::mt19937 random(850);
+  const std::vector<std::string> codePage = {
+      "a", "Bc d", std::string(20, 'e'), std::string(254, 'f'), std::string(255, 'g'),
+      std::string(256, 'h'),
+      "\xC3\xA4", "\xC2\xB7", "\xC2\xAB", "\xC2\xBB", "\xC3\x9F",  // ä · « » ß
+      "\xC2\xA3", "\xC3\x97", "\xC2\xA0"};                     // £ × NBSP: bytes of the pool
+  const std::vector<std::string> others = {
+      "\xC2\x85",  // a C1 control, which the code page lacks
+      "\xC4\x8C", "\xE2\x96\x91", "\xE6\x9D\xB1", "\xF0\x9F\x93\x9A",  // Č ░ 東 and four bytes
+      "\x01", "\t", "\xE2\x80\x93",
+      // More stand-ins than the pool holds before its first held byte.
+      distinctOutside(40),
+      "\xFF", "\xC3", "\x1A", "\xEF\xBB\xBF"};  // rare: bad, cut, end, mark
+  constexpr std::size_t kRare = 4;
+  const std::string lineEnds[] = {"\n", "\r\n", "\r"};
+  const auto pick = [&random](const std::vector<std::string>& pieces) -> const std::string& {
+    return pieces[random() % pieces.size()];
+  };
+  for (int text = 0; text < 400; ++text) {
+    std::string data;
+    const int lines = static_cast<int>(random() % 12);
+    for (int line = 0; line < lines; ++line) {
+      const bool mixed = random() % 2 == 0;
+      for (int piece = static_cast<int>(random() % 6); piece > 0; --piece) {
+        if (!mixed || random() % 2 == 0) {
+          data += pick(codePage);
+          continue;
+        }
+        std::size_t other = random() % others.size();
+        if (other >= others.size() - kRare && random() % 8 != 0) other = 0;
+        data += others[other];
+      }
+      if (line + 1 < lines || random() % 2 == 0) data += lineEnds[random() % std::size(lineEnds)];
+    }
+    for (const bool perRecord : {false, true}) {
+      const std::string plain = readingOf(data, 1, true, perRecord);
+      // The narrow blocks are read on every processor, the wide ones where
+      // this one has them.
+      for (const BlockWidth blocks : {BlockWidth::narrow, widestBlock()}) {
+        for (const std::size_t size : kWholeLineBuffers) {
+          EXPECT_EQ(readingOf(data, size, false, perRecord, blocks), plain)
+              << "text " << text << ", buffer " << size << (perRecord ? ", records" : "")
+              << ", blocks of " << static_cast<std::size_t>(blocks);
+        }
+      }
+    }
   }
 }
 
