@@ -15,9 +15,9 @@ namespace bib::converter {
 
 class PaddedLine {
  public:
-  // Room after the line for the widest block, 32 bytes, and the two bytes
-  // that are read with a block's last one.
-  static constexpr std::size_t kPadding = 32 + 2;
+  // Room after the line for the widest read, a chunk of 64 positions, and
+  // the two bytes that are read with a chunk's last one.
+  static constexpr std::size_t kPadding = 64 + 2;
 
   explicit PaddedLine(const LineString& line) { copy(line); }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "converter/first_positions.h"
 #include "converter/normalise_line.h"
 #include "converter/padded_line.h"
 #include "converter/record_file.h"
@@ -91,6 +92,15 @@ void checkNormalisation(const LineString& read) {
   }
 }
 
+// The vector pass at either width finds the first positions that the plain
+// search of every position finds.
+void checkFirstPositions(const LineString& line) {
+  const converter::FirstPositions plain = converter::findFirstPositionsPlain(line);
+  require(converter::findFirstPositions(line) == plain &&
+              converter::findFirstPositionsNarrow(line) == plain,
+          "the vector pass finds the first positions the plain search finds");
+}
+
 // Every line of the file, first one included, through convertLine.
 std::string convertEachLine(TextReader& bibliography, TextWriter& out, bool check) {
   converter::RecordFile records(out);
@@ -99,7 +109,10 @@ std::string convertEachLine(TextReader& bibliography, TextWriter& out, bool chec
   do {
     bibliography.readLine(line);
     const bool full = line.full();
-    if (check) checkNormalisation(line);
+    if (check) {
+      checkNormalisation(line);
+      checkFirstPositions(line);
+    }
     if (!check) {
       converter::convertLine(line, records);
       continue;

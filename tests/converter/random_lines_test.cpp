@@ -93,11 +93,13 @@ TEST(RandomLines, OnePassFindsWhatEachSearchFinds) {
   }
 }
 
-TEST(RandomLines, BothFilterWidthsFindTheSame) {
+TEST(RandomLines, BothVectorWidthsFindWhatThePlainSearchFinds) {
   RandomLines lines(4);
   for (int n = 0; n < kLines; ++n) {
     const LineString line(lines.next());
-    ASSERT_TRUE(findFirstPositionsNarrow(line) == findFirstPositions(line)) << line.str();
+    const FirstPositions plain = findFirstPositionsPlain(line);
+    ASSERT_TRUE(findFirstPositionsNarrow(line) == plain) << line.str();
+    ASSERT_TRUE(findFirstPositions(line) == plain) << line.str();
   }
 }
 
