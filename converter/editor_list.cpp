@@ -41,7 +41,7 @@ constexpr int kListEndBeforeMark = 4;
 bool isUpperLetter(int byte) { return byte >= 0 && byte < 256 && kUpperLetters[byte]; }
 bool isLowerLetter(int byte) { return byte >= 0 && byte < 256 && kLowerLetters[byte]; }
 
-void convertEditorList(const LineString& line, Landmarks& lm, RecordFile& records) {
+void convertEditorList(LineView line, Landmarks& lm, RecordFile& records) {
   lm.i = lm.inPos;
   while (lm.i < lm.edPos - kListEndBeforeMark) {
     // A capital followed by a small letter begins the surname; the search

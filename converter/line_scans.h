@@ -30,7 +30,7 @@ inline bool isOneOf(int byte, std::string_view stops) {
 // First position from `start` down to `lowest` whose byte satisfies `stop`,
 // or 0 when there is none (also when start lies below lowest).
 template <typename Stop>
-int scanBack(const LineString& line, int start, Stop stop, int lowest = 1) {
+int scanBack(LineView line, int start, Stop stop, int lowest = 1) {
   for (int pos = std::min(start, line.length()); pos >= lowest; --pos) {
     if (stop(pos)) return pos;
   }
@@ -39,7 +39,7 @@ int scanBack(const LineString& line, int start, Stop stop, int lowest = 1) {
 
 // Backward scan that stops on any byte of `stops`. The scan stays inside
 // the line, so it reads the line's bytes without a test per byte.
-inline int scanBackTo(const LineString& line, int start, std::string_view stops) {
+inline int scanBackTo(LineView line, int start, std::string_view stops) {
   const std::string_view bytes = line.view();
   int pos = std::min(start, line.length());
 #if defined(__SSE2__)
@@ -68,13 +68,13 @@ inline int scanBackTo(const LineString& line, int start, std::string_view stops)
 // meets none stops one past the end of the line, so whatever is cut at its
 // result ends with the line.
 template <typename Stop>
-int searchForward(const LineString& line, int start, Stop stop) {
+int searchForward(LineView line, int start, Stop stop) {
   int pos = std::max(start, 1);
   while (pos <= line.length() && !stop(pos)) ++pos;
   return pos <= line.length() ? pos : line.length() + 1;
 }
 
-inline int searchForwardTo(const LineString& line, int start, std::string_view stops) {
+inline int searchForwardTo(LineView line, int start, std::string_view stops) {
   const std::string_view bytes = line.view();
   int pos = std::max(start, 1);
   while (pos <= line.length() &&
@@ -87,7 +87,7 @@ inline int searchForwardTo(const LineString& line, int start, std::string_view s
 // The first occurrence of `text` from `from` on, as line.find gives it, but
 // found through its byte at `anchor`: a text that begins with a common byte
 // ("." of ".,") is found in fewer steps through a rarer one (its ",").
-inline int findByAnchor(const LineString& line, std::string_view text, std::size_t anchor,
+inline int findByAnchor(LineView line, std::string_view text, std::size_t anchor,
                         int from = 1) {
   const std::string_view bytes = line.view();
   std::size_t start = static_cast<std::size_t>(std::max(from, 1) - 1);

@@ -110,15 +110,17 @@ bool hasWideTest() {
 #endif
 }
 
-void normaliseLineWith(LineString& line, PaddedLine& padded, Landmarks& landmarks, bool wide) {
+void normaliseLineWith(PaddedLine& padded, LineString& scratch, Landmarks& landmarks, bool wide) {
   if (!mayHoldSeparator(padded, wide)) {
-    landmarks.tooLong = line.full();
-    landmarks.lineEnd = line.length();
-    landmarks.bodyEnd = line.length();
+    const int length = static_cast<int>(padded.size());
+    landmarks.tooLong = length == LineView::kCapacity;
+    landmarks.lineEnd = length;
+    landmarks.bodyEnd = length;
     return;
   }
-  normaliseLine(line, landmarks);
-  padded.copy(line);
+  scratch.assign(padded.view());
+  normaliseLine(scratch, landmarks);
+  padded.copy(scratch);
 }
 
 }  // namespace
@@ -131,12 +133,12 @@ void normaliseLine(LineString& line, Landmarks& landmarks) {
   landmarks.bodyEnd = line.length();
 }
 
-void normaliseLineFast(LineString& line, PaddedLine& padded, Landmarks& landmarks) {
-  normaliseLineWith(line, padded, landmarks, hasWideTest());
+void normaliseLineFast(PaddedLine& padded, LineString& scratch, Landmarks& landmarks) {
+  normaliseLineWith(padded, scratch, landmarks, hasWideTest());
 }
 
-void normaliseLineFastNarrow(LineString& line, PaddedLine& padded, Landmarks& landmarks) {
-  normaliseLineWith(line, padded, landmarks, false);
+void normaliseLineFastNarrow(PaddedLine& padded, LineString& scratch, Landmarks& landmarks) {
+  normaliseLineWith(padded, scratch, landmarks, false);
 }
 
 }  // namespace bib::converter

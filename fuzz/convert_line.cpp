@@ -77,14 +77,14 @@ void checkNormalisation(const LineString& read) {
   LineString plain = read;
   converter::Landmarks plainMarks;
   converter::normaliseLine(plain, plainMarks);
-  using Normalise = void (*)(LineString&, converter::PaddedLine&, converter::Landmarks&);
+  using Normalise = void (*)(converter::PaddedLine&, LineString&, converter::Landmarks&);
   for (const Normalise quick : {Normalise{converter::normaliseLineFast},
                                 Normalise{converter::normaliseLineFastNarrow}}) {
-    LineString line = read;
-    converter::PaddedLine padded(line);
+    converter::PaddedLine padded(read);
+    LineString scratch;
     converter::Landmarks marks;
-    quick(line, padded, marks);
-    require(line == plain && padded.view() == plain.view(),
+    quick(padded, scratch, marks);
+    require(padded.view() == plain.view(),
             "the quick normalisation rewrites the line as the plain one does");
     require(marks.tooLong == plainMarks.tooLong && marks.lineEnd == plainMarks.lineEnd &&
                 marks.bodyEnd == plainMarks.bodyEnd,
@@ -167,6 +167,16 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
       throughBuffers(input, oddBufferSize(size, 5), oddBufferSize(size, 6),
                      [](bib::TextReader& r, bib::TextWriter& w) { convertEachLine(r, w, false); });
   require(cut == checked, "the records do not depend on the buffer sizes");
+  // The lines taken in place, each copied once into its padded copy, give
+  // the records of the lines read into line strings.
+  for (const std::size_t readSize : {bib::BufferedInput::kDefaultCapacity, oddBufferSize(size, 8)}) {
+    const std::string inPlace =
+        throughBuffers(input, readSize, oddBufferSize(size, 6), [](bib::TextReader& r, bib::TextWriter& w) {
+          bib::converter::RecordFile records(w);
+          bib::converter::convertLines(r, records);
+        });
+    require(inPlace == checked, "the lines read in place give the records of the copied ones");
+  }
   // The lines taken straight from the buffer are those of the plain reading
   // through a buffer of one byte, in which no line is ever whole.
   const std::string plainLines = linesRead(input, 1, true);
