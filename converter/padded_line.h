@@ -22,6 +22,9 @@ class PaddedLine {
   static constexpr std::size_t kPadding = 64 + 2;
   // A line and its padding in one copy of this many bytes.
   static constexpr std::size_t kWholeCopy = 256;
+  // A text cut from the line may be read in blocks of this many bytes from
+  // its start, past the line's end.
+  static constexpr std::size_t kBlockCopy = 64;
 
   PaddedLine() = default;
   explicit PaddedLine(LineView line) { copy(line.view()); }
@@ -58,8 +61,12 @@ class PaddedLine {
   LineView line() const { return LineView(bytes_.data(), static_cast<int>(size_)); }
 
  private:
-  static_assert(kWholeCopy <= LineView::kCapacity + kPadding);
-  std::array<unsigned char, LineView::kCapacity + kPadding> bytes_;
+  // The last block of a text that ends at the line's last byte ends less
+  // than a block after it.
+  static constexpr std::size_t kRoom = LineView::kCapacity + std::max(kBlockCopy, kPadding);
+  static_assert(kWholeCopy <= kRoom && LineView::kCapacity + kPadding <= kRoom);
+  // All of it set once, so that a block read past the line reads set bytes.
+  std::array<unsigned char, kRoom> bytes_{};
   std::size_t size_ = 0;
 };
 
