@@ -11,14 +11,14 @@
 
 namespace bib::converter {
 
-bool convertPaddedLine(PaddedLine& padded, LineString& scratch, RecordFile& records) {
+bool convertPaddedLine(PaddedLine& padded, RecordFile& records) {
   // Half the lines of a bibliography are the empty ones between entries.
   // Normalising and marking only ever shorten the body, so a line shorter
   // than the shortest body fails the length test whatever they would find.
   if (padded.size() < static_cast<std::size_t>(kShortestBody)) return false;
   Landmarks landmarks;
   resetLandmarks(landmarks);
-  normaliseLineFast(padded, scratch, landmarks);
+  normaliseLineFast(padded, landmarks);
   const FirstPositions first = findMarkers(padded, landmarks);
   const LineView line = padded.line();
   if (!classifyReference(line, first, landmarks)) return false;
@@ -37,8 +37,7 @@ bool convertPaddedLine(PaddedLine& padded, LineString& scratch, RecordFile& reco
 bool convertLine(LineView line, RecordFile& records) {
   if (line.length() < kShortestBody) return false;
   PaddedLine padded(line);
-  LineString scratch;
-  return convertPaddedLine(padded, scratch, records);
+  return convertPaddedLine(padded, records);
 }
 
 void convertLines(TextReader& bibliography, RecordFile& records) {
@@ -60,7 +59,7 @@ void convertLines(TextReader& bibliography, RecordFile& records) {
       bibliography.readLinePlain(line);
       padded.copy(line);
     }
-    convertPaddedLine(padded, line, records);
+    convertPaddedLine(padded, records);
   } while (!bibliography.atEnd());
 }
 

@@ -15,9 +15,8 @@ namespace bib::converter {
 // that fails the length test and yields nothing.
 bool convertLine(LineView line, RecordFile& records);
 
-// The same for a line held in its padded copy, which the analysis changes;
-// `scratch` holds the line while it is normalised.
-bool convertPaddedLine(PaddedLine& padded, LineString& scratch, RecordFile& records);
+// The same for a line held in its padded copy, which the analysis changes.
+bool convertPaddedLine(PaddedLine& padded, RecordFile& records);
 
 // Every line after the first becomes at most one record. The end test
 // follows each line, so at least one line is read after the dropped one,

@@ -49,6 +49,23 @@ class PaddedLine {
     std::memset(bytes_.data() + size_, 0, kPadding);
   }
 
+  // All the bytes a copy holds.
+  static constexpr std::size_t kRoom = LineView::kCapacity + std::max(kBlockCopy, kPadding);
+  using Bytes = std::array<unsigned char, kRoom>;
+
+  // The line of `size` bytes at the start of `moved`, which the line was
+  // copied into and changed in.
+  void takeMoved(const Bytes& moved, std::size_t size) {
+    size_ = size;
+    std::memcpy(bytes_.data(), moved.data(), kWholeCopy);
+    std::memset(bytes_.data() + size_, 0, kPadding);
+  }
+
+  // Overwrites the byte at 0-based index k of the line.
+  void setByte(std::size_t k, unsigned char c) {
+    if (k < size_) bytes_[k] = c;
+  }
+
   // Overwrites the byte at pos; a position outside the line changes nothing.
   void set(int pos, unsigned char c) {
     if (pos >= 1 && static_cast<std::size_t>(pos) <= size_) bytes_[static_cast<std::size_t>(pos - 1)] = c;
@@ -63,10 +80,9 @@ class PaddedLine {
  private:
   // The last block of a text that ends at the line's last byte ends less
   // than a block after it.
-  static constexpr std::size_t kRoom = LineView::kCapacity + std::max(kBlockCopy, kPadding);
   static_assert(kWholeCopy <= kRoom && LineView::kCapacity + kPadding <= kRoom);
   // All of it set once, so that a block read past the line reads set bytes.
-  std::array<unsigned char, kRoom> bytes_{};
+  Bytes bytes_{};
   std::size_t size_ = 0;
 };
 

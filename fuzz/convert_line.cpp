@@ -77,13 +77,12 @@ void checkNormalisation(const LineString& read) {
   LineString plain = read;
   converter::Landmarks plainMarks;
   converter::normaliseLine(plain, plainMarks);
-  using Normalise = void (*)(converter::PaddedLine&, LineString&, converter::Landmarks&);
+  using Normalise = void (*)(converter::PaddedLine&, converter::Landmarks&);
   for (const Normalise quick : {Normalise{converter::normaliseLineFast},
                                 Normalise{converter::normaliseLineFastNarrow}}) {
     converter::PaddedLine padded(read);
-    LineString scratch;
     converter::Landmarks marks;
-    quick(padded, scratch, marks);
+    quick(padded, marks);
     require(padded.view() == plain.view(),
             "the quick normalisation rewrites the line as the plain one does");
     require(marks.tooLong == plainMarks.tooLong && marks.lineEnd == plainMarks.lineEnd &&

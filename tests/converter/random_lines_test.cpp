@@ -174,7 +174,7 @@ TEST(RandomLines, NormalisationIsTheByteWalk) {
 // padded copy as the plain passes leave them.
 TEST(RandomLines, QuickNormalisationIsThePlainOne) {
   RandomLines lines(6);
-  using Normalise = void (*)(PaddedLine&, LineString&, Landmarks&);
+  using Normalise = void (*)(PaddedLine&, Landmarks&);
   for (int n = 0; n < kLines; ++n) {
     const std::string text = lines.next() + (n % 5 == 0 ? lines.next() : "");
     LineString plain(text);
@@ -183,9 +183,8 @@ TEST(RandomLines, QuickNormalisationIsThePlainOne) {
     for (const Normalise quick :
          {Normalise{normaliseLineFast}, Normalise{normaliseLineFastNarrow}}) {
       PaddedLine padded(LineString{text});
-      LineString scratch;
       Landmarks lm;
-      quick(padded, scratch, lm);
+      quick(padded, lm);
       ASSERT_EQ(padded.view(), plain.view()) << text;
       ASSERT_EQ(lm.tooLong, plainMarks.tooLong) << text;
       ASSERT_EQ(lm.lineEnd, plainMarks.lineEnd) << text;
