@@ -36,10 +36,8 @@ class LineBits {
   static_assert(kWords * 64 >= LineView::kCapacity);
 
   void set(std::size_t k) { words_[k / 64] |= std::uint64_t{1} << (k % 64); }
+  void setWord(std::size_t w, std::uint64_t bits) { words_[w] = bits; }
   bool test(std::size_t k) const { return (words_[k / 64] >> (k % 64) & 1) != 0; }
-  // The bits of `block` for the positions from k on, k a multiple of the
-  // block's width.
-  void orBlock(std::size_t k, std::uint64_t block) { words_[k / 64] |= block << (k % 64); }
   bool none() const { return (words_[0] | words_[1] | words_[2] | words_[3]) == 0; }
   int count() const {
     return std::popcount(words_[0]) + std::popcount(words_[1]) + std::popcount(words_[2]) +
@@ -68,21 +66,37 @@ class LineBits {
 struct Separators {
   LineBits periodComma;  // "." followed by ","
   LineBits semicolon;    // ";"
+  bool any = false;
 };
+
+// Each 64 positions' bitmaps are put together in registers and stored
+// once: an update of the stored words for every block would make each
+// block wait for the one before.
+constexpr std::size_t kChunk = 64;
 
 #if defined(__SSE2__)
 Separators separatorsNarrow(const PaddedLine& padded) {
   constexpr std::size_t kBlock = 16;
   Separators found;
-  for (std::size_t k = 0; k < padded.size(); k += kBlock) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded.data() + k));
-    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded.data() + k + 1));
-    const __m128i periodComma = _mm_and_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')),
-                                              _mm_cmpeq_epi8(next, _mm_set1_epi8(',')));
-    const __m128i semicolon = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(';'));
-    found.periodComma.orBlock(k, static_cast<std::uint32_t>(_mm_movemask_epi8(periodComma)));
-    found.semicolon.orBlock(k, static_cast<std::uint32_t>(_mm_movemask_epi8(semicolon)));
+  std::uint64_t any = 0;
+  for (std::size_t base = 0; base < padded.size(); base += kChunk) {
+    std::uint64_t periodCommas = 0;
+    std::uint64_t semicolons = 0;
+    for (std::size_t k = 0; k < kChunk; k += kBlock) {
+      const unsigned char* at = padded.data() + base + k;
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+      const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
+      const __m128i periodComma = _mm_and_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')),
+                                                _mm_cmpeq_epi8(next, _mm_set1_epi8(',')));
+      const __m128i semicolon = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(';'));
+      periodCommas |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(periodComma))} << k;
+      semicolons |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(semicolon))} << k;
+    }
+    found.periodComma.setWord(base / kChunk, periodCommas);
+    found.semicolon.setWord(base / kChunk, semicolons);
+    any |= periodCommas | semicolons;
   }
+  found.any = any != 0;
   return found;
 }
 #else
@@ -93,24 +107,46 @@ Separators separatorsNarrow(const PaddedLine& padded) {
     if (bytes[k] == kPeriod && bytes[k + 1] == kComma) found.periodComma.set(k);
     if (bytes[k] == kSemicolon) found.semicolon.set(k);
   }
+  found.any = !found.periodComma.none() || !found.semicolon.none();
   return found;
 }
 #endif
 
 #if defined(BIB_WIDE_TEST)
+// Only functions that carry the target attribute themselves may use AVX2,
+// so no lambda does.
+[[gnu::target("avx2")]] __m256i wideLoad(const unsigned char* at) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+}
+
+[[gnu::target("avx2")]] std::uint64_t wideBits(__m256i low, __m256i high) {
+  return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(low))} |
+         std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(high))} << 32;
+}
+
 [[gnu::target("avx2")]] Separators separatorsWide(const PaddedLine& padded) {
   constexpr std::size_t kBlock = 32;
   Separators found;
-  for (std::size_t k = 0; k < padded.size(); k += kBlock) {
-    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(padded.data() + k));
-    const __m256i next =
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(padded.data() + k + 1));
-    const __m256i periodComma = _mm256_and_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('.')),
-                                                 _mm256_cmpeq_epi8(next, _mm256_set1_epi8(',')));
-    const __m256i semicolon = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(';'));
-    found.periodComma.orBlock(k, static_cast<std::uint32_t>(_mm256_movemask_epi8(periodComma)));
-    found.semicolon.orBlock(k, static_cast<std::uint32_t>(_mm256_movemask_epi8(semicolon)));
+  std::uint64_t any = 0;
+  const __m256i period = _mm256_set1_epi8('.');
+  const __m256i comma = _mm256_set1_epi8(',');
+  const __m256i semicolon = _mm256_set1_epi8(';');
+  for (std::size_t base = 0; base < padded.size(); base += kChunk) {
+    const unsigned char* at = padded.data() + base;
+    const __m256i low = wideLoad(at);
+    const __m256i lowNext = wideLoad(at + 1);
+    const __m256i high = wideLoad(at + kBlock);
+    const __m256i highNext = wideLoad(at + kBlock + 1);
+    const std::uint64_t periodCommas =
+        wideBits(_mm256_and_si256(_mm256_cmpeq_epi8(low, period), _mm256_cmpeq_epi8(lowNext, comma)),
+                 _mm256_and_si256(_mm256_cmpeq_epi8(high, period), _mm256_cmpeq_epi8(highNext, comma)));
+    const std::uint64_t semicolons =
+        wideBits(_mm256_cmpeq_epi8(low, semicolon), _mm256_cmpeq_epi8(high, semicolon));
+    found.periodComma.setWord(base / kChunk, periodCommas);
+    found.semicolon.setWord(base / kChunk, semicolons);
+    any |= periodCommas | semicolons;
   }
+  found.any = any != 0;
   return found;
 }
 #endif
@@ -209,7 +245,7 @@ void normaliseInPlace(PaddedLine& padded, Landmarks& landmarks, bool wide) {
   const int read = static_cast<int>(padded.size());
   landmarks.tooLong = read == LineView::kCapacity;
   const Separators found = separators(padded, wide);
-  if (!found.periodComma.none() || !found.semicolon.none()) {
+  if (found.any) {
     LineBits removed;
     const LineBits made = joinPeriodComma(padded, found.periodComma, removed);
     dropAmpersand(padded, found.semicolon | made, removed);
