@@ -204,6 +204,57 @@ static_assert(maskRowsCoverThePatterns());
 constexpr std::size_t kChunk = 64;
 using RowMasks = std::array<std::uint64_t, kMaskRows.size()>;
 
+// A pattern as the eight bytes that begin at its position, read as one
+// word (least significant byte first): the bytes it names under a mask, and
+// 0x80 in each byte that must be a digit.
+struct WordPattern {
+  std::uint64_t value = 0;
+  std::uint64_t mask = 0;
+  std::uint64_t digits = 0;
+};
+constexpr std::size_t kWordBytes = 8;
+
+constexpr WordPattern wordPattern(std::string_view text) {
+  WordPattern word;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t shift = 8 * i;
+    if (text[i] == kAnyDigit) {
+      word.digits |= std::uint64_t{0x80} << shift;
+    } else {
+      word.value |= std::uint64_t{static_cast<unsigned char>(text[i])} << shift;
+      word.mask |= std::uint64_t{0xFF} << shift;
+    }
+  }
+  return word;
+}
+
+constexpr bool patternsFitAWord() {
+  for (const Pattern& pattern : kPatterns) {
+    if (pattern.text.size() > kWordBytes) return false;
+  }
+  return true;
+}
+static_assert(patternsFitAWord());
+
+// Whether the bytes of `word` marked in `digits` are all digits: a digit
+// XOR "0" is below 10, which adding 0x76 to its low seven bits tells by the
+// byte's top bit, without a carry into the next byte.
+constexpr bool digitsAt(std::uint64_t word, std::uint64_t digits) {
+  const std::uint64_t ones = digits >> 7;
+  const std::uint64_t y = (word ^ (ones * '0')) & (ones * 0xFF);
+  const std::uint64_t tooLarge = (((y & (ones * 0x7F)) + ones * 0x76) | y) & digits;
+  return tooLarge == 0;
+}
+static_assert(digitsAt(0x3930, 0x8080) && !digitsAt(0x3A30, 0x8080) && !digitsAt(0xB930, 0x8080));
+
+// Whether a pattern's first position comes from a row of its own.
+constexpr bool setByItsRow(const Pattern& pattern) {
+  for (const MaskRow& row : kMaskRows) {
+    if (row.sets == pattern.where) return true;
+  }
+  return false;
+}
+
 // Walks the line once and keeps, for each pattern, the first position where
 // it stands.
 class PatternScan {
@@ -225,7 +276,7 @@ class PatternScan {
 
   // The rows' bitmaps of the chunk that begins at `base`: a row of its own
   // keeps its first set bit, the candidates go to the tables.
-  void takeChunk(std::size_t base, const RowMasks& masks) {
+  [[gnu::always_inline]] void takeChunk(std::size_t base, const RowMasks& masks) {
     std::uint64_t candidates = 0;
     [&]<std::size_t... R>(std::index_sequence<R...>) {
       ((kMaskRows[R].sets != nullptr ? takeFirst(firstIndex_[R], base, masks[R])
@@ -233,14 +284,14 @@ class PatternScan {
        ...);
     }(std::make_index_sequence<kMaskRows.size()>{});
     for (; candidates != 0; candidates &= candidates - 1) {
-      lookAt(base + static_cast<std::size_t>(std::countr_zero(candidates)));
+      takeCandidate(base + static_cast<std::size_t>(std::countr_zero(candidates)));
     }
   }
   // The positions of the rows of their own, after the last chunk.
   const FirstPositions& foundInChunks() {
     for (std::size_t r = 0; r < kMaskRows.size(); ++r) {
-      const std::uint32_t at = firstIndex_[r];
       if (kMaskRows[r].sets != nullptr) {
+        const std::uint32_t at = firstIndex_[r];
         found_.*kMaskRows[r].sets = at < bytes_.size() ? static_cast<int>(at) + 1 : 0;
       }
     }
@@ -252,6 +303,41 @@ class PatternScan {
 
  private:
   unsigned char byteAt(std::size_t k) const { return static_cast<unsigned char>(bytes_[k]); }
+
+  // A candidate of a row at position k (0-based) of a padded copy: every
+  // pattern of the candidate rows is tested there as one word, and each one
+  // that stands there and was not found before takes the position; an
+  // arithmetic selection, since which of them stands depends on the line.
+  // Only the patterns that begin with the candidate's byte are tested.
+  [[gnu::noinline]] void takeCandidate(std::size_t k) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes_.data() + k, kWordBytes);
+    [&]<std::size_t... R>(std::index_sequence<R...>) {
+      ((kMaskRows[R].sets == nullptr && static_cast<unsigned char>(bytes_[k]) ==
+                                            static_cast<unsigned char>(kMaskRows[R].first)
+            ? takeRowPatterns<R>(word, k)
+            : void()),
+       ...);
+    }(std::make_index_sequence<kMaskRows.size()>{});
+  }
+
+  template <std::size_t R>
+  void takeRowPatterns(std::uint64_t word, std::size_t k) {
+    [&]<std::size_t... P>(std::index_sequence<P...>) {
+      (takeIfStanding<R, P>(word, k), ...);
+    }(std::make_index_sequence<kPatterns.size()>{});
+  }
+
+  template <std::size_t R, std::size_t P>
+  void takeIfStanding(std::uint64_t word, std::size_t k) {
+    if constexpr (!setByItsRow(kPatterns[P]) && kPatterns[P].text[0] == kMaskRows[R].first) {
+      static constexpr WordPattern kWord = wordPattern(kPatterns[P].text);
+      const bool stands = ((word ^ kWord.value) & kWord.mask) == 0;
+      int& at = found_.*kPatterns[P].where;
+      const bool takes = stands & digitsAt(word, kWord.digits) & (at == 0);
+      at |= -static_cast<int>(takes) & (static_cast<int>(k) + 1);
+    }
+  }
 
   // Selects rather than branches, since whether a chunk holds a row's byte
   // depends on the line. An index below the chunk's base was found in an
@@ -283,6 +369,9 @@ FirstPositions plainFirstPositions(std::string_view bytes) {
 }
 
 #if defined(__SSE2__)
+// The words of the candidates' patterns are read least significant byte
+// first, as every processor with these vectors stores them.
+static_assert(std::endian::native == std::endian::little);
 constexpr std::size_t kBlock = 16;
 
 // Bit i set where bytes[i] is one of `set`; all bits where the set is empty.
