@@ -144,6 +144,21 @@ TEST(RandomLines, BackwardScanFindsTheNearestStop) {
   }
 }
 
+TEST(RandomLines, ForwardSearchFindsWhatTheWalkFinds) {
+  constexpr std::string_view kStopSets[] = {" ", " ,", ".,) ", "\x81"};
+  RandomLines lines(9);
+  for (int n = 0; n < kLines; ++n) {
+    const LineString line(lines.next());
+    for (const std::string_view stops : kStopSets) {
+      for (const int start : {-1, 0, 1, 2, 15, 16, 17, 40, line.length() - 16, line.length() - 15,
+                              line.length() - 1, line.length(), line.length() + 1, 300}) {
+        ASSERT_EQ(searchForwardTo(line, start, stops), searchForwardToByWalking(line, start, stops))
+            << line.str() << " / " << stops << " from " << start;
+      }
+    }
+  }
+}
+
 // The two passes as a walk over a shrinking line, byte by byte.
 std::string normalisedByWalking(std::string line) {
   for (std::size_t p = 0; p + 1 < line.size(); ++p) {
