@@ -211,18 +211,19 @@ void dropAmpersand(const PaddedLine& padded, const LineBits& semicolons, LineBit
 }
 
 // The bytes between the removed ones moved together, sixteen at a time into
-// a second copy, whose blocks may run past each piece: the next piece writes
-// over what they left there.
+// the copy's spare array, whose blocks may run past each piece: the next
+// piece writes over what they left there.
 void removeBytes(PaddedLine& padded, const LineBits& removed) {
   constexpr std::size_t kBlock = 16;
-  PaddedLine::Bytes moved;
-  std::memcpy(moved.data(), padded.data(), PaddedLine::kRoom);
+  unsigned char* moved = padded.spare();
+  const unsigned char* bytes = padded.data();
+  std::memcpy(moved, bytes, PaddedLine::kWholeCopy);
   std::size_t to = 0;
   std::size_t from = 0;
   bool first = true;
   const auto movePiece = [&](std::size_t end) {
     for (std::size_t k = 0; k < end - from; k += kBlock) {
-      std::memcpy(moved.data() + to + k, padded.data() + from + k, kBlock);
+      std::memcpy(moved + to + k, bytes + from + k, kBlock);
     }
     to += end - from;
   };
@@ -238,7 +239,7 @@ void removeBytes(PaddedLine& padded, const LineBits& removed) {
     return true;
   });
   movePiece(padded.size());
-  padded.takeMoved(moved, to);
+  padded.takeSpare(to);
 }
 
 void normaliseInPlace(PaddedLine& padded, Landmarks& landmarks, bool wide) {

@@ -28,6 +28,9 @@ class PaddedLine {
 
   PaddedLine() = default;
   explicit PaddedLine(LineView line) { copy(line.view()); }
+  // The line is read through a pointer into one of the copy's own arrays.
+  PaddedLine(const PaddedLine&) = delete;
+  PaddedLine& operator=(const PaddedLine&) = delete;
 
   // Takes the line again after it was changed.
   void copy(LineView line) { copy(line.view()); }
@@ -35,8 +38,8 @@ class PaddedLine {
   // At most a line's capacity of bytes.
   void copy(std::string_view text) {
     size_ = std::min<std::size_t>(text.size(), LineView::kCapacity);
-    if (size_ > 0) std::memcpy(bytes_.data(), text.data(), size_);
-    std::memset(bytes_.data() + size_, 0, kPadding);
+    if (size_ > 0) std::memcpy(bytes_, text.data(), size_);
+    std::memset(bytes_ + size_, 0, kPadding);
   }
 
   // The same for a line of which kWholeCopy bytes from its start can be
@@ -45,20 +48,21 @@ class PaddedLine {
   // send the copy of its bytes alone another way.
   void copyWhole(std::string_view text) {
     size_ = std::min<std::size_t>(text.size(), LineView::kCapacity);
-    std::memcpy(bytes_.data(), text.data(), kWholeCopy);
-    std::memset(bytes_.data() + size_, 0, kPadding);
+    std::memcpy(bytes_, text.data(), kWholeCopy);
+    std::memset(bytes_ + size_, 0, kPadding);
   }
 
   // All the bytes a copy holds.
   static constexpr std::size_t kRoom = LineView::kCapacity + std::max(kBlockCopy, kPadding);
-  using Bytes = std::array<unsigned char, kRoom>;
 
-  // The line of `size` bytes at the start of `moved`, which the line was
-  // copied into and changed in.
-  void takeMoved(const Bytes& moved, std::size_t size) {
+  // A second array of as many bytes, into which a step may build the line
+  // anew from the one held (without a copy back), and take it as the line
+  // of `size` bytes with takeSpare.
+  unsigned char* spare() { return bytes_ == copies_[0].data() ? copies_[1].data() : copies_[0].data(); }
+  void takeSpare(std::size_t size) {
+    bytes_ = spare();
     size_ = size;
-    std::memcpy(bytes_.data(), moved.data(), kWholeCopy);
-    std::memset(bytes_.data() + size_, 0, kPadding);
+    std::memset(bytes_ + size_, 0, kPadding);
   }
 
   // Overwrites the byte at 0-based index k of the line.
@@ -71,18 +75,20 @@ class PaddedLine {
     if (pos >= 1 && static_cast<std::size_t>(pos) <= size_) bytes_[static_cast<std::size_t>(pos - 1)] = c;
   }
 
-  const unsigned char* data() const { return bytes_.data(); }
+  const unsigned char* data() const { return bytes_; }
   std::size_t size() const { return size_; }
-  std::string_view view() const { return {reinterpret_cast<const char*>(bytes_.data()), size_}; }
+  std::string_view view() const { return {reinterpret_cast<const char*>(bytes_), size_}; }
   // The line as the steps read it, valid while this copy is not changed.
-  LineView line() const { return LineView(bytes_.data(), static_cast<int>(size_)); }
+  LineView line() const { return LineView(bytes_, static_cast<int>(size_)); }
 
  private:
   // The last block of a text that ends at the line's last byte ends less
   // than a block after it.
   static_assert(kWholeCopy <= kRoom && LineView::kCapacity + kPadding <= kRoom);
-  // All of it set once, so that a block read past the line reads set bytes.
-  Bytes bytes_{};
+  // All of both set once, so that a block read past the line reads set
+  // bytes.
+  std::array<std::array<unsigned char, kRoom>, 2> copies_{};
+  unsigned char* bytes_ = copies_[0].data();
   std::size_t size_ = 0;
 };
 
