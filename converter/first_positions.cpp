@@ -259,7 +259,10 @@ constexpr bool setByItsRow(const Pattern& pattern) {
 // it stands.
 class PatternScan {
  public:
-  explicit PatternScan(std::string_view bytes) : bytes_(bytes) {}
+  // The positions go into `found`, which the scan's caller returns: built
+  // here in a copy of the scan's own and copied out whole, they would be read
+  // in blocks just after their four-byte stores, which waits for the stores.
+  PatternScan(std::string_view bytes, FirstPositions& found) : bytes_(bytes), found_(found) {}
 
   // Position k (0-based) with the byte after it, which must be in the line.
   void lookAt(std::size_t k) {
@@ -288,18 +291,16 @@ class PatternScan {
     }
   }
   // The positions of the rows of their own, after the last chunk.
-  const FirstPositions& foundInChunks() {
+  void finishChunks() {
     for (std::size_t r = 0; r < kMaskRows.size(); ++r) {
       if (kMaskRows[r].sets != nullptr) {
         const std::uint32_t at = firstIndex_[r];
         found_.*kMaskRows[r].sets = at < bytes_.size() ? static_cast<int>(at) + 1 : 0;
       }
     }
-    return found_;
   }
 
   std::size_t size() const { return bytes_.size(); }
-  const FirstPositions& found() const { return found_; }
 
  private:
   unsigned char byteAt(std::size_t k) const { return static_cast<unsigned char>(bytes_[k]); }
@@ -351,7 +352,7 @@ class PatternScan {
   }
 
   const std::string_view bytes_;
-  FirstPositions found_;
+  FirstPositions& found_;
   PatternSet open_ = kAllPatterns;
   // The 0-based first position of each row of its own, so far; one past
   // the line where the line holds none.
@@ -361,11 +362,12 @@ class PatternScan {
 // Every position of the line through the tables: the plain search that the
 // vector pass stands in for.
 FirstPositions plainFirstPositions(std::string_view bytes) {
-  PatternScan scan(bytes);
-  if (scan.size() == 0) return scan.found();
+  FirstPositions found;
+  PatternScan scan(bytes, found);
+  if (scan.size() == 0) return found;
   for (std::size_t k = 0; k + 1 < scan.size(); ++k) scan.lookAt(k);
   scan.lookAtLast();
-  return scan.found();
+  return found;
 }
 
 #if defined(__SSE2__)
@@ -420,11 +422,13 @@ RowMasks chunkMasks(const unsigned char* at) {
 }
 
 FirstPositions narrowFirstPositions(const PaddedLine& padded) {
-  PatternScan scan(padded.view());
+  FirstPositions found;
+  PatternScan scan(padded.view(), found);
   for (std::size_t base = 0; base < scan.size(); base += kChunk) {
     scan.takeChunk(base, chunkMasks(padded.data() + base));
   }
-  return scan.foundInChunks();
+  scan.finishChunks();
+  return found;
 }
 #endif
 
@@ -478,12 +482,14 @@ template <std::size_t... R>
 // With the count of trailing zeros of BMI, which every processor with AVX2
 // has, the count of an empty bitmap costs no test.
 [[gnu::target("avx2,bmi")]] FirstPositions wideFirstPositions(const PaddedLine& padded) {
-  PatternScan scan(padded.view());
+  FirstPositions found;
+  PatternScan scan(padded.view(), found);
   for (std::size_t base = 0; base < scan.size(); base += kChunk) {
     scan.takeChunk(base, wideChunkMasks(padded.data() + base,
                                         std::make_index_sequence<kMaskRows.size()>{}));
   }
-  return scan.foundInChunks();
+  scan.finishChunks();
+  return found;
 }
 #endif
 
