@@ -43,11 +43,6 @@ class LineBits {
     return std::popcount(words_[0]) + std::popcount(words_[1]) + std::popcount(words_[2]) +
            std::popcount(words_[3]);
   }
-  LineBits operator|(const LineBits& other) const {
-    LineBits both;
-    for (std::size_t w = 0; w < kWords; ++w) both.words_[w] = words_[w] | other.words_[w];
-    return both;
-  }
 
   // f(k) for every set bit, in ascending order; f returns false to stop.
   template <typename F>
@@ -66,6 +61,7 @@ class LineBits {
 struct Separators {
   LineBits periodComma;  // "." followed by ","
   LineBits semicolon;    // ";"
+  bool hasPeriodComma = false;
   bool any = false;
 };
 
@@ -79,6 +75,7 @@ Separators separatorsNarrow(const PaddedLine& padded) {
   constexpr std::size_t kBlock = 16;
   Separators found;
   std::uint64_t any = 0;
+  std::uint64_t anyPeriodComma = 0;
   for (std::size_t base = 0; base < padded.size(); base += kChunk) {
     std::uint64_t periodCommas = 0;
     std::uint64_t semicolons = 0;
@@ -95,8 +92,10 @@ Separators separatorsNarrow(const PaddedLine& padded) {
     found.periodComma.setWord(base / kChunk, periodCommas);
     found.semicolon.setWord(base / kChunk, semicolons);
     any |= periodCommas | semicolons;
+    anyPeriodComma |= periodCommas;
   }
   found.any = any != 0;
+  found.hasPeriodComma = anyPeriodComma != 0;
   return found;
 }
 #else
@@ -107,7 +106,8 @@ Separators separatorsNarrow(const PaddedLine& padded) {
     if (bytes[k] == kPeriod && bytes[k + 1] == kComma) found.periodComma.set(k);
     if (bytes[k] == kSemicolon) found.semicolon.set(k);
   }
-  found.any = !found.periodComma.none() || !found.semicolon.none();
+  found.hasPeriodComma = !found.periodComma.none();
+  found.any = found.hasPeriodComma || !found.semicolon.none();
   return found;
 }
 #endif
@@ -128,6 +128,7 @@ Separators separatorsNarrow(const PaddedLine& padded) {
   constexpr std::size_t kBlock = 32;
   Separators found;
   std::uint64_t any = 0;
+  std::uint64_t anyPeriodComma = 0;
   const __m256i period = _mm256_set1_epi8('.');
   const __m256i comma = _mm256_set1_epi8(',');
   const __m256i semicolon = _mm256_set1_epi8(';');
@@ -145,8 +146,10 @@ Separators separatorsNarrow(const PaddedLine& padded) {
     found.periodComma.setWord(base / kChunk, periodCommas);
     found.semicolon.setWord(base / kChunk, semicolons);
     any |= periodCommas | semicolons;
+    anyPeriodComma |= periodCommas;
   }
   found.any = any != 0;
+  found.hasPeriodComma = anyPeriodComma != 0;
   return found;
 }
 #endif
@@ -170,10 +173,11 @@ bool hasWideTest() {
 // The first pass in the line's own positions: each ".," that the pass's
 // left-to-right walk meets has its comma made a ";" and the byte after it
 // removed; the walk goes on after the removed byte, so a ".," that begins
-// there is not met. A comma that ends the line is removed itself. Returns
-// the ";" made.
-LineBits joinPeriodComma(PaddedLine& padded, const LineBits& periodComma, LineBits& removed) {
-  LineBits made;
+// there is not met. A comma that ends the line is removed itself. The ";"
+// made join `semicolons`. The bits are set one word at a time and read so:
+// a read of two words at once just after would wait for the stores.
+void joinPeriodComma(PaddedLine& padded, const LineBits& periodComma, LineBits& semicolons,
+                     LineBits& removed) {
   const std::size_t last = padded.size() - 1;
   std::size_t skipped = LineView::kCapacity;
   periodComma.forEach([&](std::size_t k) {
@@ -183,20 +187,21 @@ LineBits joinPeriodComma(PaddedLine& padded, const LineBits& periodComma, LineBi
       return false;
     }
     padded.setByte(k + 1, kSemicolon);
-    made.set(k + 1);
+    semicolons.set(k + 1);
     removed.set(k + 2);
     skipped = k + 2;
     return true;
   });
-  return made;
 }
 
 // The second pass on what the first left: a ";" whose next two bytes are
 // "& " loses them. The first pass removes only the byte after a ";" it made,
 // so the next byte after any ";" is the one after it, or the one after that
-// where that was removed, and the byte following is never removed.
-void dropAmpersand(const PaddedLine& padded, const LineBits& semicolons, LineBits& removed) {
+// where that was removed, and the byte following is never removed. Returns
+// whether it removed any.
+bool dropAmpersand(const PaddedLine& padded, const LineBits& semicolons, LineBits& removed) {
   const unsigned char* bytes = padded.data();
+  bool dropped = false;
   semicolons.forEach([&](std::size_t k) {
     // A ";" that the first pass removed after one it made is no more.
     if (removed.test(k)) return true;
@@ -205,9 +210,11 @@ void dropAmpersand(const PaddedLine& padded, const LineBits& semicolons, LineBit
     if (bytes[next] == kAmpersand && bytes[next + 1] == kBlank) {
       removed.set(next);
       removed.set(next + 1);
+      dropped = true;
     }
     return true;
   });
+  return dropped;
 }
 
 // The bytes between the removed ones moved together, sixteen at a time into
@@ -248,9 +255,11 @@ void normaliseInPlace(PaddedLine& padded, Landmarks& landmarks, bool wide) {
   const Separators found = separators(padded, wide);
   if (found.any) {
     LineBits removed;
-    const LineBits made = joinPeriodComma(padded, found.periodComma, removed);
-    dropAmpersand(padded, found.semicolon | made, removed);
-    if (!removed.none()) removeBytes(padded, removed);
+    LineBits semicolons = found.semicolon;
+    joinPeriodComma(padded, found.periodComma, semicolons, removed);
+    // The first pass removes a byte for the first ".," it meets, if any.
+    const bool joined = found.hasPeriodComma;
+    if (dropAmpersand(padded, semicolons, removed) || joined) removeBytes(padded, removed);
   }
   landmarks.lineEnd = static_cast<int>(padded.size());
   landmarks.bodyEnd = landmarks.lineEnd;
