@@ -39,7 +39,7 @@ void writeCollectionEditors(LineView line, const FirstPositions& first, Landmark
   } else {
     writeSpan(records, line, lm.inPos, lm.edPos - 2);
   }
-  if (lm.hasAuthorMark) records.text(" <author>");
+  if (lm.hasAuthorMark) records.mark(" <author>");
   writeEditorMarkers(records, first);
   records.endField();
 }

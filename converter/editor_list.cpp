@@ -53,14 +53,14 @@ void convertEditorList(LineView line, Landmarks& lm, RecordFile& records) {
     lm.i = searchForwardTo(line, lm.i + 1, " ,");
     lm.surnameEnd = lm.i - 1;
     writeSpan(records, line, lm.surnameStart, lm.surnameEnd);
-    records.text(", ");
+    records.mark(", ");
 
     if (line.is(lm.inPos, kAmpersand)) ++lm.inPos;
     if (line.is(lm.inPos, kBlank)) ++lm.inPos;
     // The initials, with any words between them and the surname.
     writeSpan(records, line, lm.inPos, lm.surnameStart - 2);
     lm.inPos = lm.surnameEnd + 3;
-    if (lm.surnameEnd + kListEndBeforeMark < lm.edPos) records.text(";");
+    if (lm.surnameEnd + kListEndBeforeMark < lm.edPos) records.mark(";");
   }
 }
 

@@ -55,8 +55,8 @@ void writeKeywords(RecordFile& records, LineView line, const FirstPositions& fir
 }
 
 void writeEditorMarkers(RecordFile& records, const FirstPositions& first) {
-  if (first.edsMark > 0) records.text(" <eds>");
-  if (first.edPeriodMark > 0) records.text(" <ed>");
+  if (first.edsMark > 0) records.mark(" <eds>");
+  if (first.edPeriodMark > 0) records.mark(" <ed>");
 }
 
 void writeNoticeWhenTooLong(RecordFile& records, const Landmarks& landmarks,

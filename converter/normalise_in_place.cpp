@@ -39,10 +39,6 @@ class LineBits {
   void setWord(std::size_t w, std::uint64_t bits) { words_[w] = bits; }
   bool test(std::size_t k) const { return (words_[k / 64] >> (k % 64) & 1) != 0; }
   bool none() const { return (words_[0] | words_[1] | words_[2] | words_[3]) == 0; }
-  int count() const {
-    return std::popcount(words_[0]) + std::popcount(words_[1]) + std::popcount(words_[2]) +
-           std::popcount(words_[3]);
-  }
 
   // f(k) for every set bit, in ascending order; f returns false to stop.
   template <typename F>

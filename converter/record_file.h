@@ -45,6 +45,12 @@ class RecordFile {
     makeRoom(bytes.size());
     putText(bytes);
   }
+  // The program's own text in a field, such as an editor mark: never cut
+  // from the line, so copied by its length.
+  void mark(std::string_view bytes) {
+    makeRoom(bytes.size());
+    putFixed(bytes);
+  }
   void endField() {
     makeRoom(kFieldEnd.size());
     putFixed(kFieldEnd);
@@ -58,7 +64,13 @@ class RecordFile {
     putFixed(kFieldEnd);
   }
   // "AN:" with the notice text of the record's kind.
-  void noticeLine(std::string_view notice) { field("AN:", notice); }
+  void noticeLine(std::string_view notice) {
+    constexpr std::string_view kNoticeTag = "AN:";
+    makeRoom(kNoticeTag.size() + notice.size() + kFieldEnd.size());
+    putFixed(kNoticeTag);
+    putFixed(notice);
+    putFixed(kFieldEnd);
+  }
   void recordEnd() {
     makeRoom(kRecordEndLine.size());
     putFixed(kRecordEndLine);

@@ -19,7 +19,7 @@ TEST(RecordFile, WritesFieldNoticeAndRecordEndLines) {
   records.field("V#:", "");
   records.beginField("BC:");
   records.text("Editor, E.");
-  records.text(" <ed>");
+  records.mark(" <ed>");
   records.endField();
   records.noticeLine("TOO LONG REFERENCE!!!");
   records.recordEnd();
@@ -58,7 +58,7 @@ TEST(RecordFile, TextsCutFromTheLineAreWrittenToTheirEnds) {
       expected.append("ST:").append(line.substr(cut.from, cut.length)).append("\xFA\r\n");
       records.beginField("BC:");
       records.text(line.substr(cut.from, cut.length));
-      records.text(" <ed>");
+      records.mark(" <ed>");
       records.endField();
       expected.append("BC:").append(line.substr(cut.from, cut.length)).append(" <ed>\xFA\r\n");
     }
