@@ -79,9 +79,9 @@ Separators separatorsNarrow(const PaddedLine& padded) {
       const unsigned char* at = padded.data() + base + k;
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
       const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 1));
-      const __m128i periodComma = _mm_and_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')),
-                                                _mm_cmpeq_epi8(next, _mm_set1_epi8(',')));
-      const __m128i semicolon = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(';'));
+      const __m128i periodComma = _mm_and_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(kPeriod))),
+                                                _mm_cmpeq_epi8(next, _mm_set1_epi8(static_cast<char>(kComma))));
+      const __m128i semicolon = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(kSemicolon)));
       periodCommas |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(periodComma))} << k;
       semicolons |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(semicolon))} << k;
     }
@@ -125,9 +125,9 @@ Separators separatorsNarrow(const PaddedLine& padded) {
   Separators found;
   std::uint64_t any = 0;
   std::uint64_t anyPeriodComma = 0;
-  const __m256i period = _mm256_set1_epi8('.');
-  const __m256i comma = _mm256_set1_epi8(',');
-  const __m256i semicolon = _mm256_set1_epi8(';');
+  const __m256i period = _mm256_set1_epi8(static_cast<char>(kPeriod));
+  const __m256i comma = _mm256_set1_epi8(static_cast<char>(kComma));
+  const __m256i semicolon = _mm256_set1_epi8(static_cast<char>(kSemicolon));
   for (std::size_t base = 0; base < padded.size(); base += kChunk) {
     const unsigned char* at = padded.data() + base;
     const __m256i low = wideLoad(at);
