@@ -4,7 +4,7 @@
 
 namespace bib::converter {
 
-void writeArticle(const LineString& line, const FirstPositions& first, Landmarks& lm,
+void writeArticle(LineView line, const FirstPositions& first, Landmarks& lm,
                   RecordFile& records) {
   writeSpanField(records, "AU:", line, 1, lm.yearPos - 3);
 

@@ -9,7 +9,7 @@
 
 namespace bib::converter {
 
-void writeArticle(const LineString& line, const FirstPositions& first, Landmarks& landmarks,
+void writeArticle(LineView line, const FirstPositions& first, Landmarks& landmarks,
                   RecordFile& records);
 
 }  // namespace bib::converter

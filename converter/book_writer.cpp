@@ -4,7 +4,7 @@
 
 namespace bib::converter {
 
-void writeBook(const LineString& line, const FirstPositions& first, Landmarks& lm,
+void writeBook(LineView line, const FirstPositions& first, Landmarks& lm,
                RecordFile& records) {
   if (lm.isEditedBook) {
     // The names end before the blank that precedes "(Ed" or "(Author)".

@@ -9,7 +9,7 @@
 
 namespace bib::converter {
 
-void writeBook(const LineString& line, const FirstPositions& first, Landmarks& landmarks,
+void writeBook(LineView line, const FirstPositions& first, Landmarks& landmarks,
                RecordFile& records);
 
 }  // namespace bib::converter

@@ -9,7 +9,7 @@ namespace {
 
 // The chapter title ends three before the "In"; a title in double quotes is
 // written without them and without the period inside them.
-void writeChapterTitle(const LineString& line, Landmarks& lm, RecordFile& records) {
+void writeChapterTitle(LineView line, Landmarks& lm, RecordFile& records) {
   lm.stStart = titleStart(line, lm.yearPos);
   if (line.is(lm.stStart, kDoubleQuote)) ++lm.stStart;
   if (line.is(lm.inPos - 2, kDoubleQuote)) --lm.inPos;
@@ -19,7 +19,7 @@ void writeChapterTitle(const LineString& line, Landmarks& lm, RecordFile& record
 // The collection title begins after the first blank past the editor mark
 // and keeps its final period. With no blank after the mark the field is
 // empty: the search stops at the end of the line.
-void writeCollectionTitle(const LineString& line, Landmarks& lm, RecordFile& records) {
+void writeCollectionTitle(LineView line, Landmarks& lm, RecordFile& records) {
   lm.btStart = searchForwardTo(line, lm.edPos + 1, " ") + 1;
   const bool pagesBeforePlace = lm.hasPageRange && lm.ppPos < lm.placeStart;
   writeSpanField(records, "BT:", line, lm.btStart,
@@ -28,7 +28,7 @@ void writeCollectionTitle(const LineString& line, Landmarks& lm, RecordFile& rec
 
 // The editors of the collection follow "In " or "In: ". A list that begins
 // with an initial is turned surname first; any other is copied as it stands.
-void writeCollectionEditors(const LineString& line, const FirstPositions& first, Landmarks& lm,
+void writeCollectionEditors(LineView line, const FirstPositions& first, Landmarks& lm,
                             RecordFile& records) {
   constexpr int kPastIn = 3;
   lm.inPos += kPastIn;
@@ -39,13 +39,13 @@ void writeCollectionEditors(const LineString& line, const FirstPositions& first,
   } else {
     writeSpan(records, line, lm.inPos, lm.edPos - 2);
   }
-  if (lm.hasAuthorMark) records.text(" <author>");
+  if (lm.hasAuthorMark) records.mark(" <author>");
   writeEditorMarkers(records, first);
   records.endField();
 }
 
 // Pages after the publisher end it at ppPos, without a period there.
-void writePublisher(const LineString& line, Landmarks& lm, RecordFile& records) {
+void writePublisher(LineView line, Landmarks& lm, RecordFile& records) {
   if (lm.ppPos > lm.placeStart) {
     const int end = line.is(lm.ppPos, kPeriod) ? lm.ppPos - 1 : lm.ppPos;
     writeSpanField(records, "PR:", line, lm.publisherStart, end);
@@ -57,14 +57,14 @@ void writePublisher(const LineString& line, Landmarks& lm, RecordFile& records) 
 
 // The pages run up to a period, comma, closing parenthesis or blank; pages
 // that end the line without one run to its end.
-void writePages(const LineString& line, const Landmarks& lm, RecordFile& records) {
+void writePages(LineView line, const Landmarks& lm, RecordFile& records) {
   const int end = searchForwardTo(line, lm.pageStart + 1, ".,) ");
   writeSpanField(records, "PG:", line, lm.pageStart, end - 1);
 }
 
 }  // namespace
 
-void writeChapter(const LineString& line, const FirstPositions& first, Landmarks& lm,
+void writeChapter(LineView line, const FirstPositions& first, Landmarks& lm,
                   RecordFile& records) {
   writeSpanField(records, "AU:", line, 1, lm.yearPos - 3);
   writeChapterTitle(line, lm, records);

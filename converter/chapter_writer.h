@@ -10,7 +10,7 @@
 
 namespace bib::converter {
 
-void writeChapter(const LineString& line, const FirstPositions& first, Landmarks& landmarks,
+void writeChapter(LineView line, const FirstPositions& first, Landmarks& landmarks,
                   RecordFile& records);
 
 }  // namespace bib::converter

@@ -13,7 +13,7 @@ void withdrawChapter(Landmarks& lm) {
 // The publisher colon of a chapter: the first ":" or "." going back from two
 // before the body's end; a period well after the editor mark may end a
 // title or "pp.", so one more ":" or "." further back gets its chance.
-int findChapterColon(const LineString& line, Landmarks& lm) {
+int findChapterColon(LineView line, Landmarks& lm) {
   int stop = lm.i = scanBackTo(line, lm.bodyEnd - 2, ":.");
   if (stop > 0 && line.is(stop, '.') && stop > lm.edPos + 5) {
     stop = lm.i = scanBackTo(line, stop - 1, ":.");
@@ -23,7 +23,7 @@ int findChapterColon(const LineString& line, Landmarks& lm) {
 
 // ppPos ends the text that precedes the page reference: the collection title
 // when the pages stand before the place, the publisher when they follow it.
-void findChapterPages(const LineString& line, const FirstPositions& first, Landmarks& lm) {
+void findChapterPages(LineView line, const FirstPositions& first, Landmarks& lm) {
   const int dash = lm.i = scanBackTo(line, lm.bodyEnd - 1, "-");
   if (dash > 0 && isDigit(line.at(dash - 1)) && isDigit(line.at(dash + 1))) {
     lm.hasPageRange = true;
@@ -42,7 +42,7 @@ void findChapterPages(const LineString& line, const FirstPositions& first, Landm
 }
 
 // The publisher after the chapter's colon and the place before it.
-bool findChapterPublisher(const LineString& line, Landmarks& lm) {
+bool findChapterPublisher(LineView line, Landmarks& lm) {
   const int colon = findChapterColon(line, lm);
   if (colon == 0) return false;
   lm.publisherStart = colon + 2;
@@ -52,7 +52,7 @@ bool findChapterPublisher(const LineString& line, Landmarks& lm) {
   return true;
 }
 
-void testChapter(const LineString& line, const FirstPositions& first, Landmarks& lm) {
+void testChapter(LineView line, const FirstPositions& first, Landmarks& lm) {
   const int marker = first.inBlank > 0 ? first.inBlank : first.inColon;
   lm.isChapter = true;
   lm.inPos = marker < lm.edPos ? marker + 1 : 1;
@@ -65,7 +65,7 @@ void testChapter(const LineString& line, const FirstPositions& first, Landmarks&
 
 // Before the pages: a blank, a volume that ends in a digit and a separator,
 // a blank, and the journal name after the end of the title.
-bool findArticleParts(const LineString& line, int dash, Landmarks& lm) {
+bool findArticleParts(LineView line, int dash, Landmarks& lm) {
   const int pagesBlank = lm.i = scanBackTo(line, dash - 1, " ");
   if (pagesBlank == 0) return false;
   lm.pageStart = pagesBlank + 1;
@@ -93,7 +93,7 @@ bool findArticleParts(const LineString& line, int dash, Landmarks& lm) {
 
 // An article ends its body with a page range: the last "-" between two digits
 // and at most six positions before the end.
-void testArticle(const LineString& line, Landmarks& lm) {
+void testArticle(LineView line, Landmarks& lm) {
   const int dash = lm.i = scanBackTo(line, lm.bodyEnd - 1, "-");
   if (dash == 0) return;
   const bool pagesEndBody =
@@ -104,7 +104,7 @@ void testArticle(const LineString& line, Landmarks& lm) {
 }
 
 // Place and publisher from the last colon of the body.
-void testBook(const LineString& line, Landmarks& lm) {
+void testBook(LineView line, Landmarks& lm) {
   const int colon = lm.i = scanBackTo(line, lm.bodyEnd - 1, ":");
   if (colon == 0) return;
   lm.publisherStart = colon + 2;
@@ -117,7 +117,7 @@ void testBook(const LineString& line, Landmarks& lm) {
 
 }  // namespace
 
-bool classifyReference(const LineString& line, const FirstPositions& first, Landmarks& lm) {
+bool classifyReference(LineView line, const FirstPositions& first, Landmarks& lm) {
   if (lm.bodyEnd < kShortestBody) return false;
 
   const bool edAfterYear = lm.edPos > lm.yearPos;

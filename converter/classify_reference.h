@@ -14,6 +14,6 @@ inline constexpr int kShortestBody = 21;
 // Returns false for a line whose body is too short to be a reference; it gets
 // no kind and yields no record. Otherwise leaves exactly one kind set. Writes
 // nothing into the line.
-bool classifyReference(const LineString& line, const FirstPositions& first, Landmarks& landmarks);
+bool classifyReference(LineView line, const FirstPositions& first, Landmarks& landmarks);
 
 }  // namespace bib::converter

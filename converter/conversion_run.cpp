@@ -54,9 +54,12 @@ void exportUtf8Lines(TextReader& bibliography, exporter::Format format, TextWrit
   exporter::RecordExport exported(format, out, decoding);
   RecordFile records(exported.records());
   LineString line;
+  // One padded copy for all the lines, as in convertLines.
+  PaddedLine padded;
   do {
     bibliography.readLine(line);
-    convertLine(line, records);
+    padded.copy(line);
+    convertPaddedLine(padded, records);
     exported.records().flush();
   } while (!bibliography.atEnd());
   exported.finish();

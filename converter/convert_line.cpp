@@ -7,34 +7,63 @@
 #include "converter/find_markers.h"
 #include "converter/landmarks.h"
 #include "converter/normalise_line.h"
-#include "converter/padded_line.h"
 #include "converter/unclassified_writer.h"
 
 namespace bib::converter {
 
-bool convertLine(LineString& line, RecordFile& records) {
+bool convertPaddedLine(PaddedLine& padded, RecordFile& records) {
   // Half the lines of a bibliography are the empty ones between entries.
   // Normalising and marking only ever shorten the body, so a line shorter
   // than the shortest body fails the length test whatever they would find.
-  if (line.length() < kShortestBody) return false;
+  if (padded.size() < static_cast<std::size_t>(kShortestBody)) return false;
   Landmarks landmarks;
   resetLandmarks(landmarks);
-  // One padded copy serves the normalisation's test and the first search.
-  PaddedLine padded(line);
-  normaliseLineFast(line, padded, landmarks);
-  const FirstPositions first = findMarkers(line, padded, landmarks);
+  normaliseLineFast(padded, landmarks);
+  const FirstPositions first = findMarkers(padded, landmarks);
+  const LineView line = padded.line();
   if (!classifyReference(line, first, landmarks)) return false;
 
   // Each test is made after the writer before it has finished; exactly one
   // of them holds.
+  records.cutFrom(padded);
   if (landmarks.isBook || landmarks.isEditedBook) writeBook(line, first, landmarks, records);
   if (landmarks.isChapter) writeChapter(line, first, landmarks, records);
   if (landmarks.isArticle) writeArticle(line, first, landmarks, records);
   if (landmarks.isUnclassified) writeUnclassified(line, first, landmarks, records);
+  records.endCut();
   return true;
 }
 
+bool convertLine(LineView line, RecordFile& records) {
+  if (line.length() < kShortestBody) return false;
+  PaddedLine padded(line);
+  return convertPaddedLine(padded, records);
+}
+
 void convertLines(TextReader& bibliography, RecordFile& records) {
+  LineString line;
+  PaddedLine padded;
+  do {
+    const std::string_view ahead = bibliography.lookAhead();
+    std::string_view inBuffer;
+    if (bibliography.takeWholeLineInBuffer(inBuffer)) {
+      // The empty lines between entries are passed before any copy.
+      if (inBuffer.size() < static_cast<std::size_t>(kShortestBody)) continue;
+      const auto readable = ahead.size() - static_cast<std::size_t>(inBuffer.data() - ahead.data());
+      if (readable >= PaddedLine::kWholeCopy) {
+        padded.copyWhole(inBuffer);
+      } else {
+        padded.copy(inBuffer);
+      }
+    } else {
+      bibliography.readLinePlain(line);
+      padded.copy(line);
+    }
+    convertPaddedLine(padded, records);
+  } while (!bibliography.atEnd());
+}
+
+void convertLinesCopied(TextReader& bibliography, RecordFile& records) {
   LineString line;
   do {
     bibliography.readLine(line);

@@ -4,18 +4,28 @@
 // of its kind.
 
 #include "common/line_string.h"
+#include "common/line_view.h"
 #include "common/text_reader.h"
+#include "converter/padded_line.h"
 #include "converter/record_file.h"
 
 namespace bib::converter {
 
 // Writes the line's record and returns true, or returns false for a line
-// that fails the length test and yields nothing. The line is changed in place.
-bool convertLine(LineString& line, RecordFile& records);
+// that fails the length test and yields nothing.
+bool convertLine(LineView line, RecordFile& records);
+
+// The same for a line held in its padded copy, which the analysis changes.
+bool convertPaddedLine(PaddedLine& padded, RecordFile& records);
 
 // Every line after the first becomes at most one record. The end test
 // follows each line, so at least one line is read after the dropped one,
-// which the run has read before.
+// which the run has read before. A line that the reader's buffer holds whole
+// is copied once, from there into its padded copy.
 void convertLines(TextReader& bibliography, RecordFile& records);
+
+// The same, each line read into a line string first, as readLine gives it:
+// the plain reading that the one in place stands in for.
+void convertLinesCopied(TextReader& bibliography, RecordFile& records);
 
 }  // namespace bib::converter

@@ -41,7 +41,7 @@ constexpr int kListEndBeforeMark = 4;
 bool isUpperLetter(int byte) { return byte >= 0 && byte < 256 && kUpperLetters[byte]; }
 bool isLowerLetter(int byte) { return byte >= 0 && byte < 256 && kLowerLetters[byte]; }
 
-void convertEditorList(const LineString& line, Landmarks& lm, RecordFile& records) {
+void convertEditorList(LineView line, Landmarks& lm, RecordFile& records) {
   lm.i = lm.inPos;
   while (lm.i < lm.edPos - kListEndBeforeMark) {
     // A capital followed by a small letter begins the surname; the search
@@ -53,14 +53,14 @@ void convertEditorList(const LineString& line, Landmarks& lm, RecordFile& record
     lm.i = searchForwardTo(line, lm.i + 1, " ,");
     lm.surnameEnd = lm.i - 1;
     writeSpan(records, line, lm.surnameStart, lm.surnameEnd);
-    records.text(", ");
+    records.mark(", ");
 
     if (line.is(lm.inPos, kAmpersand)) ++lm.inPos;
     if (line.is(lm.inPos, kBlank)) ++lm.inPos;
     // The initials, with any words between them and the surname.
     writeSpan(records, line, lm.inPos, lm.surnameStart - 2);
     lm.inPos = lm.surnameEnd + 3;
-    if (lm.surnameEnd + kListEndBeforeMark < lm.edPos) records.text(";");
+    if (lm.surnameEnd + kListEndBeforeMark < lm.edPos) records.mark(";");
   }
 }
 

@@ -14,6 +14,6 @@ bool isLowerLetter(int byte);
 
 // Writes the names of the list that begins at inPos and ends before the
 // editor mark at edPos. Moves i, inPos, surnameStart and surnameEnd.
-void convertEditorList(const LineString& line, Landmarks& landmarks, RecordFile& records);
+void convertEditorList(LineView line, Landmarks& landmarks, RecordFile& records);
 
 }  // namespace bib::converter

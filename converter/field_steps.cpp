@@ -14,7 +14,7 @@ constexpr bool isYearLetter(int byte) { return byte >= 'a' && byte <= 'z'; }
 // How many characters the year at yearPos has: four, or five when a letter
 // follows them inside the parenthesis, as in "(1991b)". The year step and
 // every title start that counts from the year ask here, so they agree.
-int yearLength(const LineString& line, int yearPos) {
+int yearLength(LineView line, int yearPos) {
   const int letterPos = yearPos + kYearLength;
   const bool hasLetter = isYearLetter(line.at(letterPos)) && line.is(letterPos + 1, kYearClose);
   return hasLetter ? kYearLength + 1 : kYearLength;
@@ -22,30 +22,30 @@ int yearLength(const LineString& line, int yearPos) {
 
 }  // namespace
 
-int pastYear(const LineString& line, int yearPos) {
+int pastYear(LineView line, int yearPos) {
   return yearPos + yearLength(line, yearPos) + kYearClosing;
 }
 
-int titleStart(const LineString& line, int yearPos) {
+int titleStart(LineView line, int yearPos) {
   const int start = pastYear(line, yearPos);
   return line.is(start, kBlank) ? start + 1 : start;
 }
 
-void trimFinalPeriod(const LineString& line, Landmarks& landmarks) {
+void trimFinalPeriod(LineView line, Landmarks& landmarks) {
   if (line.is(landmarks.bodyEnd, kPeriod)) --landmarks.bodyEnd;
 }
 
-void writeDescription(RecordFile& records, std::string_view tag, const LineString& line,
+void writeDescription(RecordFile& records, std::string_view tag, LineView line,
                       const FirstPositions& first) {
   writeSpanField(records, tag, line, first.descriptionOpen + 1, first.descriptionClose - 1);
 }
 
-void writeYear(RecordFile& records, const LineString& line, const Landmarks& landmarks) {
+void writeYear(RecordFile& records, LineView line, const Landmarks& landmarks) {
   const int yearPos = landmarks.yearPos;
   writeSpanField(records, "YR:", line, yearPos, yearPos + yearLength(line, yearPos) - 1);
 }
 
-void writeKeywords(RecordFile& records, const LineString& line, const FirstPositions& first,
+void writeKeywords(RecordFile& records, LineView line, const FirstPositions& first,
                    Landmarks& landmarks) {
   if (line.is(landmarks.bodyEnd + 2, kBlank)) ++landmarks.bodyEnd;
   if (landmarks.hasDescription) landmarks.bodyEnd = first.descriptionClose;
@@ -55,8 +55,8 @@ void writeKeywords(RecordFile& records, const LineString& line, const FirstPosit
 }
 
 void writeEditorMarkers(RecordFile& records, const FirstPositions& first) {
-  if (first.edsMark > 0) records.text(" <eds>");
-  if (first.edPeriodMark > 0) records.text(" <ed>");
+  if (first.edsMark > 0) records.mark(" <eds>");
+  if (first.edPeriodMark > 0) records.mark(" <ed>");
 }
 
 void writeNoticeWhenTooLong(RecordFile& records, const Landmarks& landmarks,

@@ -7,7 +7,7 @@ constexpr unsigned char kDescriptionClose = '>';
 
 // A description without its ">" is closed over the byte before the keywords,
 // or else over the last byte of the line. The line keeps its length.
-void closeDescription(LineString& line, const Landmarks& landmarks, int keywordOpen) {
+void closeDescription(PaddedLine& line, const Landmarks& landmarks, int keywordOpen) {
   if (landmarks.hasKeywords) {
     // A "[" at position 1 leaves no byte before it to write over.
     if (keywordOpen > 1) line.set(keywordOpen - 1, kDescriptionClose);
@@ -25,11 +25,14 @@ int findYear(const FirstPositions& first) {
 }
 
 FirstPositions findMarkers(LineString& line, Landmarks& landmarks) {
-  return findMarkers(line, PaddedLine(line), landmarks);
+  PaddedLine padded(line);
+  const FirstPositions first = findMarkers(padded, landmarks);
+  line.assign(padded.view());
+  return first;
 }
 
-FirstPositions findMarkers(LineString& line, const PaddedLine& padded, Landmarks& landmarks) {
-  FirstPositions first = findFirstPositions(padded);
+FirstPositions findMarkers(PaddedLine& line, Landmarks& landmarks) {
+  FirstPositions first = findFirstPositions(line);
   if (first.keywordOpen > 0) {
     landmarks.hasKeywords = true;
     landmarks.bodyEnd = first.keywordOpen - 2;

@@ -5,6 +5,7 @@
 #include "common/line_string.h"
 #include "converter/first_positions.h"
 #include "converter/landmarks.h"
+#include "converter/padded_line.h"
 
 namespace bib::converter {
 
@@ -14,9 +15,8 @@ namespace bib::converter {
 // that later steps ask about first occur in the line as it is left.
 FirstPositions findMarkers(LineString& line, Landmarks& landmarks);
 
-// The same, with the first search made on a padded copy of the line as it
-// stands; a second search, after a ">" was written, copies the line anew.
-FirstPositions findMarkers(LineString& line, const PaddedLine& padded, Landmarks& landmarks);
+// The same for a line held in its padded copy.
+FirstPositions findMarkers(PaddedLine& line, Landmarks& landmarks);
 
 // The first "19" of the line, unless a year of this century, "(20" and two
 // digits, stands before it or the line holds no "19": then that "20".

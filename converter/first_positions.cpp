@@ -1,5 +1,6 @@
 #include "converter/first_positions.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -114,19 +115,29 @@ PatternSet takeMatches(std::string_view bytes, std::size_t k, PatternSet candida
   return taken;
 }
 
-// A coarser filter that sixteen positions at a time pass through before
-// the tables: a byte `first`, then one of `seconds` and one of `thirds`
-// (any byte where these are empty). Blanks and "1" are common in a line; the
-// bytes after them keep most of those out.
-struct BlockFilterRow {
+// The vector pass computes, for each row below, the bitmap of the positions
+// at which the row's first byte stands, followed by one of `seconds` and then
+// one of `thirds` (any byte where these are empty). A row that names the
+// field it sets is that one pattern, exactly: its first set bit is the
+// pattern's first position, taken without a branch. The other rows only
+// pick out candidates, which go on to the tables: a "(" followed by what may
+// begin a mark or a year of this century (not the "(19" of every year), a
+// blank before "In" or "pp". About one position a line gets that far.
+struct MaskRow {
   char first;
   std::string_view seconds;
   std::string_view thirds;
+  int FirstPositions::*sets;
 };
-constexpr std::array kBlockFilter = {
-    BlockFilterRow{'[', "", ""},    BlockFilterRow{'<', "", ""},   BlockFilterRow{'>', "", ""},
-    BlockFilterRow{'-', "", ""},    BlockFilterRow{':', "", ""},   BlockFilterRow{'(', "", ""},
-    BlockFilterRow{'1', "9", ""},   BlockFilterRow{' ', "I", "n"}, BlockFilterRow{' ', "p", "p"},
+constexpr std::array kMaskRows = {
+    MaskRow{'[', "", "", &FirstPositions::keywordOpen},
+    MaskRow{'<', "", "", &FirstPositions::descriptionOpen},
+    MaskRow{'>', "", "", &FirstPositions::descriptionClose},
+    MaskRow{'-', "", "", &FirstPositions::dash},
+    MaskRow{':', "", "", &FirstPositions::colon},
+    MaskRow{'1', "9", "", &FirstPositions::nineteen},
+    MaskRow{'(', "2EAp", "", nullptr},
+    MaskRow{' ', "Ip", "np", nullptr},
 };
 
 // Whether a row's set admits every byte a pattern may have at index i.
@@ -143,26 +154,115 @@ constexpr bool admits(std::string_view set, std::string_view text, std::size_t i
   return holds(text[i]);
 }
 
-// Every pattern passes some row wherever it stands, so the filter only ever
-// saves work and never hides a first occurrence.
-constexpr bool blockFilterCoversThePatterns() {
+// The pattern that a row sets, spelt out as the row tests it.
+constexpr bool rowIsItsPattern(const MaskRow& row) {
+  for (const Pattern& pattern : kPatterns) {
+    if (pattern.where != row.sets) continue;
+    const std::string_view text = pattern.text;
+    return row.thirds.empty() && text[0] == row.first &&
+           (row.seconds.empty() ? text.size() == 1
+                                : text.size() == 2 && row.seconds.size() == 1 &&
+                                      text[1] == row.seconds[0]);
+  }
+  return false;
+}
+
+// Every pattern is either a row of its own or passes a candidate row
+// wherever it stands, so no first occurrence is missed; the zero bytes after
+// the line match no row, since no row's bytes hold a zero; and a candidate's
+// first byte begins no pattern of a row of its own, whose position the tables
+// would then set a second time.
+constexpr bool maskRowsCoverThePatterns() {
+  for (const MaskRow& row : kMaskRows) {
+    if (row.first == 0 || row.seconds.find('\0') != std::string_view::npos ||
+        row.thirds.find('\0') != std::string_view::npos) {
+      return false;
+    }
+    if (row.sets != nullptr && !rowIsItsPattern(row)) return false;
+    if (row.sets != nullptr) continue;
+    // A candidate row tests a second byte, so a candidate is never the last
+    // byte of the line and the tables may read the byte after it.
+    if (row.seconds.empty()) return false;
+    for (const MaskRow& own : kMaskRows) {
+      if (own.sets != nullptr && own.first == row.first) return false;
+    }
+  }
   for (const Pattern& pattern : kPatterns) {
     bool covered = false;
-    for (const BlockFilterRow& row : kBlockFilter) {
-      covered = covered || (row.first == pattern.text[0] && admits(row.seconds, pattern.text, 1) &&
-                            admits(row.thirds, pattern.text, 2));
+    for (const MaskRow& row : kMaskRows) {
+      covered = covered || row.sets == pattern.where ||
+                (row.sets == nullptr && row.first == pattern.text[0] &&
+                 admits(row.seconds, pattern.text, 1) && admits(row.thirds, pattern.text, 2));
     }
     if (!covered) return false;
   }
   return true;
 }
-static_assert(blockFilterCoversThePatterns());
+static_assert(maskRowsCoverThePatterns());
+
+// The rows' bitmaps of 64 positions.
+constexpr std::size_t kChunk = 64;
+using RowMasks = std::array<std::uint64_t, kMaskRows.size()>;
+
+// A pattern as the eight bytes that begin at its position, read as one
+// word (least significant byte first): the bytes it names under a mask, and
+// 0x80 in each byte that must be a digit.
+struct WordPattern {
+  std::uint64_t value = 0;
+  std::uint64_t mask = 0;
+  std::uint64_t digits = 0;
+};
+constexpr std::size_t kWordBytes = 8;
+
+constexpr WordPattern wordPattern(std::string_view text) {
+  WordPattern word;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t shift = 8 * i;
+    if (text[i] == kAnyDigit) {
+      word.digits |= std::uint64_t{0x80} << shift;
+    } else {
+      word.value |= std::uint64_t{static_cast<unsigned char>(text[i])} << shift;
+      word.mask |= std::uint64_t{0xFF} << shift;
+    }
+  }
+  return word;
+}
+
+constexpr bool patternsFitAWord() {
+  for (const Pattern& pattern : kPatterns) {
+    if (pattern.text.size() > kWordBytes) return false;
+  }
+  return true;
+}
+static_assert(patternsFitAWord());
+
+// Whether the bytes of `word` marked in `digits` are all digits: a digit
+// XOR "0" is below 10, which adding 0x76 to its low seven bits tells by the
+// byte's top bit, without a carry into the next byte.
+constexpr bool digitsAt(std::uint64_t word, std::uint64_t digits) {
+  const std::uint64_t ones = digits >> 7;
+  const std::uint64_t y = (word ^ (ones * '0')) & (ones * 0xFF);
+  const std::uint64_t tooLarge = (((y & (ones * 0x7F)) + ones * 0x76) | y) & digits;
+  return tooLarge == 0;
+}
+static_assert(digitsAt(0x3930, 0x8080) && !digitsAt(0x3A30, 0x8080) && !digitsAt(0xB930, 0x8080));
+
+// Whether a pattern's first position comes from a row of its own.
+constexpr bool setByItsRow(const Pattern& pattern) {
+  for (const MaskRow& row : kMaskRows) {
+    if (row.sets == pattern.where) return true;
+  }
+  return false;
+}
 
 // Walks the line once and keeps, for each pattern, the first position where
 // it stands.
 class PatternScan {
  public:
-  explicit PatternScan(std::string_view bytes) : bytes_(bytes) {}
+  // The positions go into `found`, which the scan's caller returns: built
+  // here in a copy of the scan's own and copied out whole, they would be read
+  // in blocks just after their four-byte stores, which waits for the stores.
+  PatternScan(std::string_view bytes, FirstPositions& found) : bytes_(bytes), found_(found) {}
 
   // Position k (0-based) with the byte after it, which must be in the line.
   void lookAt(std::size_t k) {
@@ -177,18 +277,103 @@ class PatternScan {
     if (candidates != 0) takeMatches(bytes_, k, candidates, found_);
   }
 
+  // The rows' bitmaps of the chunk that begins at `base`: a row of its own
+  // keeps its first set bit, the candidates go to the tables.
+  [[gnu::always_inline]] void takeChunk(std::size_t base, const RowMasks& masks) {
+    std::uint64_t candidates = 0;
+    [&]<std::size_t... R>(std::index_sequence<R...>) {
+      ((kMaskRows[R].sets != nullptr ? takeFirst(firstIndex_[R], base, masks[R])
+                                     : static_cast<void>(candidates |= masks[R])),
+       ...);
+    }(std::make_index_sequence<kMaskRows.size()>{});
+    for (; candidates != 0; candidates &= candidates - 1) {
+      takeCandidate(base + static_cast<std::size_t>(std::countr_zero(candidates)));
+    }
+  }
+  // The positions of the rows of their own, after the last chunk.
+  void finishChunks() {
+    for (std::size_t r = 0; r < kMaskRows.size(); ++r) {
+      if (kMaskRows[r].sets != nullptr) {
+        const std::uint32_t at = firstIndex_[r];
+        found_.*kMaskRows[r].sets = at < bytes_.size() ? static_cast<int>(at) + 1 : 0;
+      }
+    }
+  }
+
   std::size_t size() const { return bytes_.size(); }
-  const FirstPositions& found() const { return found_; }
 
  private:
   unsigned char byteAt(std::size_t k) const { return static_cast<unsigned char>(bytes_[k]); }
 
+  // A candidate of a row at position k (0-based) of a padded copy: every
+  // pattern of the candidate rows is tested there as one word, and each one
+  // that stands there and was not found before takes the position; an
+  // arithmetic selection, since which of them stands depends on the line.
+  // Only the patterns that begin with the candidate's byte are tested.
+  [[gnu::noinline]] void takeCandidate(std::size_t k) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes_.data() + k, kWordBytes);
+    [&]<std::size_t... R>(std::index_sequence<R...>) {
+      ((kMaskRows[R].sets == nullptr && static_cast<unsigned char>(bytes_[k]) ==
+                                            static_cast<unsigned char>(kMaskRows[R].first)
+            ? takeRowPatterns<R>(word, k)
+            : void()),
+       ...);
+    }(std::make_index_sequence<kMaskRows.size()>{});
+  }
+
+  template <std::size_t R>
+  void takeRowPatterns(std::uint64_t word, std::size_t k) {
+    [&]<std::size_t... P>(std::index_sequence<P...>) {
+      (takeIfStanding<R, P>(word, k), ...);
+    }(std::make_index_sequence<kPatterns.size()>{});
+  }
+
+  template <std::size_t R, std::size_t P>
+  void takeIfStanding(std::uint64_t word, std::size_t k) {
+    if constexpr (!setByItsRow(kPatterns[P]) && kPatterns[P].text[0] == kMaskRows[R].first) {
+      static constexpr WordPattern kWord = wordPattern(kPatterns[P].text);
+      const bool stands = ((word ^ kWord.value) & kWord.mask) == 0;
+      int& at = found_.*kPatterns[P].where;
+      const bool takes = stands & digitsAt(word, kWord.digits) & (at == 0);
+      at |= -static_cast<int>(takes) & (static_cast<int>(k) + 1);
+    }
+  }
+
+  // Selects rather than branches, since whether a chunk holds a row's byte
+  // depends on the line. An index below the chunk's base was found in an
+  // earlier chunk and stays; any other is replaced by this chunk's, which
+  // lies past the chunk (the count of trailing zeros of an empty bitmap is
+  // 64) where the chunk holds none.
+  static void takeFirst(std::uint32_t& at, std::size_t base, std::uint64_t mask) {
+    const auto from = static_cast<std::uint32_t>(base);
+    const std::uint32_t here = from + static_cast<std::uint32_t>(std::countr_zero(mask));
+    at = at < from ? at : here;
+  }
+
   const std::string_view bytes_;
-  FirstPositions found_;
+  FirstPositions& found_;
   PatternSet open_ = kAllPatterns;
+  // The 0-based first position of each row of its own, so far; one past
+  // the line where the line holds none.
+  std::array<std::uint32_t, kMaskRows.size()> firstIndex_{};
 };
 
+// Every position of the line through the tables: the plain search that the
+// vector pass stands in for.
+FirstPositions plainFirstPositions(std::string_view bytes) {
+  FirstPositions found;
+  PatternScan scan(bytes, found);
+  if (scan.size() == 0) return found;
+  for (std::size_t k = 0; k + 1 < scan.size(); ++k) scan.lookAt(k);
+  scan.lookAtLast();
+  return found;
+}
+
 #if defined(__SSE2__)
+// The words of the candidates' patterns are read least significant byte
+// first, as every processor with these vectors stores them.
+static_assert(std::endian::native == std::endian::little);
 constexpr std::size_t kBlock = 16;
 
 // Bit i set where bytes[i] is one of `set`; all bits where the set is empty.
@@ -205,52 +390,50 @@ __m128i anyOf(__m128i bytes) {
   }
 }
 
-// The positions at which row R of the filter stands. Expanded at compile
-// time from the table, so every comparison is with a constant.
+// The positions at which row R stands. Expanded at compile time from the
+// table, so every comparison is with a constant.
 template <std::size_t R>
-__m128i rowHits(__m128i bytes, __m128i next, __m128i third) {
-  static constexpr std::string_view kFirst{&kBlockFilter[R].first, 1};
-  static constexpr std::string_view kSeconds = kBlockFilter[R].seconds;
-  static constexpr std::string_view kThirds = kBlockFilter[R].thirds;
+std::uint64_t rowBits(__m128i bytes, __m128i next, __m128i third) {
+  static constexpr std::string_view kFirst{&kMaskRows[R].first, 1};
+  static constexpr std::string_view kSeconds = kMaskRows[R].seconds;
+  static constexpr std::string_view kThirds = kMaskRows[R].thirds;
   __m128i hit = anyOf<kFirst>(bytes);
   if constexpr (!kSeconds.empty()) hit = _mm_and_si128(hit, anyOf<kSeconds>(next));
   if constexpr (!kThirds.empty()) hit = _mm_and_si128(hit, anyOf<kThirds>(third));
-  return hit;
+  return static_cast<std::uint32_t>(_mm_movemask_epi8(hit));
 }
 
-// One bit for each of the sixteen positions from `at` on that passes the
-// filter; eighteen bytes must be readable there.
-std::uint32_t blockCandidates(const unsigned char* at) {
-  const auto load = [](const unsigned char* from) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-  };
-  const __m128i bytes = load(at);
-  const __m128i next = load(at + 1);
-  const __m128i third = load(at + 2);
-  const __m128i passed = [&]<std::size_t... R>(std::index_sequence<R...>) {
-    __m128i any = _mm_setzero_si128();
-    ((any = _mm_or_si128(any, rowHits<R>(bytes, next, third))), ...);
-    return any;
-  }(std::make_index_sequence<kBlockFilter.size()>{});
-  return static_cast<std::uint32_t>(_mm_movemask_epi8(passed));
-}
-
-// The positions of a line that pass the filter go on to the tables, in
-// order; the filter reads whole blocks from `padded`, a copy of the line with
-// room after it, while the tables read the line itself.
-void lookAtCandidates(PatternScan& scan, const unsigned char* padded, std::size_t last) {
-  for (std::size_t k = 0; k < last; k += kBlock) {
-    std::uint32_t hits = blockCandidates(padded + k);
-    if (last - k < kBlock) hits &= (std::uint32_t{1} << (last - k)) - 1;
-    for (; hits != 0; hits &= hits - 1) {
-      scan.lookAt(k + static_cast<std::size_t>(std::countr_zero(hits)));
-    }
+// The rows' bitmaps of the 64 positions from `at` on, sixteen at a time;
+// 66 bytes must be readable there.
+RowMasks chunkMasks(const unsigned char* at) {
+  RowMasks masks{};
+  for (std::size_t quarter = 0; quarter < kChunk; quarter += kBlock) {
+    const auto load = [&](std::size_t offset) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + quarter + offset));
+    };
+    const __m128i bytes = load(0);
+    const __m128i next = load(1);
+    const __m128i third = load(2);
+    [&]<std::size_t... R>(std::index_sequence<R...>) {
+      ((masks[R] |= rowBits<R>(bytes, next, third) << quarter), ...);
+    }(std::make_index_sequence<kMaskRows.size()>{});
   }
+  return masks;
+}
+
+FirstPositions narrowFirstPositions(const PaddedLine& padded) {
+  FirstPositions found;
+  PatternScan scan(padded.view(), found);
+  for (std::size_t base = 0; base < scan.size(); base += kChunk) {
+    scan.takeChunk(base, chunkMasks(padded.data() + base));
+  }
+  scan.finishChunks();
+  return found;
 }
 #endif
 
 #if defined(BIB_WIDE_FILTER)
-// The same filter on 32 positions at a time. Written out without lambdas:
+// The same bitmaps 32 positions at a time. Written out without lambdas:
 // only functions that carry the target attribute themselves may use AVX2.
 constexpr std::size_t kWideBlock = 32;
 
@@ -266,10 +449,10 @@ template <const std::string_view& set, std::size_t... S>
 }
 
 template <std::size_t R>
-[[gnu::target("avx2")]] __m256i wideRowHits(__m256i bytes, __m256i next, __m256i third) {
-  static constexpr std::string_view kFirst{&kBlockFilter[R].first, 1};
-  static constexpr std::string_view kSeconds = kBlockFilter[R].seconds;
-  static constexpr std::string_view kThirds = kBlockFilter[R].thirds;
+[[gnu::target("avx2")]] std::uint64_t wideRowBits(__m256i bytes, __m256i next, __m256i third) {
+  static constexpr std::string_view kFirst{&kMaskRows[R].first, 1};
+  static constexpr std::string_view kSeconds = kMaskRows[R].seconds;
+  static constexpr std::string_view kThirds = kMaskRows[R].thirds;
   __m256i hit = wideAnyOf<kFirst>(bytes, std::make_index_sequence<1>{});
   if constexpr (!kSeconds.empty()) {
     hit = _mm256_and_si256(hit, wideAnyOf<kSeconds>(next, std::make_index_sequence<kSeconds.size()>{}));
@@ -277,59 +460,56 @@ template <std::size_t R>
   if constexpr (!kThirds.empty()) {
     hit = _mm256_and_si256(hit, wideAnyOf<kThirds>(third, std::make_index_sequence<kThirds.size()>{}));
   }
-  return hit;
+  return static_cast<std::uint32_t>(_mm256_movemask_epi8(hit));
+}
+
+[[gnu::target("avx2")]] __m256i wideLoad(const unsigned char* at) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
 }
 
 template <std::size_t... R>
-[[gnu::target("avx2")]] std::uint32_t wideBlockCandidates(const unsigned char* at,
-                                                           std::index_sequence<R...>) {
-  const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-  const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 1));
-  const __m256i third = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 2));
-  __m256i any = _mm256_setzero_si256();
-  ((any = _mm256_or_si256(any, wideRowHits<R>(bytes, next, third))), ...);
-  return static_cast<std::uint32_t>(_mm256_movemask_epi8(any));
+[[gnu::target("avx2")]] RowMasks wideChunkMasks(const unsigned char* at, std::index_sequence<R...>) {
+  const __m256i low = wideLoad(at);
+  const __m256i lowNext = wideLoad(at + 1);
+  const __m256i lowThird = wideLoad(at + 2);
+  const __m256i high = wideLoad(at + kWideBlock);
+  const __m256i highNext = wideLoad(at + kWideBlock + 1);
+  const __m256i highThird = wideLoad(at + kWideBlock + 2);
+  return RowMasks{(wideRowBits<R>(low, lowNext, lowThird) |
+                   wideRowBits<R>(high, highNext, highThird) << kWideBlock)...};
 }
 
-[[gnu::target("avx2")]] void wideLookAtCandidates(PatternScan& scan, const unsigned char* padded,
-                                                  std::size_t last) {
-  for (std::size_t k = 0; k < last; k += kWideBlock) {
-    std::uint32_t hits =
-        wideBlockCandidates(padded + k, std::make_index_sequence<kBlockFilter.size()>{});
-    if (last - k < kWideBlock) hits &= (std::uint32_t{1} << (last - k)) - 1;
-    for (; hits != 0; hits &= hits - 1) {
-      scan.lookAt(k + static_cast<std::size_t>(std::countr_zero(hits)));
-    }
+// With the count of trailing zeros of BMI, which every processor with AVX2
+// has, the count of an empty bitmap costs no test.
+[[gnu::target("avx2,bmi")]] FirstPositions wideFirstPositions(const PaddedLine& padded) {
+  FirstPositions found;
+  PatternScan scan(padded.view(), found);
+  for (std::size_t base = 0; base < scan.size(); base += kChunk) {
+    scan.takeChunk(base, wideChunkMasks(padded.data() + base,
+                                        std::make_index_sequence<kMaskRows.size()>{}));
   }
+  scan.finishChunks();
+  return found;
 }
 #endif
 
-// Each byte is looked at with the one after it; the last byte has none.
-// The filter reads whole blocks from the padded copy, the tables its bytes.
+// The bitmaps read whole chunks from the padded copy, the tables its bytes.
 FirstPositions findFirstPositionsWith(const PaddedLine& padded, bool wide) {
-  PatternScan scan(padded.view());
-  if (scan.size() == 0) return scan.found();
-  const std::size_t last = scan.size() - 1;
+  static_assert(PaddedLine::kPadding >= kChunk + 2, "a chunk and its two next bytes");
 #if defined(BIB_WIDE_FILTER)
-  if (wide) {
-    wideLookAtCandidates(scan, padded.data(), last);
-  } else {
-    lookAtCandidates(scan, padded.data(), last);
-  }
-#elif defined(__SSE2__)
-  static_cast<void>(wide);
-  lookAtCandidates(scan, padded.data(), last);
-#else
-  static_cast<void>(wide);
-  for (std::size_t k = 0; k < last; ++k) scan.lookAt(k);
+  if (wide) return wideFirstPositions(padded);
 #endif
-  scan.lookAtLast();
-  return scan.found();
+  static_cast<void>(wide);
+#if defined(__SSE2__)
+  return narrowFirstPositions(padded);
+#else
+  return plainFirstPositions(padded.view());
+#endif
 }
 
 bool hasWideFilter() {
 #if defined(BIB_WIDE_FILTER)
-  return __builtin_cpu_supports("avx2");
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
 #else
   return false;
 #endif
@@ -347,6 +527,10 @@ FirstPositions findFirstPositions(const PaddedLine& padded) {
 
 FirstPositions findFirstPositionsNarrow(const LineString& line) {
   return findFirstPositionsWith(PaddedLine(line), false);
+}
+
+FirstPositions findFirstPositionsPlain(const LineString& line) {
+  return plainFirstPositions(line.view());
 }
 
 }  // namespace bib::converter

@@ -38,4 +38,8 @@ FirstPositions findFirstPositions(const PaddedLine& padded);
 // that both widths are checked on any machine.
 FirstPositions findFirstPositionsNarrow(const LineString& line);
 
+// The plain search that the others stand in for: every position of the line
+// through the tables of the patterns' first two bytes.
+FirstPositions findFirstPositionsPlain(const LineString& line);
+
 }  // namespace bib::converter

@@ -30,30 +30,44 @@ inline bool isOneOf(int byte, std::string_view stops) {
 // First position from `start` down to `lowest` whose byte satisfies `stop`,
 // or 0 when there is none (also when start lies below lowest).
 template <typename Stop>
-int scanBack(const LineString& line, int start, Stop stop, int lowest = 1) {
+int scanBack(LineView line, int start, Stop stop, int lowest = 1) {
   for (int pos = std::min(start, line.length()); pos >= lowest; --pos) {
     if (stop(pos)) return pos;
   }
   return 0;
 }
 
+#if defined(__SSE2__)
+constexpr int kScanBlock = 16;
+
+// Bit i set where block byte i is one of `stops`.
+inline unsigned stopBits(const char* at, std::string_view stops) {
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  __m128i hit = _mm_setzero_si128();
+  for (const char stop : stops) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(block, _mm_set1_epi8(stop)));
+  return static_cast<unsigned>(_mm_movemask_epi8(hit));
+}
+#endif
+
 // Backward scan that stops on any byte of `stops`. The scan stays inside
 // the line, so it reads the line's bytes without a test per byte.
-inline int scanBackTo(const LineString& line, int start, std::string_view stops) {
+inline int scanBackTo(LineView line, int start, std::string_view stops) {
   const std::string_view bytes = line.view();
   int pos = std::min(start, line.length());
 #if defined(__SSE2__)
   // Sixteen bytes at a time while a whole block lies at or after position 1:
   // the block that ends at pos, then the one before it.
-  constexpr int kBlock = 16;
-  for (; pos >= kBlock; pos -= kBlock) {
-    const __m128i block =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + (pos - kBlock)));
-    __m128i hit = _mm_setzero_si128();
-    for (const char stop : stops) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(block, _mm_set1_epi8(stop)));
-    const auto found = static_cast<unsigned>(_mm_movemask_epi8(hit));
+  for (; pos >= kScanBlock; pos -= kScanBlock) {
+    const unsigned found = stopBits(bytes.data() + (pos - kScanBlock), stops);
     // The highest bit is the stop nearest to pos.
-    if (found != 0) return pos - kBlock + 1 + (31 - std::countl_zero(found));
+    if (found != 0) return pos - kScanBlock + 1 + (31 - std::countl_zero(found));
+  }
+  // The rest, from position 1 to pos, as the first block of a line that
+  // holds one, its bits past pos cleared: no walk of a length that depends
+  // on the line.
+  if (pos >= 1 && line.length() >= kScanBlock) {
+    const unsigned found = stopBits(bytes.data(), stops) & ((1u << pos) - 1);
+    return found != 0 ? 32 - std::countl_zero(found) : 0;
   }
 #endif
   for (; pos >= 1; --pos) {
@@ -68,13 +82,14 @@ inline int scanBackTo(const LineString& line, int start, std::string_view stops)
 // meets none stops one past the end of the line, so whatever is cut at its
 // result ends with the line.
 template <typename Stop>
-int searchForward(const LineString& line, int start, Stop stop) {
+int searchForward(LineView line, int start, Stop stop) {
   int pos = std::max(start, 1);
   while (pos <= line.length() && !stop(pos)) ++pos;
   return pos <= line.length() ? pos : line.length() + 1;
 }
 
-inline int searchForwardTo(const LineString& line, int start, std::string_view stops) {
+// The plain walk that searchForwardTo stands in for.
+inline int searchForwardToByWalking(LineView line, int start, std::string_view stops) {
   const std::string_view bytes = line.view();
   int pos = std::max(start, 1);
   while (pos <= line.length() &&
@@ -84,10 +99,33 @@ inline int searchForwardTo(const LineString& line, int start, std::string_view s
   return std::min(pos, line.length() + 1);
 }
 
+// The same sixteen bytes at a time: the block from pos while one lies
+// inside the line, then the line's last block, its bits before pos cleared.
+// The searches of the record writers are short, so most end in the first
+// block, and none walks a length that depends on the line.
+inline int searchForwardTo(LineView line, int start, std::string_view stops) {
+#if defined(__SSE2__)
+  const int length = line.length();
+  if (length < kScanBlock) return searchForwardToByWalking(line, start, stops);
+  const char* bytes = line.view().data();
+  int pos = std::max(start, 1);
+  for (; pos + kScanBlock - 1 <= length; pos += kScanBlock) {
+    const unsigned found = stopBits(bytes + (pos - 1), stops);
+    if (found != 0) return pos + std::countr_zero(found);
+  }
+  if (pos > length) return length + 1;
+  const int lastBlock = length - kScanBlock + 1;
+  const unsigned found = stopBits(bytes + (lastBlock - 1), stops) >> (pos - lastBlock);
+  return found != 0 ? pos + std::countr_zero(found) : length + 1;
+#else
+  return searchForwardToByWalking(line, start, stops);
+#endif
+}
+
 // The first occurrence of `text` from `from` on, as line.find gives it, but
 // found through its byte at `anchor`: a text that begins with a common byte
 // ("." of ".,") is found in fewer steps through a rarer one (its ",").
-inline int findByAnchor(const LineString& line, std::string_view text, std::size_t anchor,
+inline int findByAnchor(LineView line, std::string_view text, std::size_t anchor,
                         int from = 1) {
   const std::string_view bytes = line.view();
   std::size_t start = static_cast<std::size_t>(std::max(from, 1) - 1);

@@ -2,16 +2,6 @@
 
 #include <string_view>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-// Where the processor has AVX2 the test reads 32 bytes at a time, chosen at
-// run time as the first-position filter's width is.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define BIB_WIDE_TEST 1
-#include <immintrin.h>
-#endif
-
 #include "converter/line_scans.h"
 
 namespace bib::converter {
@@ -54,73 +44,6 @@ void dropAmpersand(LineString& line) {
   }
 }
 
-// Whether the line may need the passes: it holds ".," or a ";". A line
-// with neither holds no ".," for the first pass to join, so none that could
-// give the second pass its ";& ". The zero bytes after the line match none.
-#if defined(__SSE2__)
-bool mayHoldSeparatorNarrow(const PaddedLine& padded) {
-  constexpr std::size_t kBlock = 16;
-  for (std::size_t k = 0; k < padded.size(); k += kBlock) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded.data() + k));
-    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(padded.data() + k + 1));
-    const __m128i periodComma = _mm_and_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')),
-                                              _mm_cmpeq_epi8(next, _mm_set1_epi8(',')));
-    const __m128i semicolon = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(';'));
-    if (_mm_movemask_epi8(_mm_or_si128(periodComma, semicolon)) != 0) return true;
-  }
-  return false;
-}
-#endif
-
-#if defined(BIB_WIDE_TEST)
-[[gnu::target("avx2")]] bool mayHoldSeparatorWide(const PaddedLine& padded) {
-  constexpr std::size_t kBlock = 32;
-  for (std::size_t k = 0; k < padded.size(); k += kBlock) {
-    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(padded.data() + k));
-    const __m256i next =
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(padded.data() + k + 1));
-    const __m256i periodComma = _mm256_and_si256(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('.')),
-                                                 _mm256_cmpeq_epi8(next, _mm256_set1_epi8(',')));
-    const __m256i semicolon = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(';'));
-    if (_mm256_movemask_epi8(_mm256_or_si256(periodComma, semicolon)) != 0) return true;
-  }
-  return false;
-}
-#endif
-
-bool mayHoldSeparator(const PaddedLine& padded, bool wide) {
-#if defined(BIB_WIDE_TEST)
-  if (wide) return mayHoldSeparatorWide(padded);
-#endif
-  static_cast<void>(wide);
-#if defined(__SSE2__)
-  return mayHoldSeparatorNarrow(padded);
-#else
-  const std::string_view bytes = padded.view();
-  return bytes.find(kPeriodComma) != std::string_view::npos ||
-         bytes.find(kSemicolon) != std::string_view::npos;
-#endif
-}
-
-bool hasWideTest() {
-#if defined(BIB_WIDE_TEST)
-  return __builtin_cpu_supports("avx2");
-#else
-  return false;
-#endif
-}
-
-void normaliseLineWith(LineString& line, PaddedLine& padded, Landmarks& landmarks, bool wide) {
-  if (!mayHoldSeparator(padded, wide)) {
-    landmarks.tooLong = line.full();
-    landmarks.lineEnd = line.length();
-    landmarks.bodyEnd = line.length();
-    return;
-  }
-  normaliseLine(line, landmarks);
-  padded.copy(line);
-}
-
 }  // namespace
 
 void normaliseLine(LineString& line, Landmarks& landmarks) {
@@ -129,14 +52,6 @@ void normaliseLine(LineString& line, Landmarks& landmarks) {
   dropAmpersand(line);
   landmarks.lineEnd = line.length();
   landmarks.bodyEnd = line.length();
-}
-
-void normaliseLineFast(LineString& line, PaddedLine& padded, Landmarks& landmarks) {
-  normaliseLineWith(line, padded, landmarks, hasWideTest());
-}
-
-void normaliseLineFastNarrow(LineString& line, PaddedLine& padded, Landmarks& landmarks) {
-  normaliseLineWith(line, padded, landmarks, false);
 }
 
 }  // namespace bib::converter

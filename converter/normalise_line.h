@@ -11,14 +11,14 @@ namespace bib::converter {
 // Rewrites the line in place and sets tooLong, lineEnd and bodyEnd.
 void normaliseLine(LineString& line, Landmarks& landmarks);
 
-// The same, for a line whose padded copy is at hand: one vector pass over
-// the copy tells whether the line holds ".," or a ";" at all, and only a line
-// that does goes through the passes, after which the copy is taken again.
-// Most lines hold neither and are passed without a search.
-void normaliseLineFast(LineString& line, PaddedLine& padded, Landmarks& landmarks);
+// The same for a line held in its padded copy, in place: one vector pass
+// over the copy finds the ".," and ";" of the line, from which the edits of
+// both passes follow without a search, and the line is moved together once.
+// Most lines hold neither and are passed with the vector pass alone.
+void normaliseLineFast(PaddedLine& padded, Landmarks& landmarks);
 
-// The same test sixteen bytes at a time whatever the processor offers, so
+// The same pass sixteen bytes at a time whatever the processor offers, so
 // that both widths are checked on any machine.
-void normaliseLineFastNarrow(LineString& line, PaddedLine& padded, Landmarks& landmarks);
+void normaliseLineFastNarrow(PaddedLine& padded, Landmarks& landmarks);
 
 }  // namespace bib::converter

@@ -5,7 +5,7 @@
 namespace bib::converter {
 namespace {
 
-void writeWithYear(const LineString& line, const FirstPositions& first, Landmarks& lm,
+void writeWithYear(LineView line, const FirstPositions& first, Landmarks& lm,
                    RecordFile& records) {
   writeSpanField(records, "AU:", line, 1, lm.yearPos - 3);
   // One byte after "(1985)." is passed, a blank or an opening quote.
@@ -20,7 +20,7 @@ void writeWithYear(const LineString& line, const FirstPositions& first, Landmark
   records.recordEnd();
 }
 
-void writeWithoutYear(const LineString& line, const FirstPositions& first, Landmarks& lm,
+void writeWithoutYear(LineView line, const FirstPositions& first, Landmarks& lm,
                       RecordFile& records) {
   writeSpanField(records, "ST:", line, 1, lm.bodyEnd);
   if (lm.hasDescription) writeDescription(records, "SD:", line, first);
@@ -31,7 +31,7 @@ void writeWithoutYear(const LineString& line, const FirstPositions& first, Landm
 
 }  // namespace
 
-void writeUnclassified(const LineString& line, const FirstPositions& first, Landmarks& lm,
+void writeUnclassified(LineView line, const FirstPositions& first, Landmarks& lm,
                        RecordFile& records) {
   if (lm.yearPos > 0) {
     writeWithYear(line, first, lm, records);

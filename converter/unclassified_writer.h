@@ -9,7 +9,7 @@
 
 namespace bib::converter {
 
-void writeUnclassified(const LineString& line, const FirstPositions& first, Landmarks& landmarks,
+void writeUnclassified(LineView line, const FirstPositions& first, Landmarks& landmarks,
                        RecordFile& records);
 
 }  // namespace bib::converter

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "converter/first_positions.h"
 #include "converter/normalise_line.h"
 #include "converter/padded_line.h"
 #include "converter/record_file.h"
@@ -76,19 +77,27 @@ void checkNormalisation(const LineString& read) {
   LineString plain = read;
   converter::Landmarks plainMarks;
   converter::normaliseLine(plain, plainMarks);
-  using Normalise = void (*)(LineString&, converter::PaddedLine&, converter::Landmarks&);
+  using Normalise = void (*)(converter::PaddedLine&, converter::Landmarks&);
   for (const Normalise quick : {Normalise{converter::normaliseLineFast},
                                 Normalise{converter::normaliseLineFastNarrow}}) {
-    LineString line = read;
-    converter::PaddedLine padded(line);
+    converter::PaddedLine padded(read);
     converter::Landmarks marks;
-    quick(line, padded, marks);
-    require(line == plain && padded.view() == plain.view(),
+    quick(padded, marks);
+    require(padded.view() == plain.view(),
             "the quick normalisation rewrites the line as the plain one does");
     require(marks.tooLong == plainMarks.tooLong && marks.lineEnd == plainMarks.lineEnd &&
                 marks.bodyEnd == plainMarks.bodyEnd,
             "the quick normalisation sets the landmarks the plain one sets");
   }
+}
+
+// The vector pass at either width finds the first positions that the plain
+// search of every position finds.
+void checkFirstPositions(const LineString& line) {
+  const converter::FirstPositions plain = converter::findFirstPositionsPlain(line);
+  require(converter::findFirstPositions(line) == plain &&
+              converter::findFirstPositionsNarrow(line) == plain,
+          "the vector pass finds the first positions the plain search finds");
 }
 
 // Every line of the file, first one included, through convertLine.
@@ -99,7 +108,10 @@ std::string convertEachLine(TextReader& bibliography, TextWriter& out, bool chec
   do {
     bibliography.readLine(line);
     const bool full = line.full();
-    if (check) checkNormalisation(line);
+    if (check) {
+      checkNormalisation(line);
+      checkFirstPositions(line);
+    }
     if (!check) {
       converter::convertLine(line, records);
       continue;
@@ -154,6 +166,16 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
       throughBuffers(input, oddBufferSize(size, 5), oddBufferSize(size, 6),
                      [](bib::TextReader& r, bib::TextWriter& w) { convertEachLine(r, w, false); });
   require(cut == checked, "the records do not depend on the buffer sizes");
+  // The lines taken in place, each copied once into its padded copy, give
+  // the records of the lines read into line strings.
+  for (const std::size_t readSize : {bib::BufferedInput::kDefaultCapacity, oddBufferSize(size, 8)}) {
+    const std::string inPlace =
+        throughBuffers(input, readSize, oddBufferSize(size, 6), [](bib::TextReader& r, bib::TextWriter& w) {
+          bib::converter::RecordFile records(w);
+          bib::converter::convertLines(r, records);
+        });
+    require(inPlace == checked, "the lines read in place give the records of the copied ones");
+  }
   // The lines taken straight from the buffer are those of the plain reading
   // through a buffer of one byte, in which no line is ever whole.
   const std::string plainLines = linesRead(input, 1, true);

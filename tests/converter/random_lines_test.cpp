@@ -11,6 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/buffered_input.h"
+#include "common/byte_stream.h"
+#include "common/text_reader.h"
+#include "common/text_writer.h"
+#include "converter/convert_line.h"
 #include "converter/first_positions.h"
 #include "converter/line_scans.h"
 #include "converter/normalise_line.h"
@@ -93,11 +98,13 @@ TEST(RandomLines, OnePassFindsWhatEachSearchFinds) {
   }
 }
 
-TEST(RandomLines, BothFilterWidthsFindTheSame) {
+TEST(RandomLines, BothVectorWidthsFindWhatThePlainSearchFinds) {
   RandomLines lines(4);
   for (int n = 0; n < kLines; ++n) {
     const LineString line(lines.next());
-    ASSERT_TRUE(findFirstPositionsNarrow(line) == findFirstPositions(line)) << line.str();
+    const FirstPositions plain = findFirstPositionsPlain(line);
+    ASSERT_TRUE(findFirstPositionsNarrow(line) == plain) << line.str();
+    ASSERT_TRUE(findFirstPositions(line) == plain) << line.str();
   }
 }
 
@@ -137,6 +144,21 @@ TEST(RandomLines, BackwardScanFindsTheNearestStop) {
   }
 }
 
+TEST(RandomLines, ForwardSearchFindsWhatTheWalkFinds) {
+  constexpr std::string_view kStopSets[] = {" ", " ,", ".,) ", "\x81"};
+  RandomLines lines(9);
+  for (int n = 0; n < kLines; ++n) {
+    const LineString line(lines.next());
+    for (const std::string_view stops : kStopSets) {
+      for (const int start : {-1, 0, 1, 2, 15, 16, 17, 40, line.length() - 16, line.length() - 15,
+                              line.length() - 1, line.length(), line.length() + 1, 300}) {
+        ASSERT_EQ(searchForwardTo(line, start, stops), searchForwardToByWalking(line, start, stops))
+            << line.str() << " / " << stops << " from " << start;
+      }
+    }
+  }
+}
+
 // The two passes as a walk over a shrinking line, byte by byte.
 std::string normalisedByWalking(std::string line) {
   for (std::size_t p = 0; p + 1 < line.size(); ++p) {
@@ -167,7 +189,7 @@ TEST(RandomLines, NormalisationIsTheByteWalk) {
 // padded copy as the plain passes leave them.
 TEST(RandomLines, QuickNormalisationIsThePlainOne) {
   RandomLines lines(6);
-  using Normalise = void (*)(LineString&, PaddedLine&, Landmarks&);
+  using Normalise = void (*)(PaddedLine&, Landmarks&);
   for (int n = 0; n < kLines; ++n) {
     const std::string text = lines.next() + (n % 5 == 0 ? lines.next() : "");
     LineString plain(text);
@@ -175,11 +197,9 @@ TEST(RandomLines, QuickNormalisationIsThePlainOne) {
     normaliseLine(plain, plainMarks);
     for (const Normalise quick :
          {Normalise{normaliseLineFast}, Normalise{normaliseLineFastNarrow}}) {
-      LineString line(text);
-      PaddedLine padded(line);
+      PaddedLine padded(LineString{text});
       Landmarks lm;
-      quick(line, padded, lm);
-      ASSERT_EQ(line.str(), plain.str()) << text;
+      quick(padded, lm);
       ASSERT_EQ(padded.view(), plain.view()) << text;
       ASSERT_EQ(lm.tooLong, plainMarks.tooLong) << text;
       ASSERT_EQ(lm.lineEnd, plainMarks.lineEnd) << text;
@@ -247,6 +267,47 @@ TEST(RandomLines, EachYieldsOneRecordWithTheFieldsOfItsKind) {
     }
     ASSERT_NE(kindOf(a), "mixed") << text;
     ASSERT_EQ(tagsOf(written), expectedTags(a)) << text;
+  }
+}
+
+// A bibliography of random lines with an empty line after each, some longer
+// than a line string holds, some ended by a CR alone, and a Ctrl-Z at the end.
+std::string randomFile(RandomLines& lines, int count) {
+  std::string file;
+  for (int n = 0; n < count; ++n) {
+    file += lines.next();
+    if (n % 7 == 0) file += lines.next() + lines.next();
+    file += n % 31 == 0 ? "\r" : "\r\n";
+    file += "\r\n";
+  }
+  return file + "\x1A";
+}
+
+std::string recordsOf(const std::string& file, std::size_t readSize,
+                      void (*convert)(TextReader&, RecordFile&)) {
+  MemorySource source{file};
+  BufferedInput input(source, readSize);
+  TextReader reader(input);
+  StringSink sink;
+  TextWriter out(sink);
+  RecordFile records(out);
+  convert(reader, records);
+  out.flush();
+  return sink.text();
+}
+
+// The lines taken in place from the reader's buffer, copied once with the
+// bytes after them or, near the buffer's end, by their length, give the
+// records of the lines read into line strings, whatever the buffer's size.
+TEST(RandomLines, LinesReadInPlaceGiveTheRecordsOfCopiedLines) {
+  RandomLines lines(8);
+  const std::string file = randomFile(lines, 2000);
+  ASSERT_GT(file.size(), BufferedInput::kDefaultCapacity);
+  const std::string copied = recordsOf(file, BufferedInput::kDefaultCapacity, convertLinesCopied);
+  for (const std::size_t readSize :
+       {std::size_t{1}, std::size_t{37}, std::size_t{256}, std::size_t{300}, std::size_t{4093},
+        BufferedInput::kDefaultCapacity}) {
+    ASSERT_EQ(recordsOf(file, readSize, convertLines), copied) << readSize;
   }
 }
 
