@@ -53,6 +53,14 @@ FormattingFiles openFiles(Files& files, const std::string& inputPath, const std:
 void copyLines(TextReader& input, TextWriter& out) {
   LineString line;
   while (!input.atEnd()) {
+    // Nearly every line and its CR LF stand whole in the reader's buffer:
+    // one search finds its end, and it goes over in the pieces, so at the
+    // flushes, of the reading below.
+    std::string_view whole;
+    if (input.takeWholeLineInBuffer(whole)) {
+      out.write(whole, kLineEnd);
+      continue;
+    }
     input.read(line);
     out.write(line.view());
     input.copyRestOfLine(out);
