@@ -4,10 +4,13 @@
 // TY ... ER a record, every line a tag line. And the export does not depend
 // on where the record file's bytes were cut before they reached it, nor on
 // whether the plain runs of its text are scanned by blocks or byte by byte.
+// Its lines given one at a time, whole or in pieces, give the entries that
+// their bytes give.
 
 #include <string>
 #include <string_view>
 
+#include "exporter/line_export.h"
 #include "exporter/plain_runs.h"
 #include "exporter/record_export.h"
 #include "exporter/record_text.h"
@@ -52,6 +55,51 @@ std::string exportInPieces(Format format, std::string_view input, std::size_t pi
     exported.records().write(input.substr(at, piece));
     exported.records().flush();
   }
+  exported.finish();
+  out.flush();
+  return sink.text();
+}
+
+// The input's lines, each with its CR LF added where it has none: a line
+// that holds a CR goes in pieces, as may any other.
+template <typename Whole, typename Piece, typename End>
+void giveLines(std::string_view input, std::size_t piece, Whole whole, Piece part, End end) {
+  std::size_t number = 0;
+  while (!input.empty()) {
+    const std::size_t lineEnd = input.find("\r\n");
+    std::string_view line = input.substr(0, lineEnd);
+    input = lineEnd == std::string_view::npos ? std::string_view{} : input.substr(lineEnd + 2);
+    if (line.find('\r') == std::string_view::npos && ++number % 3 != 0) {
+      whole(line);
+      continue;
+    }
+    for (; line.size() > piece; line.remove_prefix(piece)) part(line.substr(0, piece));
+    part(line);
+    end();
+  }
+}
+
+std::string exportByLines(Format format, std::string_view input, std::size_t piece) {
+  StringSink sink;
+  TextWriter out(sink);
+  exporter::LineExport exported(format, out);
+  giveLines(
+      input, piece, [&](std::string_view line) { exported.line(line); },
+      [&](std::string_view part) { exported.pieces().write(part); },
+      [&] { exported.pieces().lineEnd(); });
+  exported.finish();
+  out.flush();
+  return sink.text();
+}
+
+std::string exportLineBytes(Format format, std::string_view input, std::size_t piece) {
+  StringSink sink;
+  TextWriter out(sink);
+  exporter::RecordExport exported(format, out);
+  TextWriter& records = exported.records();
+  giveLines(
+      input, piece, [&](std::string_view line) { records.write(line, kLineEnd); },
+      [&](std::string_view part) { records.write(part); }, [&] { records.lineEnd(); });
   exported.finish();
   out.flush();
   return sink.text();
@@ -128,5 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   const std::size_t piece = oddBufferSize(size, 3);
   require(exportInPieces(Format::bibtex, input, piece) == bibtex,
           "the export does not depend on where its input was cut");
+  require(exportByLines(Format::ris, input, piece) == exportLineBytes(Format::ris, input, piece),
+          "lines given one at a time give the entries of their bytes");
   return 0;
 }

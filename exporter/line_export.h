@@ -1,0 +1,123 @@
+#pragma once
+// The export of a record file given a line at a time, as a reader finds
+// its lines: the lines are copied once, into the record they belong to,
+// and need no second search for their ends. It gives the bytes that a
+// RecordExport gives when each line and its CR LF are written to its
+// records(), and cuts a record past RecordExport::kMaxRecordBytes where
+// the writes of that writer would end: RecordExport is the reference it is
+// held to.
+
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "common/byte_stream.h"
+#include "common/text_writer.h"
+#include "exporter/exporter.h"
+#include "exporter/record_export.h"
+
+namespace bib::exporter {
+
+// The bytes of one record, in a room that grows as they do.
+class RecordBytes {
+ public:
+  const char* data() const { return bytes_.get(); }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  char back() const { return bytes_[size_ - 1]; }
+  char operator[](std::size_t at) const { return bytes_[at]; }
+  std::string_view view() const { return {bytes_.get(), size_}; }
+  void clear() { size_ = 0; }
+  // True when the bytes moved to make room.
+  bool append(std::string_view text, std::string_view more = {}) {
+    const bool moved = text.size() + more.size() > room_ - size_;
+    if (moved) grow(text.size() + more.size());
+    if (!text.empty()) std::memcpy(bytes_.get() + size_, text.data(), text.size());
+    size_ += text.size();
+    if (!more.empty()) std::memcpy(bytes_.get() + size_, more.data(), more.size());
+    size_ += more.size();
+    return moved;
+  }
+  // A line and its CR LF, when they fit the room there is.
+  bool appendLine(std::string_view text) {
+    if (text.size() + 2 > room_ - size_) return false;
+    char* at = bytes_.get() + size_;
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+    at[text.size()] = '\r';
+    at[text.size() + 1] = '\n';
+    size_ += text.size() + 2;
+    return true;
+  }
+  void swap(RecordBytes& other) noexcept {
+    bytes_.swap(other.bytes_);
+    std::swap(size_, other.size_);
+    std::swap(room_, other.room_);
+  }
+
+ private:
+  void grow(std::size_t more);
+
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_ = 0;
+  std::size_t room_ = 0;
+};
+
+class LineExport final : private ByteSink {
+ public:
+  // The entries go to `out`, which the caller closes after finish().
+  LineExport(Format format, TextWriter& out, const Decoding& decoding = plainCodePage850());
+
+  // A whole line, which holds no CR, and its CR LF: records().write(line,
+  // kLineEnd) of a RecordExport.
+  void line(std::string_view text) {
+    pieces_.flush();
+    const std::size_t size = text.size() + 2;
+    // A CR left at the end of a piece would make one line end with the LF.
+    const bool crWaits = record_.size() > lineStart_ && record_.back() == '\r';
+    if (size <= kRoom - held_ && !crWaits && record_.appendLine(text)) {
+      held_ += size;
+      endLine(record_.size() - 2);
+      return;
+    }
+    lineAnyway(text);
+  }
+  // For a line taken in pieces: every write to it is one write to the
+  // records() of a RecordExport, the line end one of them. The next line()
+  // or finish() ends what it holds.
+  TextWriter& pieces() { return pieces_; }
+  // After the last line: exports an unfinished record and ends the output.
+  void finish();
+
+ private:
+  static constexpr std::size_t kRoom = RecordExport::kRecordBuffer;
+
+  void lineAnyway(std::string_view text);
+  void write(std::string_view data) override;
+  void take(std::string_view data);
+  void append(std::string_view text, std::string_view more = {});
+  void endLine(std::size_t end) {
+    lines_.emplace_back(record_.data() + lineStart_, end - lineStart_);
+    const bool recordEnd = end > lineStart_ && record_[lineStart_] == '\xAE';
+    lineStart_ = end + 2;
+    if (recordEnd) exportRecord();
+  }
+  void exportRecord();
+  void writeEnds();
+  void cutRecord();
+
+  Exporter exporter_;
+  // Passes each write on at once, as a piece of its own.
+  TextWriter pieces_;
+  // The record being given, its last line perhaps unfinished, and the one
+  // before it, which waits to be written while this one is read.
+  RecordBytes record_;
+  RecordBytes waiting_;
+  std::size_t lineStart_ = 0;
+  // The whole lines of the record being given.
+  std::vector<std::string_view> lines_;
+  // What a RecordExport's records() would hold now, of its kRecordBuffer.
+  std::size_t held_ = 0;
+};
+
+}  // namespace bib::exporter
