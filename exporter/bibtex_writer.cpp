@@ -106,6 +106,12 @@ void BibtexWriter::names(std::string_view field, const std::vector<std::string_v
 }
 
 void BibtexWriter::namePart(std::string_view utf8) {
+  // Most name parts are one word of plain text: one scan tells, and they
+  // go out as they are, with no "and" to guard nor anything to escape.
+  if (isPlainText(utf8, PlainSet::bibtexWord)) {
+    out_.write(utf8);
+    return;
+  }
   const bool guarded = holdsAndWord(utf8);
   if (guarded) out_.put('{');
   escaper_.write(out_, utf8, true);

@@ -13,6 +13,7 @@ enum class PlainSet {
   ris,         // every printable ASCII byte
   bibtex,      // but { } \ % & $ # _ ~ ^
   bibtexName,  // those and the comma
+  bibtexWord,  // those and the blank: a name part with no word to look at
 };
 
 // Whether `byte` is plain in `set`: the table every scan agrees with.

@@ -148,7 +148,8 @@ void checkRis(std::string_view text, std::size_t records) {
 // The fast scan of plain runs agrees with the table at every place.
 void checkPlainRuns(std::string_view input) {
   using exporter::PlainSet;
-  for (const PlainSet set : {PlainSet::json, PlainSet::ris, PlainSet::bibtex, PlainSet::bibtexName}) {
+  for (const PlainSet set : {PlainSet::json, PlainSet::ris, PlainSet::bibtex, PlainSet::bibtexName,
+                             PlainSet::bibtexWord}) {
     for (std::size_t at = 0; at < input.size() && at < 64; ++at) {
       require(exporter::plainRunEnd(input, at, set) == exporter::plainRunEndByBytes(input, at, set),
               "the plain runs end where the table ends them");
