@@ -70,6 +70,18 @@ void RisWriter::field(std::string_view tag, std::string_view cp850, const Decodi
 void RisWriter::names(std::string_view tag, const std::vector<std::string_view>& lists,
                       const FirstName& keyName, const Decoding& decoding) {
   forEachName(lists, keyName, decoding, lists_, scratch_, [&](const Name& name) {
+    // Most names are plain text: their parts go out as they are, not
+    // joined first.
+    const bool withGiven = !name.literal && !name.given.empty();
+    if (isPlainText(name.vonLast, PlainSet::ris) &&
+        (!withGiven || isPlainText(name.given, PlainSet::ris))) {
+      if (withGiven) {
+        out_.write(tag, "  - ", name.vonLast, ", ", name.given, kRisLineEnd);
+      } else {
+        out_.write(tag, "  - ", name.vonLast, kRisLineEnd);
+      }
+      return;
+    }
     built_.assign(name.vonLast);
     if (!name.literal && !name.given.empty()) built_.append(", ").append(name.given);
     tagged(tag, built_);
