@@ -4,14 +4,18 @@
 // TY ... ER a record, every line a tag line. And the export does not depend
 // on where the record file's bytes were cut before they reached it, nor on
 // whether the plain runs of its text are scanned by blocks or byte by byte.
-// Its lines given one at a time, whole or in pieces, give the entries that
+// Each record is read as the kind that the search of its lines a line at a
+// time gives. Its lines given one at a time, whole or in pieces, give the entries that
 // their bytes give.
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "exporter/line_export.h"
 #include "exporter/plain_runs.h"
+#include "exporter/read_entry.h"
+#include "exporter/record_kind.h"
 #include "exporter/record_export.h"
 #include "exporter/record_text.h"
 #include "fuzz/fuzz_support.h"
@@ -145,6 +149,25 @@ void checkRis(std::string_view text, std::size_t records) {
   require(opened == records && closed == records, "one TY ... ER a record");
 }
 
+// The reading's one pass over a record's tags gives the kind recordKind()
+// gives, for every record of the input.
+void checkKinds(std::string_view input) {
+  std::vector<std::string_view> lines;
+  exporter::Entry entry;
+  const auto check = [&] {
+    exporter::readEntry(lines, entry);
+    require(entry.kind == exporter::recordKind(lines), "a record is read as the kind of its tags");
+    lines.clear();
+  };
+  while (!input.empty()) {
+    const std::size_t end = input.find("\r\n");
+    lines.push_back(input.substr(0, end));
+    input = end == std::string_view::npos ? std::string_view{} : input.substr(end + 2);
+    if (!lines.back().empty() && lines.back().front() == '\xAE') check();
+  }
+  if (!lines.empty()) check();
+}
+
 // The fast scan of plain runs agrees with the table at every place.
 void checkPlainRuns(std::string_view input) {
   using exporter::PlainSet;
@@ -165,6 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   const std::string_view input = asText(data, size);
   const std::size_t records = recordCount(input);
   checkPlainRuns(input);
+  checkKinds(input);
 
   const std::string json = exportWhole(Format::csljson, input);
   require(JsonCheck::arrayLength(json) == records,
