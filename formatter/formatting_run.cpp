@@ -55,12 +55,15 @@ FormattingFiles openFiles(Files& files, const std::string& inputPath, const std:
 // it is copied once, into its record.
 void copyLines(TextReader& input, exporter::LineExport& out) {
   LineString line;
-  while (!input.atEnd()) {
+  for (;;) {
+    // A line taken whole begins with no Ctrl-Z: the end is asked only of
+    // the others.
     std::string_view whole;
     if (input.takeWholeLineInBuffer(whole)) {
       out.line(whole);
       continue;
     }
+    if (input.atEnd()) break;
     TextWriter& pieces = out.pieces();
     input.read(line);
     pieces.write(line.view());
