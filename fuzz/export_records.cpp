@@ -4,15 +4,18 @@
 // TY ... ER a record, every line a tag line. And the export does not depend
 // on where the record file's bytes were cut before they reached it, nor on
 // whether the plain runs of its text are scanned by blocks or byte by byte.
-// Each record is read as the kind that the search of its lines a line at a
+// Given names the one look takes as they stand need nothing done by the
+// searches it stands in for. Each record is read as the kind that the search of its lines a line at a
 // time gives. Its lines given one at a time, whole or in pieces, give the entries that
 // their bytes give.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "exporter/line_export.h"
+#include "exporter/names.h"
 #include "exporter/plain_runs.h"
 #include "exporter/read_entry.h"
 #include "exporter/record_kind.h"
@@ -168,6 +171,17 @@ void checkKinds(std::string_view input) {
   if (!lines.empty()) check();
 }
 
+// Every stretch of the input up to a ';' or ',' as given names.
+void checkGivenNames(std::string_view input) {
+  for (std::size_t start = 0; start < input.size();) {
+    const std::size_t end = std::min(input.find_first_of(";,", start), input.size());
+    const std::string_view given = input.substr(start, end - start);
+    require(!exporter::isPlainGiven(given) || exporter::isPlainGivenBySearches(given),
+            "given names taken as they stand need nothing done");
+    start = end + 1;
+  }
+}
+
 // The fast scan of plain runs agrees with the table at every place.
 void checkPlainRuns(std::string_view input) {
   using exporter::PlainSet;
@@ -189,6 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   const std::size_t records = recordCount(input);
   checkPlainRuns(input);
   checkKinds(input);
+  checkGivenNames(input);
 
   const std::string json = exportWhole(Format::csljson, input);
   require(JsonCheck::arrayLength(json) == records,
