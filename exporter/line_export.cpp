@@ -1,19 +1,10 @@
 #include "exporter/line_export.h"
 
-#include <algorithm>
 #include <cstdint>
 
-#include "exporter/line_ends.h"
 #include "exporter/record_text.h"
 
 namespace bib::exporter {
-void RecordBytes::grow(std::size_t more) {
-  const std::size_t room = std::max({room_ * 2, size_ + more, RecordExport::kRecordBuffer});
-  auto bytes = std::make_unique_for_overwrite<char[]>(room);
-  if (size_ > 0) std::memcpy(bytes.get(), bytes_.get(), size_);
-  bytes_ = std::move(bytes);
-  room_ = room;
-}
 
 // A writer of one byte's room hands every piece of more to its sink at
 // once, and a piece of one byte at the next write or flush, still alone.
@@ -70,9 +61,9 @@ void LineExport::take(std::string_view data) {
 }
 
 // The lines already whole move with the record's bytes.
-void LineExport::append(std::string_view text, std::string_view more) {
+void LineExport::append(std::string_view text) {
   const auto before = reinterpret_cast<std::uintptr_t>(record_.data());
-  if (!record_.append(text, more)) return;
+  if (!record_.append(text)) return;
   for (std::string_view& line : lines_) {
     line = {record_.data() + (reinterpret_cast<std::uintptr_t>(line.data()) - before), line.size()};
   }

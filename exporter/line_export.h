@@ -7,61 +7,17 @@
 // the writes of that writer would end: RecordExport is the reference it is
 // held to.
 
-#include <cstring>
-#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "common/byte_stream.h"
 #include "common/text_writer.h"
 #include "exporter/exporter.h"
+#include "exporter/line_ends.h"
+#include "exporter/record_bytes.h"
 #include "exporter/record_export.h"
 
 namespace bib::exporter {
-
-// The bytes of one record, in a room that grows as they do.
-class RecordBytes {
- public:
-  const char* data() const { return bytes_.get(); }
-  std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  char back() const { return bytes_[size_ - 1]; }
-  char operator[](std::size_t at) const { return bytes_[at]; }
-  std::string_view view() const { return {bytes_.get(), size_}; }
-  void clear() { size_ = 0; }
-  // True when the bytes moved to make room.
-  bool append(std::string_view text, std::string_view more = {}) {
-    const bool moved = text.size() + more.size() > room_ - size_;
-    if (moved) grow(text.size() + more.size());
-    if (!text.empty()) std::memcpy(bytes_.get() + size_, text.data(), text.size());
-    size_ += text.size();
-    if (!more.empty()) std::memcpy(bytes_.get() + size_, more.data(), more.size());
-    size_ += more.size();
-    return moved;
-  }
-  // A line and its CR LF, when they fit the room there is.
-  bool appendLine(std::string_view text) {
-    if (text.size() + 2 > room_ - size_) return false;
-    char* at = bytes_.get() + size_;
-    if (!text.empty()) std::memcpy(at, text.data(), text.size());
-    at[text.size()] = '\r';
-    at[text.size() + 1] = '\n';
-    size_ += text.size() + 2;
-    return true;
-  }
-  void swap(RecordBytes& other) noexcept {
-    bytes_.swap(other.bytes_);
-    std::swap(size_, other.size_);
-    std::swap(room_, other.room_);
-  }
-
- private:
-  void grow(std::size_t more);
-
-  std::unique_ptr<char[]> bytes_;
-  std::size_t size_ = 0;
-  std::size_t room_ = 0;
-};
 
 class LineExport final : private ByteSink {
  public:
@@ -72,12 +28,12 @@ class LineExport final : private ByteSink {
   // kLineEnd) of a RecordExport.
   void line(std::string_view text) {
     pieces_.flush();
-    const std::size_t size = text.size() + 2;
+    const std::size_t size = text.size() + kLineEndBytes.size();
     // A CR left at the end of a piece would make one line end with the LF.
     const bool crWaits = record_.size() > lineStart_ && record_.back() == '\r';
     if (size <= kRoom - held_ && !crWaits && record_.appendLine(text)) {
       held_ += size;
-      endLine(record_.size() - 2);
+      endLine(record_.size() - kLineEndBytes.size());
       return;
     }
     lineAnyway(text);
@@ -95,11 +51,11 @@ class LineExport final : private ByteSink {
   void lineAnyway(std::string_view text);
   void write(std::string_view data) override;
   void take(std::string_view data);
-  void append(std::string_view text, std::string_view more = {});
+  void append(std::string_view text);
   void endLine(std::size_t end) {
     lines_.emplace_back(record_.data() + lineStart_, end - lineStart_);
-    const bool recordEnd = end > lineStart_ && record_[lineStart_] == '\xAE';
-    lineStart_ = end + 2;
+    const bool recordEnd = end > lineStart_ && record_[lineStart_] == kRecordEndMark;
+    lineStart_ = end + kLineEndBytes.size();
     if (recordEnd) exportRecord();
   }
   void exportRecord();
