@@ -88,9 +88,18 @@ void BibtexWriter::names(std::string_view field, const std::vector<std::string_v
                          const FirstName& keyName, const Decoding& decoding) {
   bool first = true;
   forEachName(lists, keyName, decoding, lists_, scratch_, [&](const Name& name) {
-    out_.write(first ? std::string_view("  ") : std::string_view(" and "));
-    if (first) out_.write(field, " = {");
+    if (first) {
+      out_.write("  ", field, " = {");
+    } else {
+      out_.write(" and ");
+    }
     first = false;
+    // Most names are two words of plain text: one write takes them.
+    if (!name.literal && isPlainText(name.vonLast, PlainSet::bibtexWord) &&
+        isPlainText(name.given, PlainSet::bibtexWord)) {
+      out_.write(name.vonLast, ", ", name.given);
+      return;
+    }
     if (name.literal) {
       // One brace group is one last name to BibTeX, never split.
       out_.put('{');
