@@ -54,7 +54,8 @@ void BibtexWriter::write(const Entry& entry, const FirstName& keyName, std::stri
 
 // Most fields are plain text: one scan tells, and they go out as they are,
 // neither decoded nor escaped.
-void BibtexWriter::field(std::string_view name, std::string_view cp850, const Decoding& decoding) {
+inline void BibtexWriter::field(std::string_view name, std::string_view cp850,
+                                const Decoding& decoding) {
   if (cp850.empty()) return;
   if (isPlainText(cp850, PlainSet::bibtex)) {
     out_.write("  ", name, " = {", cp850, "},\n");
@@ -63,8 +64,8 @@ void BibtexWriter::field(std::string_view name, std::string_view cp850, const De
   utf8Field(name, value_.of(cp850, decoding));
 }
 
-void BibtexWriter::titleField(std::string_view name, std::string_view cp850,
-                              const Decoding& decoding) {
+inline void BibtexWriter::titleField(std::string_view name, std::string_view cp850,
+                                     const Decoding& decoding) {
   if (cp850.empty()) return;
   // The inner braces keep the case as typed: styles and pandoc would turn
   // "Französisch" into "französisch".
@@ -77,7 +78,7 @@ void BibtexWriter::titleField(std::string_view name, std::string_view cp850,
   out_.write("}},\n");
 }
 
-void BibtexWriter::utf8Field(std::string_view name, std::string_view utf8) {
+inline void BibtexWriter::utf8Field(std::string_view name, std::string_view utf8) {
   if (utf8.empty()) return;
   out_.write("  ", name, " = {");
   escaper_.write(out_, utf8);

@@ -48,15 +48,19 @@ void CslJsonWriter::write(const Entry& entry, const FirstName& keyName, std::str
   out_.write("\n  }");
 }
 
-void CslJsonWriter::member(std::string_view name) {
-  out_.write(firstMember_ ? std::string_view("\n    \"") : std::string_view(",\n    \""), name,
-             "\": ");
+inline void CslJsonWriter::member(std::string_view name) {
+  if (firstMember_) {
+    out_.write("\n    \"", name, "\": ");
+  } else {
+    out_.write(",\n    \"", name, "\": ");
+  }
   firstMember_ = false;
 }
 
 // Most fields are plain text: one scan tells, and they go out as they are,
 // neither decoded nor escaped.
-void CslJsonWriter::field(std::string_view name, std::string_view cp850, const Decoding& decoding) {
+inline void CslJsonWriter::field(std::string_view name, std::string_view cp850,
+                                 const Decoding& decoding) {
   if (cp850.empty()) return;
   if (isPlainText(cp850, PlainSet::json)) {
     member(name);
@@ -66,7 +70,7 @@ void CslJsonWriter::field(std::string_view name, std::string_view cp850, const D
   utf8Field(name, value_.of(cp850, decoding));
 }
 
-void CslJsonWriter::utf8Field(std::string_view name, std::string_view utf8) {
+inline void CslJsonWriter::utf8Field(std::string_view name, std::string_view utf8) {
   if (utf8.empty()) return;
   member(name);
   writeJsonString(out_, utf8);
