@@ -6,17 +6,6 @@
 namespace bib::exporter {
 namespace {
 
-std::string_view typeName(Kind kind) {
-  switch (kind) {
-    case Kind::book:
-    case Kind::editedBook: return "book";
-    case Kind::chapter: return "incollection";
-    case Kind::article: return "article";
-    case Kind::other: break;
-  }
-  return "misc";
-}
-
 // Whether BibTeX would take a word of the text for the "and" between names.
 bool holdsAndWord(std::string_view utf8) {
   for (std::size_t at = utf8.find(' '); at != std::string_view::npos; at = utf8.find(' ', at + 1)) {
@@ -34,7 +23,7 @@ bool holdsAndWord(std::string_view utf8) {
 
 void BibtexWriter::write(const Entry& entry, const FirstName& keyName, std::string_view key,
                    const Decoding& decoding) {
-  out_.write("@", typeName(entry.kind), "{", key, ",\n");
+  opening(entry.kind, key);
   names("author", entry.authorLists, keyName, decoding);
   names("editor", entry.editorLists, keyName, decoding);
   titleField("title", entry.title, decoding);
@@ -50,6 +39,18 @@ void BibtexWriter::write(const Entry& entry, const FirstName& keyName, std::stri
   joinKeywords(entry.keywordLists, decoding, built_);
   utf8Field("keywords", built_);
   out_.write("}\n\n");
+}
+
+// Each kind's opening by its literal, a piece of known length.
+void BibtexWriter::opening(Kind kind, std::string_view key) {
+  switch (kind) {
+    case Kind::book:
+    case Kind::editedBook: out_.write("@book{", key, ",\n"); return;
+    case Kind::chapter: out_.write("@incollection{", key, ",\n"); return;
+    case Kind::article: out_.write("@article{", key, ",\n"); return;
+    case Kind::other: break;
+  }
+  out_.write("@misc{", key, ",\n");
 }
 
 // Most fields are plain text: one scan tells, and they go out as they are,

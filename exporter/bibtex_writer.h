@@ -15,6 +15,7 @@ class BibtexWriter : public EntryWriter {
              const Decoding& decoding) override;
 
  private:
+  void opening(Kind kind, std::string_view key);
   // Inline, so that a field's name is a piece of known length: the writer
   // copies such a piece without a call.
   [[gnu::always_inline]] void field(std::string_view name, std::string_view cp850,

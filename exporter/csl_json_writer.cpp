@@ -26,7 +26,11 @@ void CslJsonWriter::finish() { out_.write(firstEntry_ ? "]\n" : "\n]\n"); }
 
 void CslJsonWriter::write(const Entry& entry, const FirstName& keyName, std::string_view key,
                    const Decoding& decoding) {
-  out_.write(firstEntry_ ? "\n  {" : ",\n  {");
+  if (firstEntry_) {
+    out_.write("\n  {");
+  } else {
+    out_.write(",\n  {");
+  }
   firstEntry_ = false;
   firstMember_ = true;
   utf8Field("id", key);
@@ -80,8 +84,13 @@ void CslJsonWriter::names(std::string_view field, const std::vector<std::string_
                           const FirstName& keyName, const Decoding& decoding) {
   bool first = true;
   forEachName(lists, keyName, decoding, lists_, scratch_, [&](const Name& name) {
-    if (first) member(field);
-    out_.write(first ? std::string_view("[\n      {") : std::string_view(",\n      {"));
+    // Each opening by its literal, a piece of known length.
+    if (first) {
+      member(field);
+      out_.write("[\n      {");
+    } else {
+      out_.write(",\n      {");
+    }
     first = false;
     if (name.literal) {
       out_.write("\"literal\": ");
