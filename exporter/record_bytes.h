@@ -2,12 +2,41 @@
 // The bytes of a record being given to the export, kept where the views of
 // its lines can point.
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
 #include <utility>
 
 namespace bib::exporter {
+
+// Copies `size` bytes; a line of up to 32 bytes, nearly every line of a
+// record file, in two loads that may overlap, inline instead of by a call.
+inline void copyLineBytes(char* to, const char* from, std::size_t size) {
+  const auto twoLoads = [&](auto word) {
+    constexpr std::size_t kWidth = sizeof word;
+    decltype(word) last;
+    std::memcpy(&word, from, kWidth);
+    std::memcpy(&last, from + size - kWidth, kWidth);
+    std::memcpy(to, &word, kWidth);
+    std::memcpy(to + size - kWidth, &last, kWidth);
+  };
+  struct Half {
+    std::uint64_t low;
+    std::uint64_t high;
+  };
+  if (size > 32) {
+    std::memcpy(to, from, size);
+  } else if (size >= 16) {
+    twoLoads(Half{});
+  } else if (size >= 8) {
+    twoLoads(std::uint64_t{});
+  } else if (size >= 4) {
+    twoLoads(std::uint32_t{});
+  } else {
+    for (std::size_t k = 0; k < size; ++k) to[k] = from[k];
+  }
+}
 
 // The bytes of one record, in a room that grows as they do.
 class RecordBytes {
@@ -31,7 +60,7 @@ class RecordBytes {
   bool appendLine(std::string_view text) {
     if (text.size() + 2 > room_ - size_) return false;
     char* at = bytes_.get() + size_;
-    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+    copyLineBytes(at, text.data(), text.size());
     at[text.size()] = '\r';
     at[text.size() + 1] = '\n';
     size_ += text.size() + 2;

@@ -127,6 +127,18 @@ TEST(LineExport, CutsARecordPastTheBoundWhereTheBytesWouldBeCut) {
   }
 }
 
+// Every length, each byte where it belongs and none written past the end.
+TEST(LineExport, LineBytesAreCopiedWholeAtEveryLength) {
+  std::string from(80, '\0');
+  for (std::size_t k = 0; k < from.size(); ++k) from[k] = static_cast<char>('!' + k);
+  for (std::size_t size = 0; size <= 64; ++size) {
+    std::string to(80, '.');
+    copyLineBytes(to.data() + 3, from.data() + 5, size);
+    EXPECT_EQ(to, std::string(3, '.') + from.substr(5, size) + std::string(77 - size, '.'))
+        << size;
+  }
+}
+
 TEST(LineExport, ARecordWithoutItsLastLineEndIsExportedAtTheEnd) {
   const std::vector<GivenLine> lines{{"AU:Ong, W.J.\xFA", {}}, {"\xAEPG\xAF", {}},
                                      {"AU:Cut, A.\xFA", {}}, {"ST:cut", {3}}};
