@@ -118,30 +118,43 @@ std::size_t vectorRunEnd(std::string_view text, std::size_t at) {
   return at;
 }
 
-std::size_t blocksRunEnd(std::string_view text, std::size_t at, PlainSet set) {
-  switch (set) {
-    case PlainSet::json: return vectorRunEnd<SpecialStops<'"', '\\'>>(text, at);
-    case PlainSet::ris: return vectorRunEnd<SpecialStops<>>(text, at);
-    case PlainSet::bibtex: return vectorRunEnd<BibtexStops<false>>(text, at);
-    case PlainSet::bibtexName: return vectorRunEnd<BibtexStops<true>>(text, at);
-    case PlainSet::bibtexWord: return vectorRunEnd<BibtexStops<true, true>>(text, at);
+template <PlainSet kSet>
+std::size_t blocksRunEnd(std::string_view text, std::size_t at) {
+  if constexpr (kSet == PlainSet::json) return vectorRunEnd<SpecialStops<'"', '\\'>>(text, at);
+  if constexpr (kSet == PlainSet::ris) return vectorRunEnd<SpecialStops<>>(text, at);
+  if constexpr (kSet == PlainSet::bibtex) return vectorRunEnd<BibtexStops<false>>(text, at);
+  if constexpr (kSet == PlainSet::bibtexName) return vectorRunEnd<BibtexStops<true>>(text, at);
+  if constexpr (kSet == PlainSet::bibtexWord) {
+    return vectorRunEnd<BibtexStops<true, true>>(text, at);
   }
   return at;
 }
 #else
-std::size_t blocksRunEnd(std::string_view, std::size_t at, PlainSet) { return at; }
+template <PlainSet>
+std::size_t blocksRunEnd(std::string_view, std::size_t at) {
+  return at;
+}
 #endif
 
 }  // namespace
 
 bool isPlainByte(unsigned char byte, PlainSet set) { return tableOf(set)[byte]; }
 
-std::size_t plainRunEnd(std::string_view text, std::size_t at, PlainSet set) {
-  at = blocksRunEnd(text, at, set);
+template <PlainSet kSet>
+std::size_t plainRunEndIn(std::string_view text, std::size_t at) {
+  at = blocksRunEnd<kSet>(text, at);
   // The blocks stopped at a byte that is not plain, or fewer than four are
   // left: the table takes them.
-  return plainRunEndByBytes(text, at, set);
+  const PlainBytes& plain = tableOf(kSet);
+  while (at < text.size() && plain[static_cast<unsigned char>(text[at])]) ++at;
+  return at;
 }
+
+template std::size_t plainRunEndIn<PlainSet::json>(std::string_view, std::size_t);
+template std::size_t plainRunEndIn<PlainSet::ris>(std::string_view, std::size_t);
+template std::size_t plainRunEndIn<PlainSet::bibtex>(std::string_view, std::size_t);
+template std::size_t plainRunEndIn<PlainSet::bibtexName>(std::string_view, std::size_t);
+template std::size_t plainRunEndIn<PlainSet::bibtexWord>(std::string_view, std::size_t);
 
 std::size_t plainRunEndByBytes(std::string_view text, std::size_t at, PlainSet set) {
   const PlainBytes& plain = tableOf(set);
