@@ -123,7 +123,8 @@ class EntryReader {
     unsigned texts = 0;
     for (std::size_t k = 0; k < lines.size(); ++k) {
       const std::string_view line = lines[k];
-      const TagName& held = line.size() >= 3 && line[2] == ':' ? tagTextOf(line[0], line[1]) : kNoTag;
+      const TagName& held =
+          line.size() >= 3 && line[2] == ':' ? tagTextOf(line[0], line[1]) : kNoTag;
       if (k < tags_.size()) tags_[k] = held.tag;
       if (held.tag != Tag::none && firstLine_[index(held.tag)] < 0) {
         firstLine_[index(held.tag)] = static_cast<int>(k);

@@ -5,9 +5,9 @@
 // on where the record file's bytes were cut before they reached it, nor on
 // whether the plain runs of its text are scanned by blocks or byte by byte.
 // Given names the one look takes as they stand need nothing done by the
-// searches it stands in for. Each record is read as the kind that the search of its lines a line at a
-// time gives. Its lines given one at a time, whole or in pieces, give the entries that
-// their bytes give.
+// searches it stands in for. Each record is read as the kind that the
+// search of its lines a line at a time gives. Its lines given one at a
+// time, whole or in pieces, give the entries that their bytes give.
 
 #include <algorithm>
 #include <string>
