@@ -1,5 +1,6 @@
 #include "exporter/ascii_fold.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -58,9 +59,26 @@ AsciiFolder::~AsciiFolder() {
   if (cUtf8_ != static_cast<locale_t>(0)) ::freelocale(cUtf8_);
 }
 
+// The ASCII start of the text, most names whole, needs no decoding: its
+// letters and digits are gathered and appended at once.
+std::size_t AsciiFolder::appendAsciiStart(std::string_view utf8, std::string& out,
+                                          std::size_t limit) {
+  std::array<char, 32> folded;
+  const std::size_t room = std::min(limit > out.size() ? limit - out.size() : 0, folded.size());
+  std::size_t taken = 0;
+  std::size_t at = 0;
+  for (; at < utf8.size() && taken < room; ++at) {
+    const char c = utf8[at];
+    if (static_cast<unsigned char>(c) >= 0x80) break;
+    if (isAsciiAlnum(c)) folded[taken++] = c;
+  }
+  out.append(folded.data(), taken);
+  return at;
+}
+
 void AsciiFolder::append(std::string_view utf8, std::string& out, std::size_t limit) {
   std::size_t otherStart = std::string_view::npos;
-  std::size_t at = 0;
+  std::size_t at = appendAsciiStart(utf8, out, limit);
   while (at < utf8.size() && out.size() < limit) {
     const auto [cp, size] = decodeAt(utf8, at);
     const std::string_view letter = cp < 0x80 ? std::string_view{} : foldedLetter(cp);

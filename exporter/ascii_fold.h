@@ -30,6 +30,7 @@ class AsciiFolder {
   void append(std::string_view utf8, std::string& out, std::size_t limit);
 
  private:
+  std::size_t appendAsciiStart(std::string_view utf8, std::string& out, std::size_t limit);
   void appendTransliterated(std::string_view utf8, std::string& out, std::size_t limit);
 
   iconv_t translit_;

@@ -6,17 +6,6 @@
 namespace bib::exporter {
 namespace {
 
-std::string_view typeName(Kind kind) {
-  switch (kind) {
-    case Kind::book:
-    case Kind::editedBook: return "book";
-    case Kind::chapter: return "incollection";
-    case Kind::article: return "article";
-    case Kind::other: break;
-  }
-  return "misc";
-}
-
 // Whether BibTeX would take a word of the text for the "and" between names.
 bool holdsAndWord(std::string_view utf8) {
   for (std::size_t at = utf8.find(' '); at != std::string_view::npos; at = utf8.find(' ', at + 1)) {
@@ -34,7 +23,7 @@ bool holdsAndWord(std::string_view utf8) {
 
 void BibtexWriter::write(const Entry& entry, const FirstName& keyName, std::string_view key,
                    const Decoding& decoding) {
-  out_.write("@", typeName(entry.kind), "{", key, ",\n");
+  opening(entry.kind, key);
   names("author", entry.authorLists, keyName, decoding);
   names("editor", entry.editorLists, keyName, decoding);
   titleField("title", entry.title, decoding);
@@ -52,9 +41,22 @@ void BibtexWriter::write(const Entry& entry, const FirstName& keyName, std::stri
   out_.write("}\n\n");
 }
 
+// Each kind's opening by its literal, a piece of known length.
+void BibtexWriter::opening(Kind kind, std::string_view key) {
+  switch (kind) {
+    case Kind::book:
+    case Kind::editedBook: out_.write("@book{", key, ",\n"); return;
+    case Kind::chapter: out_.write("@incollection{", key, ",\n"); return;
+    case Kind::article: out_.write("@article{", key, ",\n"); return;
+    case Kind::other: break;
+  }
+  out_.write("@misc{", key, ",\n");
+}
+
 // Most fields are plain text: one scan tells, and they go out as they are,
 // neither decoded nor escaped.
-void BibtexWriter::field(std::string_view name, std::string_view cp850, const Decoding& decoding) {
+inline void BibtexWriter::field(std::string_view name, std::string_view cp850,
+                                const Decoding& decoding) {
   if (cp850.empty()) return;
   if (isPlainText(cp850, PlainSet::bibtex)) {
     out_.write("  ", name, " = {", cp850, "},\n");
@@ -63,8 +65,8 @@ void BibtexWriter::field(std::string_view name, std::string_view cp850, const De
   utf8Field(name, value_.of(cp850, decoding));
 }
 
-void BibtexWriter::titleField(std::string_view name, std::string_view cp850,
-                              const Decoding& decoding) {
+inline void BibtexWriter::titleField(std::string_view name, std::string_view cp850,
+                                     const Decoding& decoding) {
   if (cp850.empty()) return;
   // The inner braces keep the case as typed: styles and pandoc would turn
   // "Französisch" into "französisch".
@@ -77,7 +79,7 @@ void BibtexWriter::titleField(std::string_view name, std::string_view cp850,
   out_.write("}},\n");
 }
 
-void BibtexWriter::utf8Field(std::string_view name, std::string_view utf8) {
+inline void BibtexWriter::utf8Field(std::string_view name, std::string_view utf8) {
   if (utf8.empty()) return;
   out_.write("  ", name, " = {");
   escaper_.write(out_, utf8);
@@ -88,9 +90,18 @@ void BibtexWriter::names(std::string_view field, const std::vector<std::string_v
                          const FirstName& keyName, const Decoding& decoding) {
   bool first = true;
   forEachName(lists, keyName, decoding, lists_, scratch_, [&](const Name& name) {
-    out_.write(first ? std::string_view("  ") : std::string_view(" and "));
-    if (first) out_.write(field, " = {");
+    if (first) {
+      out_.write("  ", field, " = {");
+    } else {
+      out_.write(" and ");
+    }
     first = false;
+    // Most names are two words of plain text: one write takes them.
+    if (!name.literal && isPlainText(name.vonLast, PlainSet::bibtexWord) &&
+        isPlainText(name.given, PlainSet::bibtexWord)) {
+      out_.write(name.vonLast, ", ", name.given);
+      return;
+    }
     if (name.literal) {
       // One brace group is one last name to BibTeX, never split.
       out_.put('{');
@@ -106,6 +117,12 @@ void BibtexWriter::names(std::string_view field, const std::vector<std::string_v
 }
 
 void BibtexWriter::namePart(std::string_view utf8) {
+  // Most name parts are one word of plain text: one scan tells, and they
+  // go out as they are, with no "and" to guard nor anything to escape.
+  if (isPlainText(utf8, PlainSet::bibtexWord)) {
+    out_.write(utf8);
+    return;
+  }
   const bool guarded = holdsAndWord(utf8);
   if (guarded) out_.put('{');
   escaper_.write(out_, utf8, true);

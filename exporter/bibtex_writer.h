@@ -15,9 +15,14 @@ class BibtexWriter : public EntryWriter {
              const Decoding& decoding) override;
 
  private:
-  void field(std::string_view name, std::string_view cp850, const Decoding& decoding);
-  void titleField(std::string_view name, std::string_view cp850, const Decoding& decoding);
-  void utf8Field(std::string_view name, std::string_view utf8);
+  void opening(Kind kind, std::string_view key);
+  // Inline, so that a field's name is a piece of known length: the writer
+  // copies such a piece without a call.
+  [[gnu::always_inline]] void field(std::string_view name, std::string_view cp850,
+                                    const Decoding& decoding);
+  [[gnu::always_inline]] void titleField(std::string_view name, std::string_view cp850,
+                                         const Decoding& decoding);
+  [[gnu::always_inline]] void utf8Field(std::string_view name, std::string_view utf8);
   void names(std::string_view field, const std::vector<std::string_view>& lists,
              const FirstName& keyName, const Decoding& decoding);
   void namePart(std::string_view utf8);

@@ -26,7 +26,11 @@ void CslJsonWriter::finish() { out_.write(firstEntry_ ? "]\n" : "\n]\n"); }
 
 void CslJsonWriter::write(const Entry& entry, const FirstName& keyName, std::string_view key,
                    const Decoding& decoding) {
-  out_.write(firstEntry_ ? "\n  {" : ",\n  {");
+  if (firstEntry_) {
+    out_.write("\n  {");
+  } else {
+    out_.write(",\n  {");
+  }
   firstEntry_ = false;
   firstMember_ = true;
   utf8Field("id", key);
@@ -48,15 +52,19 @@ void CslJsonWriter::write(const Entry& entry, const FirstName& keyName, std::str
   out_.write("\n  }");
 }
 
-void CslJsonWriter::member(std::string_view name) {
-  out_.write(firstMember_ ? std::string_view("\n    \"") : std::string_view(",\n    \""), name,
-             "\": ");
+inline void CslJsonWriter::member(std::string_view name) {
+  if (firstMember_) {
+    out_.write("\n    \"", name, "\": ");
+  } else {
+    out_.write(",\n    \"", name, "\": ");
+  }
   firstMember_ = false;
 }
 
 // Most fields are plain text: one scan tells, and they go out as they are,
 // neither decoded nor escaped.
-void CslJsonWriter::field(std::string_view name, std::string_view cp850, const Decoding& decoding) {
+inline void CslJsonWriter::field(std::string_view name, std::string_view cp850,
+                                 const Decoding& decoding) {
   if (cp850.empty()) return;
   if (isPlainText(cp850, PlainSet::json)) {
     member(name);
@@ -66,7 +74,7 @@ void CslJsonWriter::field(std::string_view name, std::string_view cp850, const D
   utf8Field(name, value_.of(cp850, decoding));
 }
 
-void CslJsonWriter::utf8Field(std::string_view name, std::string_view utf8) {
+inline void CslJsonWriter::utf8Field(std::string_view name, std::string_view utf8) {
   if (utf8.empty()) return;
   member(name);
   writeJsonString(out_, utf8);
@@ -76,8 +84,13 @@ void CslJsonWriter::names(std::string_view field, const std::vector<std::string_
                           const FirstName& keyName, const Decoding& decoding) {
   bool first = true;
   forEachName(lists, keyName, decoding, lists_, scratch_, [&](const Name& name) {
-    if (first) member(field);
-    out_.write(first ? std::string_view("[\n      {") : std::string_view(",\n      {"));
+    // Each opening by its literal, a piece of known length.
+    if (first) {
+      member(field);
+      out_.write("[\n      {");
+    } else {
+      out_.write(",\n      {");
+    }
     first = false;
     if (name.literal) {
       out_.write("\"literal\": ");

@@ -15,9 +15,12 @@ class CslJsonWriter : public EntryWriter {
   void finish() override;
 
  private:
-  void member(std::string_view name);
-  void field(std::string_view name, std::string_view cp850, const Decoding& decoding);
-  void utf8Field(std::string_view name, std::string_view utf8);
+  // Inline, so that a member's name is a piece of known length: the
+  // writer copies such a piece without a call.
+  [[gnu::always_inline]] void member(std::string_view name);
+  [[gnu::always_inline]] void field(std::string_view name, std::string_view cp850,
+                                    const Decoding& decoding);
+  [[gnu::always_inline]] void utf8Field(std::string_view name, std::string_view utf8);
   void names(std::string_view field, const std::vector<std::string_view>& lists,
              const FirstName& keyName, const Decoding& decoding);
   void issued(const Year& year, const Decoding& decoding);

@@ -44,7 +44,7 @@ class Exporter {
   struct Waiting {
     Entry entry;
     FirstName first;
-    std::string baseKey;
+    KeyMaker::BaseKey baseKey;
   };
   void writeOldest();
 

@@ -13,7 +13,10 @@ namespace {
 constexpr std::size_t kFirstSlots = 1024;
 constexpr std::size_t kHugePage = 2 * 1024 * 1024;
 
-std::uint64_t hashOf(std::string_view key) {
+}  // namespace
+
+std::uint64_t KeySet::hashOf(std::string_view key) {
+  if (key.size() > kMaxKeyLength) key = key.substr(0, kMaxKeyLength);
   // FNV-1a: keys are short, and their last characters, the year and the
   // letter, tell them apart as much as their first.
   std::uint64_t hash = 0xCBF29CE484222325ull;
@@ -23,8 +26,6 @@ std::uint64_t hashOf(std::string_view key) {
   }
   return hash ^ (hash >> 29);
 }
-
-}  // namespace
 
 void KeySet::FreeBlock::operator()(void* block) const { std::free(block); }
 
@@ -70,14 +71,14 @@ std::string_view KeySet::keyAt(std::uint32_t ref) const {
   return {entry + kHeaderSize, static_cast<unsigned char>(entry[4])};
 }
 
-void KeySet::prefetch(std::string_view key) const {
-  if (key.size() > kMaxKeyLength) key = key.substr(0, kMaxKeyLength);
-  __builtin_prefetch(&slots_[tagOf(hashOf(key)) & (slotCount_ - 1)]);
+std::uint64_t KeySet::prefetch(std::string_view key) const {
+  const std::uint64_t hash = hashOf(key);
+  __builtin_prefetch(&slots_[tagOf(hash) & (slotCount_ - 1)]);
+  return hash;
 }
 
-KeySet::Inserted KeySet::insert(std::string_view key) {
+KeySet::Inserted KeySet::insert(std::string_view key, std::uint64_t hash) {
   if (key.size() > kMaxKeyLength) key = key.substr(0, kMaxKeyLength);
-  const std::uint64_t hash = hashOf(key);
   std::size_t slot = slotOf(key, hash);
   if (slots_[slot] != 0) {
     return {std::launder(reinterpret_cast<std::uint32_t*>(entryAt(refOf(slots_[slot])))), false};

@@ -32,11 +32,16 @@ class KeySet {
     bool isNew;
   };
   // Adds `key` (its first kMaxKeyLength bytes) unless it is there already.
-  Inserted insert(std::string_view key);
+  Inserted insert(std::string_view key) { return insert(key, hashOf(key)); }
+  // The same with the key's hashOf(), taken already.
+  Inserted insert(std::string_view key, std::uint64_t hash);
 
   // Sends for the memory of the slot where `key` would be found, so that
-  // an insert() a little later finds it in the cache.
-  void prefetch(std::string_view key) const;
+  // an insert() a little later finds it in the cache; returns its hash.
+  std::uint64_t prefetch(std::string_view key) const;
+
+  // The hash the set files `key` under.
+  static std::uint64_t hashOf(std::string_view key);
 
   std::size_t size() const { return count_; }
   // Bytes held for the keys: the chunks and the table.

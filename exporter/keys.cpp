@@ -22,11 +22,13 @@ void appendRepeatLetters(std::uint32_t n, std::string& out) {
 }
 
 void KeyMaker::baseKeyOf(const Entry& entry, const FirstName& first, const Decoding& decoding,
-                         std::string& base) {
+                         BaseKey& base) {
   key_.clear();
   appendBaseKey(entry, first, decoding);
-  base.assign(key_);
-  given_.prefetch(base);
+  // The key goes to the base without a copy; the maker keeps the room the
+  // base had.
+  key_.swap(base.text);
+  base.hash = given_.prefetch(base.text);
 }
 
 void KeyMaker::appendBaseKey(const Entry& entry, const FirstName& first,
@@ -41,11 +43,10 @@ void KeyMaker::appendBaseKey(const Entry& entry, const FirstName& first,
   appendYearPart(entry.year);
 }
 
-std::string_view KeyMaker::uniqueKey(std::string_view baseKey) {
-  // A base still in the maker's own room is taken as it stands.
-  if (baseKey.data() != key_.data()) key_.assign(baseKey);
-  const KeySet::Inserted base = given_.insert(key_);
-  if (base.isNew) return key_;
+std::string_view KeyMaker::uniqueKey(const BaseKey& baseKey) {
+  const KeySet::Inserted base = given_.insert(baseKey.text, baseKey.hash);
+  if (base.isNew) return baseKey.text;
+  key_.assign(baseKey.text);
   // The base key's count says which letters come next; a key given out
   // before with those letters ("Muller1987a" as a year) is passed over.
   const std::size_t baseSize = key_.size();

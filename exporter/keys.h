@@ -25,13 +25,17 @@ class KeyMaker {
   static constexpr std::size_t kNameLength = 20;
 
   // The key in two steps: the key as the entry makes it, before any
-  // letters for repeats, in `base`, whose place in the key table is sent
-  // for at once; `first` holds the first name of the entry's key names.
-  // Then the key new in this maker's output that the base gives, valid
-  // until the next call.
+  // letters for repeats, with its hash, whose place in the key table is
+  // sent for at once; `first` holds the first name of the entry's key
+  // names. Then the key new in this maker's output that the base gives,
+  // valid until the next call and as long as the base.
+  struct BaseKey {
+    std::string text;
+    std::uint64_t hash = 0;
+  };
   void baseKeyOf(const Entry& entry, const FirstName& first, const Decoding& decoding,
-                 std::string& base);
-  std::string_view uniqueKey(std::string_view base);
+                 BaseKey& base);
+  std::string_view uniqueKey(const BaseKey& base);
 
   // The keys given out so far (see KeySet for what they cost).
   const KeySet& keys() const { return given_; }

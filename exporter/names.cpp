@@ -67,6 +67,22 @@ std::size_t movedParticleStart(std::string_view given) {
 
 }  // namespace
 
+// Given names without a blank hold no particle moved there, and without a
+// period before a letter no initials to set apart.
+bool isPlainGiven(std::string_view given) {
+  for (std::size_t k = 0; k < given.size(); ++k) {
+    if (given[k] == ' ') return false;
+    if (given[k] != '.' || k + 1 >= given.size()) continue;
+    const char next = given[k + 1];
+    if (isAsciiLetter(next) || startsCharacterBeyondAscii(next)) return false;
+  }
+  return true;
+}
+
+bool isPlainGivenBySearches(std::string_view given) {
+  return movedParticleStart(given) == std::string_view::npos && !needsSpacedInitials(given);
+}
+
 bool beginsLowerCase(std::string_view word) {
   if (word.empty()) return false;
   const auto lead = static_cast<unsigned char>(word[0]);
@@ -109,6 +125,10 @@ bool NameReader::build(std::string_view segment, Name& name) {
     return !name.vonLast.empty();
   }
 
+  if (isPlainGiven(given)) {
+    name = {false, surname, given};
+    return true;
+  }
   const std::size_t moved = movedParticleStart(given);
   if (moved == std::string_view::npos && !needsSpacedInitials(given)) {
     name = {false, surname, given};

@@ -54,6 +54,14 @@ struct FamilyParts {
 };
 FamilyParts splitFamily(std::string_view vonLast);
 
+// True when given names need no particle moved out of them and no initials
+// set apart, told by one look at them; it may say false where the searches
+// for the two find nothing ("Karl Heinz"), never true where they find one.
+bool isPlainGiven(std::string_view given);
+// The same by those searches: the reference the tests and the fuzz target
+// hold the look to.
+bool isPlainGivenBySearches(std::string_view given);
+
 // True when the UTF-8 word begins with a lower-case letter (ASCII or Latin-1).
 bool beginsLowerCase(std::string_view word);
 

@@ -20,11 +20,12 @@ constexpr PlainBytes plainBytesBut(std::string_view specials) {
   return plain;
 }
 
-constexpr std::array<PlainBytes, 4> kPlain{
+constexpr std::array<PlainBytes, 5> kPlain{
     plainBytesBut("\"\\"),
     plainBytesBut(""),
     plainBytesBut("{}\\%&$#_~^"),
     plainBytesBut("{}\\%&$#_~^,"),
+    plainBytesBut("{}\\%&$#_~^, "),
 };
 
 const PlainBytes& tableOf(PlainSet set) { return kPlain[static_cast<std::size_t>(set)]; }
@@ -44,7 +45,7 @@ unsigned stopsOf(__m128i bytes) {
 // BibTeX's specials lie in a few short ranges: # $ % &, then \, then ^ _,
 // then { and } ~ with DEL. A test for each range takes fewer steps than a
 // compare for each special.
-template <bool kComma>
+template <bool kComma, bool kBlank>
 unsigned bibtexStopsOf(__m128i bytes) {
   // Moved so that # to & are the four lowest signed bytes.
   const __m128i shifted = _mm_add_epi8(bytes, _mm_set1_epi8(static_cast<char>(0x80 - '#')));
@@ -56,6 +57,7 @@ unsigned bibtexStopsOf(__m128i bytes) {
   other = _mm_or_si128(other, _mm_andnot_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('|')),
                                                _mm_cmpgt_epi8(bytes, _mm_set1_epi8('z'))));
   if constexpr (kComma) other = _mm_or_si128(other, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')));
+  if constexpr (kBlank) other = _mm_or_si128(other, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')));
   return static_cast<unsigned>(_mm_movemask_epi8(other));
 }
 
@@ -64,9 +66,9 @@ template <char... Specials>
 struct SpecialStops {
   static unsigned of(__m128i bytes) { return stopsOf<Specials...>(bytes); }
 };
-template <bool kComma>
+template <bool kComma, bool kBlank = false>
 struct BibtexStops {
-  static unsigned of(__m128i bytes) { return bibtexStopsOf<kComma>(bytes); }
+  static unsigned of(__m128i bytes) { return bibtexStopsOf<kComma, kBlank>(bytes); }
 };
 
 template <typename Word>
@@ -116,29 +118,43 @@ std::size_t vectorRunEnd(std::string_view text, std::size_t at) {
   return at;
 }
 
-std::size_t blocksRunEnd(std::string_view text, std::size_t at, PlainSet set) {
-  switch (set) {
-    case PlainSet::json: return vectorRunEnd<SpecialStops<'"', '\\'>>(text, at);
-    case PlainSet::ris: return vectorRunEnd<SpecialStops<>>(text, at);
-    case PlainSet::bibtex: return vectorRunEnd<BibtexStops<false>>(text, at);
-    case PlainSet::bibtexName: return vectorRunEnd<BibtexStops<true>>(text, at);
+template <PlainSet kSet>
+std::size_t blocksRunEnd(std::string_view text, std::size_t at) {
+  if constexpr (kSet == PlainSet::json) return vectorRunEnd<SpecialStops<'"', '\\'>>(text, at);
+  if constexpr (kSet == PlainSet::ris) return vectorRunEnd<SpecialStops<>>(text, at);
+  if constexpr (kSet == PlainSet::bibtex) return vectorRunEnd<BibtexStops<false>>(text, at);
+  if constexpr (kSet == PlainSet::bibtexName) return vectorRunEnd<BibtexStops<true>>(text, at);
+  if constexpr (kSet == PlainSet::bibtexWord) {
+    return vectorRunEnd<BibtexStops<true, true>>(text, at);
   }
   return at;
 }
 #else
-std::size_t blocksRunEnd(std::string_view, std::size_t at, PlainSet) { return at; }
+template <PlainSet>
+std::size_t blocksRunEnd(std::string_view, std::size_t at) {
+  return at;
+}
 #endif
 
 }  // namespace
 
 bool isPlainByte(unsigned char byte, PlainSet set) { return tableOf(set)[byte]; }
 
-std::size_t plainRunEnd(std::string_view text, std::size_t at, PlainSet set) {
-  at = blocksRunEnd(text, at, set);
+template <PlainSet kSet>
+std::size_t plainRunEndIn(std::string_view text, std::size_t at) {
+  at = blocksRunEnd<kSet>(text, at);
   // The blocks stopped at a byte that is not plain, or fewer than four are
   // left: the table takes them.
-  return plainRunEndByBytes(text, at, set);
+  const PlainBytes& plain = tableOf(kSet);
+  while (at < text.size() && plain[static_cast<unsigned char>(text[at])]) ++at;
+  return at;
 }
+
+template std::size_t plainRunEndIn<PlainSet::json>(std::string_view, std::size_t);
+template std::size_t plainRunEndIn<PlainSet::ris>(std::string_view, std::size_t);
+template std::size_t plainRunEndIn<PlainSet::bibtex>(std::string_view, std::size_t);
+template std::size_t plainRunEndIn<PlainSet::bibtexName>(std::string_view, std::size_t);
+template std::size_t plainRunEndIn<PlainSet::bibtexWord>(std::string_view, std::size_t);
 
 std::size_t plainRunEndByBytes(std::string_view text, std::size_t at, PlainSet set) {
   const PlainBytes& plain = tableOf(set);

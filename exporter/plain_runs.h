@@ -13,6 +13,7 @@ enum class PlainSet {
   ris,         // every printable ASCII byte
   bibtex,      // but { } \ % & $ # _ ~ ^
   bibtexName,  // those and the comma
+  bibtexWord,  // those and the blank: a name part with no word to look at
 };
 
 // Whether `byte` is plain in `set`: the table every scan agrees with.
@@ -20,7 +21,21 @@ bool isPlainByte(unsigned char byte, PlainSet set);
 
 // Where the run of plain bytes that starts at `at` ends: the first byte from
 // `at` on that is not plain, or text.size(). Sixteen bytes at a time.
-std::size_t plainRunEnd(std::string_view text, std::size_t at, PlainSet set);
+template <PlainSet kSet>
+std::size_t plainRunEndIn(std::string_view text, std::size_t at);
+
+// The same for a set known only when it runs; inline, so that a set named
+// where it is called costs no choice.
+inline std::size_t plainRunEnd(std::string_view text, std::size_t at, PlainSet set) {
+  switch (set) {
+    case PlainSet::json: return plainRunEndIn<PlainSet::json>(text, at);
+    case PlainSet::ris: return plainRunEndIn<PlainSet::ris>(text, at);
+    case PlainSet::bibtex: return plainRunEndIn<PlainSet::bibtex>(text, at);
+    case PlainSet::bibtexName: return plainRunEndIn<PlainSet::bibtexName>(text, at);
+    case PlainSet::bibtexWord: return plainRunEndIn<PlainSet::bibtexWord>(text, at);
+  }
+  return at;
+}
 
 // Whether the whole text is plain in `set`: then it is ASCII, its own
 // UTF-8 in every decoding, and written as it is.

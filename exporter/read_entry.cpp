@@ -17,19 +17,26 @@ enum class Tag : std::uint8_t {
 };
 constexpr std::size_t kTagCount = static_cast<std::size_t>(Tag::none);
 
+// The tag texts the kind is decided from, wherever they stand in a line,
+// a bit each; "BC:" counts in a line that holds "<ed".
+enum KindText : std::uint8_t {
+  kAU = 1, kBT = 2, kST = 4, kPL = 8, kPR = 16, kYR = 32, kJR = 64, kBC = 128
+};
+
 struct TagName {
   char first = 0;
   char second = 0;
   Tag tag = Tag::none;
+  std::uint8_t kindText = 0;
 };
 
 // "AT:" is read wherever "BT:" is.
 constexpr std::array<TagName, 17> kTagNames{{
-    {'A', 'U', Tag::AU}, {'B', 'T', Tag::BT}, {'A', 'T', Tag::BT}, {'S', 'T', Tag::ST},
-    {'B', 'C', Tag::BC}, {'P', 'L', Tag::PL}, {'P', 'R', Tag::PR}, {'Y', 'R', Tag::YR},
-    {'J', 'R', Tag::JR}, {'V', '#', Tag::VN}, {'I', '#', Tag::IN}, {'P', 'G', Tag::PG},
-    {'B', 'D', Tag::BD}, {'S', 'D', Tag::SD}, {'S', 'F', Tag::SF}, {'A', 'N', Tag::AN},
-    {'K', 'W', Tag::KW},
+    {'A', 'U', Tag::AU, kAU}, {'B', 'T', Tag::BT, kBT}, {'A', 'T', Tag::BT, kBT},
+    {'S', 'T', Tag::ST, kST}, {'B', 'C', Tag::BC, kBC}, {'P', 'L', Tag::PL, kPL},
+    {'P', 'R', Tag::PR, kPR}, {'Y', 'R', Tag::YR, kYR}, {'J', 'R', Tag::JR, kJR},
+    {'V', '#', Tag::VN}, {'I', '#', Tag::IN}, {'P', 'G', Tag::PG}, {'B', 'D', Tag::BD},
+    {'S', 'D', Tag::SD}, {'S', 'F', Tag::SF}, {'A', 'N', Tag::AN}, {'K', 'W', Tag::KW},
 }};
 
 // The tags by a hash of their two characters that no two of them share, so
@@ -51,10 +58,41 @@ static_assert([] {
   return true;
 }());
 
+constexpr TagName kNoTag{};
+
+// The tag text of the two bytes before a colon, or kNoTag.
+const TagName& tagTextOf(char first, char second) {
+  const TagName& held = kTagTable[tagSlot(first, second)];
+  return held.first == first && held.second == second ? held : kNoTag;
+}
+
 Tag tagOf(std::string_view line) {
   if (line.size() < 3 || line[2] != ':') return Tag::none;
-  const TagName& held = kTagTable[tagSlot(line[0], line[1])];
-  return held.first == line[0] && held.second == line[1] ? held.tag : Tag::none;
+  return tagTextOf(line[0], line[1]).tag;
+}
+
+// The kind's tag texts of a line whose tag text at its start, if any, is
+// `atStart`: every colon but those at its first two places ends one.
+std::uint8_t kindTextsOf(std::string_view line, const TagName& atStart) {
+  std::uint8_t texts = atStart.kindText;
+  std::size_t colon = atStart.tag != Tag::none ? 2 : line.find(':', 2);
+  if (colon == 2) colon = line.find(':', 3);
+  for (; colon != std::string_view::npos; colon = line.find(':', colon + 1)) {
+    texts |= tagTextOf(line[colon - 2], line[colon - 1]).kindText;
+  }
+  if ((texts & kBC) != 0 && line.find("<ed") == std::string_view::npos) texts &= ~kBC;
+  return texts;
+}
+
+// The kind from the tag texts of all the lines, as recordKind() decides it.
+Kind kindOf(unsigned texts, bool firstAuthorsEdited) {
+  const auto has = [&](unsigned bits) { return (texts & bits) == bits; };
+  if (has(kAU | kYR | kBT | kPL | kPR) && (texts & kBC) == 0) {
+    return firstAuthorsEdited ? Kind::editedBook : Kind::book;
+  }
+  if (has(kBT | kBC | kST)) return Kind::chapter;
+  if (has(kJR | kST)) return Kind::article;
+  return Kind::other;
 }
 
 std::string_view withoutEndMark(std::string_view line) {
@@ -77,20 +115,28 @@ bool hasPlaceFor(Kind kind, Tag tag, bool hasTitleLine) {
 
 class EntryReader {
  public:
+  // One pass finds each line's tag, the first line of each tag and the
+  // tag texts the kind is decided from.
   EntryReader(std::span<const std::string_view> lines, Entry& entry)
       : lines_(lines), entry_(entry) {
     firstLine_.fill(-1);
+    unsigned texts = 0;
     for (std::size_t k = 0; k < lines.size(); ++k) {
-      const Tag tag = tagOf(lines[k]);
-      if (tag != Tag::none && firstLine_[index(tag)] < 0) {
-        firstLine_[index(tag)] = static_cast<int>(k);
+      const std::string_view line = lines[k];
+      const TagName& held =
+          line.size() >= 3 && line[2] == ':' ? tagTextOf(line[0], line[1]) : kNoTag;
+      if (k < tags_.size()) tags_[k] = held.tag;
+      if (held.tag != Tag::none && firstLine_[index(held.tag)] < 0) {
+        firstLine_[index(held.tag)] = static_cast<int>(k);
       }
+      texts |= kindTextsOf(line, held);
     }
-    entry.kind = recordKind(lines);
     const int au = firstLine_[index(Tag::AU)];
-    authorsAreEditors_ =
-        entry.kind == Kind::editedBook || (entry.kind == Kind::other && au >= 0 &&
-                                           hasEditorMarker(lines[static_cast<std::size_t>(au)]));
+    const bool firstAuthorsEdited =
+        au >= 0 && hasEditorMarker(lines[static_cast<std::size_t>(au)]);
+    entry.kind = kindOf(texts, firstAuthorsEdited);
+    authorsAreEditors_ = entry.kind == Kind::editedBook ||
+                         (entry.kind == Kind::other && firstAuthorsEdited);
   }
 
   void read() {
@@ -103,7 +149,7 @@ class EntryReader {
   void readLine(std::size_t number) {
     const std::string_view line = lines_[number];
     if (line.empty() || line.front() == kRecordEndMark) return;
-    const Tag tag = tagOf(line);
+    const Tag tag = number < tags_.size() ? tags_[number] : tagOf(line);
     if (tag == Tag::none) {
       addNote(withoutEndMark(line));
       return;
@@ -167,6 +213,8 @@ class EntryReader {
   std::span<const std::string_view> lines_;
   Entry& entry_;
   std::array<int, kTagCount> firstLine_{};
+  // The tags of the first lines, as the first pass found them.
+  std::array<Tag, 32> tags_{};
   bool authorsAreEditors_ = false;
 };
 

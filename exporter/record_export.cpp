@@ -1,44 +1,11 @@
 #include "exporter/record_export.h"
 
 #include <algorithm>
-#include <bit>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
+#include "exporter/line_ends.h"
 #include "exporter/record_text.h"
 
 namespace bib::exporter {
-namespace {
-
-constexpr std::string_view kLineEndBytes = "\r\n";
-constexpr char kRecordEndMark = '\xAE';
-// A few records of the converter's at a time.
-constexpr std::size_t kRecordBuffer = 4 * 1024;
-
-// Where the first CR LF at or after `from` begins, or npos. Lines are a few
-// dozen bytes: sixteen are tested at a time inline, which costs less than a
-// library search for each line.
-std::size_t findLineEnd(std::string_view text, std::size_t from) {
-  std::size_t at = from;
-#if defined(__SSE2__)
-  const __m128i cr = _mm_set1_epi8('\r');
-  for (; at + 16 <= text.size(); at += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-    for (unsigned crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)));
-         crs != 0; crs &= crs - 1) {
-      const std::size_t end = at + static_cast<std::size_t>(std::countr_zero(crs));
-      if (end + 1 < text.size() && text[end + 1] == '\n') return end;
-    }
-  }
-#endif
-  for (; at + 1 < text.size(); ++at) {
-    if (text[at] == '\r' && text[at + 1] == '\n') return at;
-  }
-  return std::string_view::npos;
-}
-
-}  // namespace
 
 RecordExport::RecordExport(Format format, TextWriter& out, const Decoding& decoding)
     : exporter_(format, out, decoding), records_(*this, kRecordBuffer) {

@@ -19,6 +19,9 @@ namespace bib::exporter {
 class RecordExport final : private ByteSink {
  public:
   static constexpr std::size_t kMaxRecordBytes = 1 << 20;
+  // The room of records(): a few records of the converter's at a time. A
+  // record past kMaxRecordBytes is cut where a write of it ends.
+  static constexpr std::size_t kRecordBuffer = 4 * 1024;
 
   // The entries go to `out`, which the caller closes after finish().
   RecordExport(Format format, TextWriter& out, const Decoding& decoding = plainCodePage850());

@@ -50,7 +50,7 @@ void RisWriter::write(const Entry& entry, const FirstName& keyName, std::string_
   out_.write("ER  - ", kRisLineEnd, kRisLineEnd);
 }
 
-void RisWriter::tagged(std::string_view tag, std::string_view utf8) {
+inline void RisWriter::tagged(std::string_view tag, std::string_view utf8) {
   out_.write(tag, "  - ");
   writeRisValue(out_, utf8);
   out_.write(kRisLineEnd);
@@ -58,7 +58,8 @@ void RisWriter::tagged(std::string_view tag, std::string_view utf8) {
 
 // Most fields are plain text: one scan tells, and they go out as they are,
 // neither decoded nor looked at again.
-void RisWriter::field(std::string_view tag, std::string_view cp850, const Decoding& decoding) {
+inline void RisWriter::field(std::string_view tag, std::string_view cp850,
+                             const Decoding& decoding) {
   if (cp850.empty()) return;
   if (isPlainText(cp850, PlainSet::ris)) {
     out_.write(tag, "  - ", cp850, kRisLineEnd);
@@ -70,6 +71,18 @@ void RisWriter::field(std::string_view tag, std::string_view cp850, const Decodi
 void RisWriter::names(std::string_view tag, const std::vector<std::string_view>& lists,
                       const FirstName& keyName, const Decoding& decoding) {
   forEachName(lists, keyName, decoding, lists_, scratch_, [&](const Name& name) {
+    // Most names are plain text: their parts go out as they are, not
+    // joined first.
+    const bool withGiven = !name.literal && !name.given.empty();
+    if (isPlainText(name.vonLast, PlainSet::ris) &&
+        (!withGiven || isPlainText(name.given, PlainSet::ris))) {
+      if (withGiven) {
+        out_.write(tag, "  - ", name.vonLast, ", ", name.given, kRisLineEnd);
+      } else {
+        out_.write(tag, "  - ", name.vonLast, kRisLineEnd);
+      }
+      return;
+    }
     built_.assign(name.vonLast);
     if (!name.literal && !name.given.empty()) built_.append(", ").append(name.given);
     tagged(tag, built_);

@@ -13,8 +13,11 @@ class RisWriter : public EntryWriter {
              const Decoding& decoding) override;
 
  private:
-  void tagged(std::string_view tag, std::string_view utf8);
-  void field(std::string_view tag, std::string_view cp850, const Decoding& decoding);
+  // Inline, so that a tag is a piece of known length: the writer copies
+  // such a piece without a call.
+  [[gnu::always_inline]] void tagged(std::string_view tag, std::string_view utf8);
+  [[gnu::always_inline]] void field(std::string_view tag, std::string_view cp850,
+                                    const Decoding& decoding);
   void names(std::string_view tag, const std::vector<std::string_view>& lists,
              const FirstName& keyName, const Decoding& decoding);
 

@@ -28,11 +28,13 @@ std::size_t sequenceAt(std::string_view text, std::size_t at) {
 }
 
 // Copies `text` to `out` in runs; `special(at)` gives what to write for the
-// ASCII byte at `at` in place of itself, or an empty view to keep it.
+// ASCII byte at `at` in place of itself, or an empty view to keep it. The
+// bytes before `from` are plain.
 template <typename Special>
-void writeSanitized(TextWriter& out, std::string_view text, PlainSet plain, Special special) {
+void writeSanitized(TextWriter& out, std::string_view text, PlainSet plain, Special special,
+                    std::size_t from) {
   std::size_t run = 0;
-  std::size_t at = 0;
+  std::size_t at = from;
   const auto flushTo = [&](std::size_t end) { out.write(text.substr(run, end - run)); };
   while (at < text.size()) {
     at = plainRunEnd(text, at, plain);
@@ -65,19 +67,33 @@ void writeSanitized(TextWriter& out, std::string_view text, PlainSet plain, Spec
 }  // namespace
 
 void writeJsonString(TextWriter& out, std::string_view utf8) {
+  // Most values are plain text: one scan tells, and one write takes them.
+  const std::size_t run = plainRunEnd(utf8, 0, PlainSet::json);
+  if (run == utf8.size()) {
+    out.write("\"", utf8, "\"");
+    return;
+  }
   out.put('"');
-  writeSanitized(out, utf8, PlainSet::json, [&](std::size_t at) -> std::string_view {
-    switch (utf8[at]) {
-      case '"': return "\\\"";
-      case '\\': return "\\\\";
-      default: return {};
-    }
-  });
+  writeSanitized(
+      out, utf8, PlainSet::json,
+      [&](std::size_t at) -> std::string_view {
+        switch (utf8[at]) {
+          case '"': return "\\\"";
+          case '\\': return "\\\\";
+          default: return {};
+        }
+      },
+      run);
   out.put('"');
 }
 
 void writeRisValue(TextWriter& out, std::string_view utf8) {
-  writeSanitized(out, utf8, PlainSet::ris, [](std::size_t) { return std::string_view{}; });
+  const std::size_t run = plainRunEnd(utf8, 0, PlainSet::ris);
+  if (run == utf8.size()) {
+    out.write(utf8);
+    return;
+  }
+  writeSanitized(out, utf8, PlainSet::ris, [](std::size_t) { return std::string_view{}; }, run);
 }
 
 void BibtexEscaper::markPairedBraces(std::string_view utf8) {
@@ -103,23 +119,23 @@ void BibtexEscaper::write(TextWriter& out, std::string_view utf8, bool inName) {
     marked = true;
     return paired_[at] != 0;
   };
-  writeSanitized(out, utf8, inName ? PlainSet::bibtexName : PlainSet::bibtex,
-                 [&](std::size_t at) -> std::string_view {
-                   switch (utf8[at]) {
-                     case '{': return paired(at) ? "\\{" : "\\textbraceleft{}";
-                     case '}': return paired(at) ? "\\}" : "\\textbraceright{}";
-                     case '\\': return "\\textbackslash{}";
-                     case '%': return "\\%";
-                     case '&': return "\\&";
-                     case '$': return "\\$";
-                     case '#': return "\\#";
-                     case '_': return "\\_";
-                     case '~': return "\\textasciitilde{}";
-                     case '^': return "\\textasciicircum{}";
-                     case ',': return inName ? "{,}" : std::string_view{};
-                     default: return {};
-                   }
-                 });
+  const auto special = [&](std::size_t at) -> std::string_view {
+    switch (utf8[at]) {
+      case '{': return paired(at) ? "\\{" : "\\textbraceleft{}";
+      case '}': return paired(at) ? "\\}" : "\\textbraceright{}";
+      case '\\': return "\\textbackslash{}";
+      case '%': return "\\%";
+      case '&': return "\\&";
+      case '$': return "\\$";
+      case '#': return "\\#";
+      case '_': return "\\_";
+      case '~': return "\\textasciitilde{}";
+      case '^': return "\\textasciicircum{}";
+      case ',': return inName ? "{,}" : std::string_view{};
+      default: return {};
+    }
+  };
+  writeSanitized(out, utf8, inName ? PlainSet::bibtexName : PlainSet::bibtex, special, 0);
 }
 
 }  // namespace bib::exporter

@@ -7,6 +7,7 @@
 #include "common/dialogue.h"
 #include "exporter/stand_in_decoding.h"
 #include "common/text_reader.h"
+#include "exporter/line_export.h"
 #include "exporter/record_export.h"
 #include "formatter/format_records.h"
 #include "formatter/program_info.h"
@@ -49,14 +50,25 @@ FormattingFiles openFiles(Files& files, const std::string& inputPath, const std:
 }
 
 // The record file's lines go to the export whole, however long, so that a
-// record is exported as the converter wrote it.
-void copyLines(TextReader& input, TextWriter& out) {
+// record is exported as the converter wrote it. Nearly every line and its
+// CR LF stand whole in the reader's buffer: one search finds its end, and
+// it is copied once, into its record.
+void copyLines(TextReader& input, exporter::LineExport& out) {
   LineString line;
-  while (!input.atEnd()) {
+  for (;;) {
+    // A line taken whole begins with no Ctrl-Z: the end is asked only of
+    // the others.
+    std::string_view whole;
+    if (input.takeWholeLineInBuffer(whole)) {
+      out.line(whole);
+      continue;
+    }
+    if (input.atEnd()) break;
+    TextWriter& pieces = out.pieces();
     input.read(line);
-    out.write(line.view());
-    input.copyRestOfLine(out);
-    out.lineEnd();
+    pieces.write(line.view());
+    input.copyRestOfLine(pieces);
+    pieces.lineEnd();
     input.skipLineEnd();
   }
 }
@@ -93,8 +105,8 @@ void formatFiles(FormattingFiles& files, std::string_view exportFormat) {
   if (format && files.input->reader().readsUtf8()) {
     exportUtf8Records(files.input->reader(), *format, files.output->writer());
   } else if (format) {
-    exporter::RecordExport exported(*format, files.output->writer());
-    copyLines(files.input->reader(), exported.records());
+    exporter::LineExport exported(*format, files.output->writer());
+    copyLines(files.input->reader(), exported);
     exported.finish();
   } else {
     formatRecords(files.input->reader(), files.output->writer());

@@ -4,11 +4,21 @@
 // TY ... ER a record, every line a tag line. And the export does not depend
 // on where the record file's bytes were cut before they reached it, nor on
 // whether the plain runs of its text are scanned by blocks or byte by byte.
+// Given names the one look takes as they stand need nothing done by the
+// searches it stands in for. Each record is read as the kind that the
+// search of its lines a line at a time gives. Its lines given one at a
+// time, whole or in pieces, give the entries that their bytes give.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "exporter/line_export.h"
+#include "exporter/names.h"
 #include "exporter/plain_runs.h"
+#include "exporter/read_entry.h"
+#include "exporter/record_kind.h"
 #include "exporter/record_export.h"
 #include "exporter/record_text.h"
 #include "fuzz/fuzz_support.h"
@@ -57,6 +67,51 @@ std::string exportInPieces(Format format, std::string_view input, std::size_t pi
   return sink.text();
 }
 
+// The input's lines, each with its CR LF added where it has none: a line
+// that holds a CR goes in pieces, as may any other.
+template <typename Whole, typename Piece, typename End>
+void giveLines(std::string_view input, std::size_t piece, Whole whole, Piece part, End end) {
+  std::size_t number = 0;
+  while (!input.empty()) {
+    const std::size_t lineEnd = input.find("\r\n");
+    std::string_view line = input.substr(0, lineEnd);
+    input = lineEnd == std::string_view::npos ? std::string_view{} : input.substr(lineEnd + 2);
+    if (line.find('\r') == std::string_view::npos && ++number % 3 != 0) {
+      whole(line);
+      continue;
+    }
+    for (; line.size() > piece; line.remove_prefix(piece)) part(line.substr(0, piece));
+    part(line);
+    end();
+  }
+}
+
+std::string exportByLines(Format format, std::string_view input, std::size_t piece) {
+  StringSink sink;
+  TextWriter out(sink);
+  exporter::LineExport exported(format, out);
+  giveLines(
+      input, piece, [&](std::string_view line) { exported.line(line); },
+      [&](std::string_view part) { exported.pieces().write(part); },
+      [&] { exported.pieces().lineEnd(); });
+  exported.finish();
+  out.flush();
+  return sink.text();
+}
+
+std::string exportLineBytes(Format format, std::string_view input, std::size_t piece) {
+  StringSink sink;
+  TextWriter out(sink);
+  exporter::RecordExport exported(format, out);
+  TextWriter& records = exported.records();
+  giveLines(
+      input, piece, [&](std::string_view line) { records.write(line, kLineEnd); },
+      [&](std::string_view part) { records.write(part); }, [&] { records.lineEnd(); });
+  exported.finish();
+  out.flush();
+  return sink.text();
+}
+
 void checkBibtex(std::string_view text, std::size_t records) {
   std::size_t entries = 0;
   long depth = 0;
@@ -97,10 +152,41 @@ void checkRis(std::string_view text, std::size_t records) {
   require(opened == records && closed == records, "one TY ... ER a record");
 }
 
+// The reading's one pass over a record's tags gives the kind recordKind()
+// gives, for every record of the input.
+void checkKinds(std::string_view input) {
+  std::vector<std::string_view> lines;
+  exporter::Entry entry;
+  const auto check = [&] {
+    exporter::readEntry(lines, entry);
+    require(entry.kind == exporter::recordKind(lines), "a record is read as the kind of its tags");
+    lines.clear();
+  };
+  while (!input.empty()) {
+    const std::size_t end = input.find("\r\n");
+    lines.push_back(input.substr(0, end));
+    input = end == std::string_view::npos ? std::string_view{} : input.substr(end + 2);
+    if (!lines.back().empty() && lines.back().front() == '\xAE') check();
+  }
+  if (!lines.empty()) check();
+}
+
+// Every stretch of the input up to a ';' or ',' as given names.
+void checkGivenNames(std::string_view input) {
+  for (std::size_t start = 0; start < input.size();) {
+    const std::size_t end = std::min(input.find_first_of(";,", start), input.size());
+    const std::string_view given = input.substr(start, end - start);
+    require(!exporter::isPlainGiven(given) || exporter::isPlainGivenBySearches(given),
+            "given names taken as they stand need nothing done");
+    start = end + 1;
+  }
+}
+
 // The fast scan of plain runs agrees with the table at every place.
 void checkPlainRuns(std::string_view input) {
   using exporter::PlainSet;
-  for (const PlainSet set : {PlainSet::json, PlainSet::ris, PlainSet::bibtex, PlainSet::bibtexName}) {
+  for (const PlainSet set : {PlainSet::json, PlainSet::ris, PlainSet::bibtex, PlainSet::bibtexName,
+                             PlainSet::bibtexWord}) {
     for (std::size_t at = 0; at < input.size() && at < 64; ++at) {
       require(exporter::plainRunEnd(input, at, set) == exporter::plainRunEndByBytes(input, at, set),
               "the plain runs end where the table ends them");
@@ -116,6 +202,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   const std::string_view input = asText(data, size);
   const std::size_t records = recordCount(input);
   checkPlainRuns(input);
+  checkKinds(input);
+  checkGivenNames(input);
 
   const std::string json = exportWhole(Format::csljson, input);
   require(JsonCheck::arrayLength(json) == records,
@@ -128,5 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   const std::size_t piece = oddBufferSize(size, 3);
   require(exportInPieces(Format::bibtex, input, piece) == bibtex,
           "the export does not depend on where its input was cut");
+  require(exportByLines(Format::ris, input, piece) == exportLineBytes(Format::ris, input, piece),
+          "lines given one at a time give the entries of their bytes");
   return 0;
 }

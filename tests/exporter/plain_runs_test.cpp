@@ -13,7 +13,7 @@ namespace bib::exporter::testing {
 namespace {
 
 constexpr PlainSet kSets[] = {PlainSet::json, PlainSet::ris, PlainSet::bibtex,
-                              PlainSet::bibtexName};
+                              PlainSet::bibtexName, PlainSet::bibtexWord};
 
 TEST(PlainRuns, EveryByteStopsTheScanWhereTheTableSays) {
   for (const PlainSet set : kSets) {
@@ -71,6 +71,7 @@ TEST(PlainRuns, EachFormatStopsAtWhatItEscapes) {
       {PlainSet::ris, "{}%&$#_~^,'\"\\ ", "\t\r\n\x7F\xC3"},
       {PlainSet::bibtex, "\"',.;:!?()[]<>@ aZ", "{}\\%&$#_~^\x01\xE9"},
       {PlainSet::bibtexName, "\"'.;: aZ", "{}\\%&$#_~^,\x7F\xA0"},
+      {PlainSet::bibtexWord, "\"'.;:-aZ", "{}\\%&$#_~^, \x7F\xA0"},
   };
   for (const auto& c : cases) {
     const std::string plain = std::string(c.plain) + std::string(c.plain);

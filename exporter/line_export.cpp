@@ -1,0 +1,103 @@
+#include "exporter/line_export.h"
+
+#include <cstdint>
+
+#include "exporter/record_text.h"
+
+namespace bib::exporter {
+
+// A writer of one byte's room hands every piece of more to its sink at
+// once, and a piece of one byte at the next write or flush, still alone.
+LineExport::LineExport(Format format, TextWriter& out, const Decoding& decoding)
+    : exporter_(format, out, decoding), pieces_(*this, 1) {
+  exporter_.begin();
+}
+
+// The records() of a RecordExport copies what fits; what does not sends
+// what it holds on first, and a piece as large as its room goes on by
+// itself. Each time its bytes go on, a record grown past the bound is cut.
+void LineExport::write(std::string_view data) {
+  if (data.size() <= kRoom - held_) {
+    take(data);
+    held_ += data.size();
+    return;
+  }
+  writeEnds();
+  take(data);
+  held_ = data.size();
+  if (data.size() >= kRoom) writeEnds();
+}
+
+// A line that stands where records() would send its bytes on, or that
+// needs more room: the way of any piece.
+void LineExport::lineAnyway(std::string_view text) {
+  const std::size_t size = text.size() + kLineEndBytes.size();
+  if (size > kRoom - held_) {
+    write(text);
+    write(kLineEndBytes);
+    return;
+  }
+  held_ += size;
+  take(text);
+  take(kLineEndBytes);
+}
+
+// Bytes of any kind, a line end perhaps cut between two of them.
+void LineExport::take(std::string_view data) {
+  if (record_.size() > lineStart_ && record_.back() == '\r' && !data.empty() &&
+      data.front() == '\n') {
+    append("\n");
+    data.remove_prefix(1);
+    endLine(record_.size() - kLineEndBytes.size());
+  }
+  for (std::size_t end = findLineEnd(data, 0); end != std::string_view::npos;
+       end = findLineEnd(data, 0)) {
+    const std::size_t lineEnd = record_.size() + end;
+    append(data.substr(0, end + kLineEndBytes.size()));
+    data.remove_prefix(end + kLineEndBytes.size());
+    endLine(lineEnd);
+  }
+  append(data);
+}
+
+// The lines already whole move with the record's bytes.
+void LineExport::append(std::string_view text) {
+  const auto before = reinterpret_cast<std::uintptr_t>(record_.data());
+  if (!record_.append(text)) return;
+  for (std::string_view& line : lines_) {
+    line = {record_.data() + (reinterpret_cast<std::uintptr_t>(line.data()) - before), line.size()};
+  }
+}
+
+// The record is read, and waits to be written until the next one is read;
+// its bytes wait with it, and the room of the one before takes the next.
+void LineExport::exportRecord() {
+  exporter_.read(lines_);
+  lines_.clear();
+  record_.swap(waiting_);
+  record_.clear();
+  lineStart_ = 0;
+}
+
+void LineExport::writeEnds() {
+  if (held_ == 0) return;
+  held_ = 0;
+  if (record_.size() > RecordExport::kMaxRecordBytes) cutRecord();
+}
+
+// The record as it stands, its last line perhaps unfinished; what follows
+// starts the next one.
+void LineExport::cutRecord() {
+  exportRecordText(record_.view(), exporter_, lines_);
+  lines_.clear();
+  record_.clear();
+  lineStart_ = 0;
+}
+
+void LineExport::finish() {
+  pieces_.flush();
+  if (!record_.empty()) cutRecord();
+  exporter_.finish();
+}
+
+}  // namespace bib::exporter

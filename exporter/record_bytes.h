@@ -1,0 +1,83 @@
+#pragma once
+// The bytes of a record being given to the export, kept where the views of
+// its lines can point.
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+namespace bib::exporter {
+
+// Copies `size` bytes; a line of up to 32 bytes, nearly every line of a
+// record file, in two loads that may overlap, inline instead of by a call.
+inline void copyLineBytes(char* to, const char* from, std::size_t size) {
+  const auto twoLoads = [&](auto word) {
+    constexpr std::size_t kWidth = sizeof word;
+    decltype(word) last;
+    std::memcpy(&word, from, kWidth);
+    std::memcpy(&last, from + size - kWidth, kWidth);
+    std::memcpy(to, &word, kWidth);
+    std::memcpy(to + size - kWidth, &last, kWidth);
+  };
+  struct Half {
+    std::uint64_t low;
+    std::uint64_t high;
+  };
+  if (size > 32) {
+    std::memcpy(to, from, size);
+  } else if (size >= 16) {
+    twoLoads(Half{});
+  } else if (size >= 8) {
+    twoLoads(std::uint64_t{});
+  } else if (size >= 4) {
+    twoLoads(std::uint32_t{});
+  } else {
+    for (std::size_t k = 0; k < size; ++k) to[k] = from[k];
+  }
+}
+
+// The bytes of one record, in a room that grows as they do.
+class RecordBytes {
+ public:
+  const char* data() const { return bytes_.get(); }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  char back() const { return bytes_[size_ - 1]; }
+  char operator[](std::size_t at) const { return bytes_[at]; }
+  std::string_view view() const { return {bytes_.get(), size_}; }
+  void clear() { size_ = 0; }
+  // True when the bytes moved to make room.
+  bool append(std::string_view text) {
+    const bool moved = text.size() > room_ - size_;
+    if (moved) grow(text.size());
+    if (!text.empty()) std::memcpy(bytes_.get() + size_, text.data(), text.size());
+    size_ += text.size();
+    return moved;
+  }
+  // A line and its CR LF, when they fit the room there is.
+  bool appendLine(std::string_view text) {
+    if (text.size() + 2 > room_ - size_) return false;
+    char* at = bytes_.get() + size_;
+    copyLineBytes(at, text.data(), text.size());
+    at[text.size()] = '\r';
+    at[text.size() + 1] = '\n';
+    size_ += text.size() + 2;
+    return true;
+  }
+  void swap(RecordBytes& other) noexcept {
+    bytes_.swap(other.bytes_);
+    std::swap(size_, other.size_);
+    std::swap(room_, other.room_);
+  }
+
+ private:
+  void grow(std::size_t more);
+
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_ = 0;
+  std::size_t room_ = 0;
+};
+
+}  // namespace bib::exporter

@@ -1,0 +1,150 @@
+// The export fed a line at a time against its reference, the export fed
+// the record file's bytes: the same entries for lines of every length,
+// given whole or in pieces, and the same cut of a record that grows past
+// the bound without a record-end line.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "exporter/line_export.h"
+#include "exporter/record_export.h"
+#include "tests/exporter/export_records.h"
+
+namespace bib::exporter::testing {
+namespace {
+
+// One line of a record file and how it is given: whole, or in pieces of
+// these sizes (the rest in the last), as a reader gives a long line.
+struct GivenLine {
+  std::string text;
+  std::vector<std::size_t> pieces;
+};
+
+template <typename Each>
+void forEachPiece(const GivenLine& line, Each each) {
+  std::string_view rest = line.text;
+  for (const std::size_t size : line.pieces) {
+    each(rest.substr(0, size));
+    rest.remove_prefix(std::min(size, rest.size()));
+  }
+  each(rest);
+}
+
+std::string byLines(Format format, const std::vector<GivenLine>& lines) {
+  StringSink sink;
+  TextWriter out(sink);
+  LineExport exported(format, out);
+  for (const GivenLine& line : lines) {
+    if (line.pieces.empty()) {
+      exported.line(line.text);
+      continue;
+    }
+    forEachPiece(line, [&](std::string_view piece) { exported.pieces().write(piece); });
+    exported.pieces().lineEnd();
+  }
+  exported.finish();
+  out.flush();
+  return sink.text();
+}
+
+std::string byBytes(Format format, const std::vector<GivenLine>& lines) {
+  StringSink sink;
+  TextWriter out(sink);
+  RecordExport exported(format, out);
+  TextWriter& records = exported.records();
+  for (const GivenLine& line : lines) {
+    if (line.pieces.empty()) {
+      records.write(line.text, kLineEnd);
+      continue;
+    }
+    forEachPiece(line, [&](std::string_view piece) { records.write(piece); });
+    records.lineEnd();
+  }
+  exported.finish();
+  out.flush();
+  return sink.text();
+}
+
+// Field lines, damaged lines and record-end lines, a few of them long.
+class RandomLines {
+ public:
+  explicit RandomLines(unsigned seed) : random_(seed) {}
+
+  GivenLine next() {
+    static const std::vector<std::string> kStarts{
+        "AU:M\x81ller, K.;van Dijk, T.A.\xFA", "ST:Title {of} 50% & more\xFA", "BT:Books\xFA",
+        "JR:Journal,\xFA", "YR:1991\xFA", "PL:Bern\xFA", "PR:Lang\xFA", "PG:3-9\xFA",
+        "BC:Ed, A. <ed>\xFA", "KW:[a, b]\xFA", "\xAEPG\xAF", "\xAE", "", "XX no tag\n\r"};
+    GivenLine line{kStarts[pick(kStarts.size())], {}};
+    // The last start holds a bare CR: only a piece may.
+    const bool holdsCr = line.text.find('\r') != std::string::npos;
+    if (pick(8) == 0) line.text.append(pick(3) == 0 ? 5000 + pick(3000) : 200 + pick(200), 'x');
+    if (holdsCr || pick(6) == 0) {
+      for (std::size_t k = pick(4); k > 0; --k) line.pieces.push_back(pick(300));
+      if (line.pieces.empty()) line.pieces.push_back(line.text.size());
+    }
+    return line;
+  }
+
+ private:
+  std::size_t pick(std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+  }
+  std::mt19937 random_;
+};
+
+TEST(LineExport, GivesTheEntriesOfTheBytesOfItsLines) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    RandomLines random(seed);
+    std::vector<GivenLine> lines;
+    for (int k = 0; k < 400; ++k) lines.push_back(random.next());
+    for (const Format format : {Format::bibtex, Format::ris, Format::csljson}) {
+      EXPECT_EQ(byLines(format, lines), byBytes(format, lines)) << seed;
+    }
+  }
+}
+
+// Lines without a record-end line beyond the bound, some long and given in
+// pieces, as a file that is no record file gives them: the record is cut
+// where the writes of the bytes would cut it.
+TEST(LineExport, CutsARecordPastTheBoundWhereTheBytesWouldBeCut) {
+  for (unsigned seed = 1; seed <= 3; ++seed) {
+    RandomLines random(seed);
+    std::vector<GivenLine> lines;
+    std::size_t bytes = 0;
+    while (bytes < 3 * RecordExport::kMaxRecordBytes) {
+      GivenLine line = random.next();
+      if (!line.text.empty() && line.text.front() == '\xAE') line.text.front() = 'Z';
+      bytes += line.text.size() + 2;
+      lines.push_back(std::move(line));
+    }
+    const std::string entries = byLines(Format::bibtex, lines);
+    EXPECT_EQ(entries, byBytes(Format::bibtex, lines)) << seed;
+    EXPECT_GE(countOf(entries, "\n@"), 2u) << seed;
+  }
+}
+
+// Every length, each byte where it belongs and none written past the end.
+TEST(LineExport, LineBytesAreCopiedWholeAtEveryLength) {
+  std::string from(80, '\0');
+  for (std::size_t k = 0; k < from.size(); ++k) from[k] = static_cast<char>('!' + k);
+  for (std::size_t size = 0; size <= 64; ++size) {
+    std::string to(80, '.');
+    copyLineBytes(to.data() + 3, from.data() + 5, size);
+    EXPECT_EQ(to, std::string(3, '.') + from.substr(5, size) + std::string(77 - size, '.'))
+        << size;
+  }
+}
+
+TEST(LineExport, ARecordWithoutItsLastLineEndIsExportedAtTheEnd) {
+  const std::vector<GivenLine> lines{{"AU:Ong, W.J.\xFA", {}}, {"\xAEPG\xAF", {}},
+                                     {"AU:Cut, A.\xFA", {}}, {"ST:cut", {3}}};
+  EXPECT_EQ(byLines(Format::ris, lines), byBytes(Format::ris, lines));
+  EXPECT_EQ(countOf(byLines(Format::ris, lines), "TY  - "), 2u);
+}
+
+}  // namespace
+}  // namespace bib::exporter::testing

@@ -1,0 +1,40 @@
+// The kind an entry is read as, against recordKind(), the search a line at
+// a time that the reading's own pass over the tags is held to: tag texts
+// at the starts of lines, inside them and at their first places, editor
+// markers in BC: and AU: lines, in random records.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "exporter/read_entry.h"
+#include "exporter/record_kind.h"
+
+namespace bib::exporter::testing {
+namespace {
+
+TEST(ReadEntry, KindIsTheKindOfTheTagTextsAnywhere) {
+  const std::vector<std::string> kLines{
+      "AU:M\x81ller, K.\xFA", "AU:Ed, A. <eds>\xFA", "BT:Book\xFA", "AT:Other title\xFA",
+      "ST:Chapter\xFA", "BC:Ed, B. <ed>\xFA", "BC:Ed, C.\xFA", "PL:Bern\xFA", "PR:Lang\xFA",
+      "YR:1991\xFA", "JR:Journal,\xFA", "SD:see PL:x and PR:y\xFA", "KW:[BT:a, ST:b]\xFA",
+      "SF:notes BC:Ed <ed\xFA", "XX:JR:\xFA", ":ST:", "A:YR", "YR", "V#:3\xFA", "BC:", "",
+      "\xAEPG\xAF"};
+  std::mt19937 random(7);
+  std::uniform_int_distribution<std::size_t> pick(0, kLines.size() - 1);
+  std::uniform_int_distribution<std::size_t> count(0, 12);
+  Entry entry;
+  for (int k = 0; k < 20000; ++k) {
+    std::vector<std::string_view> lines;
+    for (std::size_t n = count(random); n > 0; --n) lines.push_back(kLines[pick(random)]);
+    readEntry(lines, entry);
+    std::string shown;
+    for (const std::string_view line : lines) shown.append(line).append(" | ");
+    ASSERT_EQ(entry.kind, recordKind(lines)) << shown;
+  }
+}
+
+}  // namespace
+}  // namespace bib::exporter::testing
