@@ -6,26 +6,38 @@
 
 namespace bib::exporter {
 
-// A writer of one byte's room hands every piece of more to its sink at
-// once, and a piece of one byte at the next write or flush, still alone.
+// A writer of one byte's room hands every byte on in the order given, a
+// piece of more in two writes at most; the room is counted here in bytes,
+// so where those writes end changes nothing.
 LineExport::LineExport(Format format, TextWriter& out, const Decoding& decoding)
     : exporter_(format, out, decoding), pieces_(*this, 1) {
   exporter_.begin();
 }
 
-// The records() of a RecordExport copies what fits; what does not sends
-// what it holds on first, and a piece as large as its room goes on by
-// itself. Each time its bytes go on, a record grown past the bound is cut.
+// The records() of a RecordExport copies what fits; what does not fills
+// its room to the end and sends it on, then sends whole rooms of what is
+// left in one write and keeps the rest. Each time its bytes go on, a record
+// grown past the bound is cut.
 void LineExport::write(std::string_view data) {
   if (data.size() <= kRoom - held_) {
     take(data);
     held_ += data.size();
     return;
   }
+  const std::size_t room = kRoom - held_;
+  take(data.substr(0, room));
+  data.remove_prefix(room);
+  held_ = kRoom;
   writeEnds();
+  const std::size_t whole = data.size() - data.size() % kRoom;
+  if (whole > 0) {
+    take(data.substr(0, whole));
+    data.remove_prefix(whole);
+    held_ = whole;
+    writeEnds();
+  }
   take(data);
   held_ = data.size();
-  if (data.size() >= kRoom) writeEnds();
 }
 
 // A line that stands where records() would send its bytes on, or that
