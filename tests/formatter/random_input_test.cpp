@@ -37,7 +37,7 @@ class RandomIbid {
                                                  "BD:", "AD:", "SD:", "SF:", "\xAE" "PG\xAF"};
     std::string text;
     if (chance(8)) text = kTags[pick(std::size(kTags))];
-    const int length = chance(10) ? pick(300) : pick(40);
+    const int length = oneIn(10) ? pick(300) : pick(40);
     for (int k = 0; k < length; ++k) text += byte();
     return text;
   }
@@ -56,12 +56,13 @@ class RandomIbid {
   char byte() {
     static constexpr std::string_view kSteering = "AUBCTSDPLRYJIGF#:;,. <>eds\xAE\xFA\r\n";
     if (chance(9)) return kSteering[pick(kSteering.size())];
-    if (chance(30)) return '\x1A';
+    if (oneIn(30)) return '\x1A';
     return static_cast<char>(pick(256));
   }
   int pick(std::size_t n) { return static_cast<int>(random_() % n); }
   // True in about `tenths` out of ten draws.
   bool chance(int tenths) { return pick(10) < tenths; }
+  bool oneIn(int n) { return pick(static_cast<std::size_t>(n)) == 0; }
 
   std::mt19937 random_;
 };
