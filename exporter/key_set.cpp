@@ -83,7 +83,8 @@ KeySet::Inserted KeySet::insert(std::string_view key, std::uint64_t hash) {
   if (slots_[slot] != 0) {
     return {std::launder(reinterpret_cast<std::uint32_t*>(entryAt(refOf(slots_[slot])))), false};
   }
-  if (2 * (count_ + 1) > slotCount_) {
+  // At most three quarters full (see key_set.h).
+  if (4 * (count_ + 1) > 3 * slotCount_) {
     grow();
     slot = slotOf(key, hash);
   }
