@@ -1,11 +1,7 @@
 #include "exporter/read_entry.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "exporter/clean_up.h"
 #include "exporter/record_kind.h"
@@ -70,13 +66,6 @@ const TagName& tagTextOf(char first, char second) {
   return held.first == first && held.second == second ? held : kNoTag;
 }
 
-// The kind's tag texts of the two bytes before a colon, without a branch.
-std::uint8_t kindTextOf(char first, char second) {
-  const TagName& held = kTagTable[tagSlot(first, second)];
-  const bool same = (held.first == first) & (held.second == second);
-  return static_cast<std::uint8_t>(held.kindText & -static_cast<unsigned>(same));
-}
-
 Tag tagOf(std::string_view line) {
   if (line.size() < 3 || line[2] != ':') return Tag::none;
   return tagTextOf(line[0], line[1]).tag;
@@ -94,67 +83,6 @@ std::uint8_t kindTextsOf(std::string_view line, const TagName& atStart) {
   if ((texts & kBC) != 0 && line.find("<ed") == std::string_view::npos) texts &= ~kBC;
   return texts;
 }
-
-// The bytes of a record's lines as one text, when they lie one after
-// another in one buffer with CR LF between them, as a record file holds
-// them; else empty. The CR LF are tested only where the next line starts
-// just after them.
-std::string_view recordTextOf(std::span<const std::string_view> lines) {
-  if (lines.empty()) return {};
-  for (std::size_t k = 1; k < lines.size(); ++k) {
-    const char* end = lines[k - 1].data() + lines[k - 1].size();
-    if (lines[k].data() != end + 2 || end[0] != '\r' || end[1] != '\n') return {};
-  }
-  const char* start = lines.front().data();
-  return {start, static_cast<std::size_t>(lines.back().data() + lines.back().size() - start)};
-}
-
-#if defined(__SSE2__)
-// The kind's tag texts of a record's lines from its text, but for those of
-// the tags at the starts of its lines (the caller has them): each other
-// colon but those at the first two places of the text ends one, and a
-// colon at a later line's first two places has the CR LF or LF before it,
-// no tag text. Sixteen bytes are tested at a time, and the colons after a
-// CR LF and two bytes, the tags', are masked out, so that nearly every
-// block holds none and the test for one seldom fails its prediction. A
-// line holding "BC:" counts only with an "<ed" in the same line: that
-// look, rare, goes to `bcCounts(place)`. The text has 20 bytes or more.
-template <typename BcCounts>
-std::uint8_t innerKindTextsOf(std::string_view text, BcCounts bcCounts) {
-  std::uint8_t texts = 0;
-  const auto note = [&](std::size_t at, unsigned colons) {
-    for (; colons != 0; colons &= colons - 1) {
-      const std::size_t colon = at + static_cast<std::size_t>(std::countr_zero(colons));
-      std::uint8_t found = kindTextOf(text[colon - 2], text[colon - 1]);
-      if ((found & kBC) != 0 && !bcCounts(colon)) found &= ~kBC;
-      texts |= found;
-    }
-  };
-  const auto load = [&](std::size_t at) {
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-  };
-  const auto innerColonsAt = [&](std::size_t at) {
-    const __m128i colons = _mm_cmpeq_epi8(load(at), _mm_set1_epi8(':'));
-    const __m128i tagColons = _mm_and_si128(_mm_cmpeq_epi8(load(at - 4), _mm_set1_epi8('\r')),
-                                            _mm_cmpeq_epi8(load(at - 3), _mm_set1_epi8('\n')));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_andnot_si128(tagColons, colons)));
-  };
-  // The first line's tag colon is at 2; one at 3 has the two bytes after
-  // the text's first before it.
-  if (text[3] == ':') note(3, 1);
-  std::size_t at = 4;
-  for (; at + 16 <= text.size(); at += 16) {
-    const unsigned colons = innerColonsAt(at);
-    if (colons != 0) [[unlikely]] note(at, colons);
-  }
-  // The last bytes as the text's last sixteen, those seen already shifted out.
-  if (at < text.size()) {
-    const std::size_t last = text.size() - 16;
-    note(at, innerColonsAt(last) >> (at - last));
-  }
-  return texts;
-}
-#endif
 
 // The kind from the tag texts of all the lines, as recordKind() decides it.
 Kind kindOf(unsigned texts, bool firstAuthorsEdited) {
@@ -192,9 +120,7 @@ class EntryReader {
   EntryReader(std::span<const std::string_view> lines, Entry& entry)
       : lines_(lines), entry_(entry) {
     firstLine_.fill(-1);
-    const std::string_view text = recordTextOf(lines);
-    const bool wholeText = kTextScan && text.size() >= 20;
-    unsigned texts = wholeText ? innerKindTextsOfWhole(text) : 0;
+    unsigned texts = 0;
     for (std::size_t k = 0; k < lines.size(); ++k) {
       const std::string_view line = lines[k];
       const TagName& held =
@@ -203,11 +129,7 @@ class EntryReader {
       if (held.tag != Tag::none && firstLine_[index(held.tag)] < 0) {
         firstLine_[index(held.tag)] = static_cast<int>(k);
       }
-      if (!wholeText) {
-        texts |= kindTextsOf(line, held);
-      } else if ((held.kindText & kBC) == 0 || hasEditorMarker(line)) {
-        texts |= held.kindText;
-      }
+      texts |= kindTextsOf(line, held);
     }
     const int au = firstLine_[index(Tag::AU)];
     const bool firstAuthorsEdited =
@@ -223,23 +145,6 @@ class EntryReader {
 
  private:
   static std::size_t index(Tag tag) { return static_cast<std::size_t>(tag); }
-
-#if defined(__SSE2__)
-  static constexpr bool kTextScan = true;
-  // The lines lie in `text` in order: a cursor over them finds the line of
-  // each "BC:" in turn.
-  std::uint8_t innerKindTextsOfWhole(std::string_view text) const {
-    std::size_t line = 0;
-    return innerKindTextsOf(text, [&](std::size_t colon) {
-      const char* at = text.data() + colon;
-      while (at >= lines_[line].data() + lines_[line].size()) ++line;
-      return hasEditorMarker(lines_[line]);
-    });
-  }
-#else
-  static constexpr bool kTextScan = false;
-  std::uint8_t innerKindTextsOfWhole(std::string_view) const { return 0; }
-#endif
 
   void readLine(std::size_t number) {
     const std::string_view line = lines_[number];

@@ -1,8 +1,7 @@
 // The kind an entry is read as, against recordKind(), the search a line at
 // a time that the reading's own pass over the tags is held to: tag texts
 // at the starts of lines, inside them and at their first places, editor
-// markers in BC: and AU: lines, in random records, given as separate
-// texts and as views into one text (the whole-record scan).
+// markers in BC: and AU: lines, in random records.
 
 #include <gtest/gtest.h>
 
@@ -22,33 +21,18 @@ TEST(ReadEntry, KindIsTheKindOfTheTagTextsAnywhere) {
       "ST:Chapter\xFA", "BC:Ed, B. <ed>\xFA", "BC:Ed, C.\xFA", "PL:Bern\xFA", "PR:Lang\xFA",
       "YR:1991\xFA", "JR:Journal,\xFA", "SD:see PL:x and PR:y\xFA", "KW:[BT:a, ST:b]\xFA",
       "SF:notes BC:Ed <ed\xFA", "XX:JR:\xFA", ":ST:", "A:YR", "YR", "V#:3\xFA", "BC:", "",
-      "XBT:x", "XX:xxxxxxxxxxxxx BC:<ed", "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxST:", "BC", ":", "a:",
       "\xAEPG\xAF"};
   std::mt19937 random(7);
   std::uniform_int_distribution<std::size_t> pick(0, kLines.size() - 1);
   std::uniform_int_distribution<std::size_t> count(0, 12);
   Entry entry;
-  std::string text;
-  std::vector<std::string_view> inText;
   for (int k = 0; k < 20000; ++k) {
     std::vector<std::string_view> lines;
     for (std::size_t n = count(random); n > 0; --n) lines.push_back(kLines[pick(random)]);
+    readEntry(lines, entry);
     std::string shown;
     for (const std::string_view line : lines) shown.append(line).append(" | ");
-    const Kind kind = recordKind(lines);
-    readEntry(lines, entry);
-    ASSERT_EQ(entry.kind, kind) << shown;
-    // The same lines in one text with CR LF between them, as a record
-    // file holds them, which is scanned whole.
-    text.clear();
-    for (const std::string_view line : lines) text.append(line).append("\r\n");
-    inText.clear();
-    for (std::size_t start = 0; const std::string_view line : lines) {
-      inText.emplace_back(text.data() + start, line.size());
-      start += line.size() + 2;
-    }
-    readEntry(inText, entry);
-    ASSERT_EQ(entry.kind, kind) << "in one text: " << shown;
+    ASSERT_EQ(entry.kind, recordKind(lines)) << shown;
   }
 }
 
