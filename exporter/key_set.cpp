@@ -15,16 +15,51 @@ constexpr std::size_t kHugePage = 2 * 1024 * 1024;
 
 }  // namespace
 
+namespace {
+
+std::uint64_t loadWord(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+std::uint32_t loadHalf(const char* at) {
+  std::uint32_t half;
+  std::memcpy(&half, at, sizeof half);
+  return half;
+}
+
+__extension__ using Wide = unsigned __int128;
+
+// One multiply folds a word in; the halves of its product together depend
+// on every bit of the word.
+std::uint64_t mix(std::uint64_t hash, std::uint64_t word) {
+  const Wide product = static_cast<Wide>(hash ^ word) * 0x9E3779B97F4A7C15ull;
+  return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+}  // namespace
+
+// Eight bytes a step, the last word overlapping the one before it, so a
+// key of a dozen bytes takes two multiplies where a byte at a time took a
+// chain of twelve; the length goes in first, so that the overlap does not
+// make two keys one.
 std::uint64_t KeySet::hashOf(std::string_view key) {
   if (key.size() > kMaxKeyLength) key = key.substr(0, kMaxKeyLength);
-  // FNV-1a: keys are short, and their last characters, the year and the
-  // letter, tell them apart as much as their first.
-  std::uint64_t hash = 0xCBF29CE484222325ull;
-  for (const char c : key) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 0x100000001B3ull;
+  const char* at = key.data();
+  const std::size_t size = key.size();
+  std::uint64_t hash = 0x243F6A8885A308D3ull ^ size;
+  if (size >= 8) {
+    for (std::size_t k = 0; k + 8 < size; k += 8) hash = mix(hash, loadWord(at + k));
+    hash = mix(hash, loadWord(at + size - 8));
+  } else if (size >= 4) {
+    hash = mix(hash, (std::uint64_t{loadHalf(at)} << 32) | loadHalf(at + size - 4));
+  } else {
+    std::uint64_t word = 0;
+    for (std::size_t k = 0; k < size; ++k) word = (word << 8) | static_cast<unsigned char>(at[k]);
+    hash = mix(hash, word);
   }
-  return hash ^ (hash >> 29);
+  return mix(hash, 0x452821E638D01377ull);
 }
 
 void KeySet::FreeBlock::operator()(void* block) const { std::free(block); }
@@ -83,7 +118,8 @@ KeySet::Inserted KeySet::insert(std::string_view key, std::uint64_t hash) {
   if (slots_[slot] != 0) {
     return {std::launder(reinterpret_cast<std::uint32_t*>(entryAt(refOf(slots_[slot])))), false};
   }
-  if (2 * (count_ + 1) > slotCount_) {
+  // At most three quarters full (see key_set.h).
+  if (4 * (count_ + 1) > 3 * slotCount_) {
     grow();
     slot = slotOf(key, hash);
   }

@@ -5,9 +5,12 @@
 // open-addressed table of 8-byte slots (the key's place and 32 bits of its
 // hash, so a probe touches a key only when the hashes agree, and growing
 // the table reads no key) that is at
-// most half full. A key of 12 characters thus takes 20 bytes in the chunks
-// and 16 to 32 in the table: 36 to 52 bytes a key, at most 52 MB for a
-// million references. Growing the table briefly holds the old one beside the new,
+// most three quarters full: a new key's probe passes some eight slots on
+// average, about a cache line, where it passed two or three, and the
+// tables made on the way, each of them zeroed by the kernel page by page,
+// take half the room they would at half full. A key of 12 characters thus takes 20 bytes in the chunks and 11 to
+// 22 in the table: 31 to 42 bytes a key, at most 42 MB for a million
+// references. Growing the table briefly holds the old one beside the new,
 // twice as large.
 //
 // The chunks address at most 4 GiB of keys (some 200 million), the table

@@ -12,7 +12,7 @@ namespace {
 
 std::string keyNumber(int k) { return "Key" + std::to_string(k) + "x"; }
 
-// 300 000 keys take a table of 2^20 slots, 8 MiB: the large tables are
+// 300 000 keys take a table of 2^19 slots, 4 MiB: the large tables are
 // made otherwise than the first small ones.
 TEST(KeySet, KeysAndTheirCountsSurviveEveryGrowth) {
   constexpr int kKeys = 300000;
@@ -23,7 +23,8 @@ TEST(KeySet, KeysAndTheirCountsSurviveEveryGrowth) {
     *added.repeats = static_cast<std::uint32_t>(k);
   }
   EXPECT_EQ(set.size(), static_cast<std::size_t>(kKeys));
-  EXPECT_GE(set.bytesHeld(), 2 * kKeys * sizeof(std::uint64_t));
+  // The table is at most three quarters full.
+  EXPECT_GE(set.bytesHeld(), 4 * kKeys * sizeof(std::uint64_t) / 3);
   for (int k = 0; k < kKeys; ++k) {
     const KeySet::Inserted again = set.insert(keyNumber(k));
     ASSERT_FALSE(again.isNew) << k;
