@@ -39,6 +39,7 @@ class TextWriter {
     utf8_ = true;
     standIns_ = standIns;
   }
+  bool writesUtf8() const { return utf8_; }
   // Back to the DOS writing, bytes as given.
   void useDos() {
     utf8_ = false;
