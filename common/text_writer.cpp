@@ -136,7 +136,8 @@ void TextWriter::writeUtf8(std::string_view bytes) {
         stopsOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + last)));
     while (k < size) {
       const unsigned stops = tailStops >> (k - last);
-      const std::size_t run = stops == 0 ? size - k : static_cast<std::size_t>(std::countr_zero(stops));
+      const std::size_t run =
+          stops == 0 ? size - k : static_cast<std::size_t>(std::countr_zero(stops));
       copyShort(data + k, run, out);
       k += run;
       out += run;

@@ -178,7 +178,8 @@ TEST(ReadEntry, WholeLinesGiveThePiecewiseReadingsEntries) {
       if (utf8) {
         for (int byte = 0; byte < 256; ++byte) {
           const auto b = static_cast<unsigned char>(byte);
-          ASSERT_EQ(wholeReader.standIns()->characterOf(b), copyingReader.standIns()->characterOf(b))
+          ASSERT_EQ(wholeReader.standIns()->characterOf(b),
+                    copyingReader.standIns()->characterOf(b))
               << "round " << round << " entry " << entry;
         }
       }
