@@ -93,6 +93,12 @@ class TextReader {
     into.assign(line);
     return true;
   }
+  // takeWholeLine() of a UTF-8 reading straight into `room`, of
+  // kWholeLineRoom bytes: the line's length, or kNotTaken with nothing
+  // taken, as always in a DOS reading.
+  std::size_t decodeWholeUtf8Line(unsigned char* room) {
+    return utf8_ ? utf8_->decodeWholeLine(room) : kNotTaken;
+  }
   // takeWholeLine() that leaves the line where it is: `line` then shows its
   // bytes in the buffer, valid until the buffer is next filled, which only
   // a call on an empty buffer (anything but this one and holdsBytes()) does.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "common/code_page_table.h"
 #include "common/plain_run.h"
@@ -51,6 +52,28 @@ constexpr std::array<Encoded, 256> kWritten = [] {
   return encoded.size;
 }
 
+// Fewer than sixteen bytes, as the two words that cover them where they
+// are four or more, which may overlap.
+[[gnu::always_inline]] inline void copyShort(const unsigned char* from, std::size_t n, char* to) {
+  if (n >= 8) {
+    std::uint64_t first;
+    std::uint64_t second;
+    std::memcpy(&first, from, 8);
+    std::memcpy(&second, from + n - 8, 8);
+    std::memcpy(to, &first, 8);
+    std::memcpy(to + n - 8, &second, 8);
+  } else if (n >= 4) {
+    std::uint32_t first;
+    std::uint32_t second;
+    std::memcpy(&first, from, 4);
+    std::memcpy(&second, from + n - 4, 4);
+    std::memcpy(to, &first, 4);
+    std::memcpy(to + n - 4, &second, 4);
+  } else {
+    for (std::size_t k = 0; k < n; ++k) to[k] = static_cast<char>(from[k]);
+  }
+}
+
 }  // namespace
 
 // A plain run is copied as it is; any other byte is one character. The CR of
@@ -76,9 +99,70 @@ void TextWriter::writeUtf8(std::string_view bytes) {
   writeUtf8Runs(bytes);
 }
 
+// A piece whose every byte may take the longest character, and a block
+// more, in the buffer's room: each block of sixteen is copied whole and only
+// its bytes that stop a run looked at, with no test of the room.
+[[gnu::always_inline]] inline void TextWriter::writeUtf8WithinRoom(std::string_view bytes) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t size = bytes.size();
+  const StandIns* standIns = standIns_;
+  char* const start = buffer_.get() + used_;
+  char* out = start;
+  std::size_t k = 0;
+#if defined(__SSE2__)
+  while (k + 16 <= size) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + k));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), block);
+    const unsigned stops = stopsOf(block);
+    if (stops == 0) {
+      k += 16;
+      out += 16;
+      continue;
+    }
+    const auto run = static_cast<std::size_t>(std::countr_zero(stops));
+    k += run;
+    out += run;
+    // The bytes that stop a run come in small groups (a field's end mark
+    // and its line end).
+    do {
+      out += encodeByte(standIns, data[k++], out);
+    } while (k < size && !isPlainByte(data[k]));
+  }
+  // The tail's stops are those of the block that ends with it, and its runs
+  // are copied as the words that cover them.
+  if (k < size) {
+    const std::size_t last = size - 16;
+    const unsigned tailStops =
+        stopsOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + last)));
+    while (k < size) {
+      const unsigned stops = tailStops >> (k - last);
+      const std::size_t run =
+          stops == 0 ? size - k : static_cast<std::size_t>(std::countr_zero(stops));
+      copyShort(data + k, run, out);
+      k += run;
+      out += run;
+      while (k < size && !isPlainByte(data[k])) out += encodeByte(standIns, data[k++], out);
+    }
+  }
+#else
+  for (; k < size; ++k) {
+    if (isPlainByte(data[k])) {
+      *out++ = static_cast<char>(data[k]);
+    } else {
+      out += encodeByte(standIns, data[k], out);
+    }
+  }
+#endif
+  used_ += static_cast<std::size_t>(out - start);
+}
+
 void TextWriter::writeUtf8Runs(std::string_view bytes) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t size = bytes.size();
+  if (size >= kRunBlock && (capacity_ - used_) / utf8::kMaxSequence > size + kRunBlock) {
+    writeUtf8WithinRoom(bytes);
+    return;
+  }
   std::size_t k = 0;
   while (k < size) {
     if (capacity_ - used_ < utf8::kMaxSequence) {

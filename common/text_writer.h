@@ -39,6 +39,7 @@ class TextWriter {
     utf8_ = true;
     standIns_ = standIns;
   }
+  bool writesUtf8() const { return utf8_; }
   // Back to the DOS writing, bytes as given.
   void useDos() {
     utf8_ = false;
@@ -180,6 +181,11 @@ class TextWriter {
   // Its way for a longer piece, by plain runs: out of line, so that a short
   // piece's call saves none of the registers the runs take.
   [[gnu::noinline]] void writeUtf8Runs(std::string_view bytes);
+  // Its way for a piece with room for it, and the room of its runs' blocks.
+  static constexpr std::size_t kRunBlock = 16;
+  void writeUtf8WithinRoom(std::string_view bytes);
+  // The runs near the buffer's end, and for a buffer too small for the
+  // longest character.
   void writeUtf8Slowly(std::string_view bytes);
   // One byte's character into the last room of the buffer, less than the
   // longest character, and on past its end.

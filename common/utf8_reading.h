@@ -64,6 +64,16 @@ class Utf8LineReader {
     return true;
   }
 
+  // takeWholeLine() straight into `room`, of kWholeLineRoom bytes: the
+  // line's length, or kNotTaken with nothing taken.
+  std::size_t decodeWholeLine(unsigned char* room) {
+    if (atFileStart_ || carried_ || !atLineStart_) [[unlikely]] return kNotTaken;
+    const std::size_t length =
+        decodeWholeUtf8Line(input_, standIns_, perRecord_, settings_.blocks, room);
+    if (length != kNotTaken) ++line_;
+    return length;
+  }
+
   // The lines read from here to the next call share one map of stand-ins;
   // until the first call each line has its own.
   void beginRecord();

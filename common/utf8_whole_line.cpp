@@ -50,19 +50,19 @@ template <>
 #endif
 
 // Each block is copied whole into a text with room for it: no block reaches
-// past the bytes looked at, and the text never runs ahead of them. The last
-// bytes before the end of those are left to the plain way. A held byte is
-// noted only once the whole line is known to be taken.
+// past the bytes looked at, and the text never runs ahead of them, so no
+// byte past kWholeLineRoom is written. The last bytes before the end of those
+// are left to the plain way. A held byte is noted only once the whole line is
+// known to be taken. The line's length, or kNotTaken.
 template <std::size_t Width>
-[[gnu::always_inline]] inline bool takeBy(BufferedInput& input, StandIns& standIns, bool perRecord,
-                                          LineString& into) {
+[[gnu::always_inline]] inline std::size_t decodeBy(BufferedInput& input, StandIns& standIns,
+                                                   bool perRecord, unsigned char* text) {
   // The longest line taken: 255 bytes and a CR LF.
-  constexpr std::size_t kLongest = LineString::kCapacity + 2;
+  constexpr std::size_t kLongest = kWholeLineRoom;
   const unsigned char* bytes = input.data();
   const std::size_t size = std::min(input.availableBeforeEndOfText(), kLongest);
-  if (size < Width) return false;
+  if (size < Width) return kNotTaken;
   const std::size_t lastBlock = size - Width;
-  unsigned char text[kLongest];
   // A two-byte character takes two bytes of the line, so at most half of
   // them are held bytes.
   unsigned char held[kLongest / 2];
@@ -70,7 +70,7 @@ template <std::size_t Width>
   std::size_t length = 0;
   std::size_t k = 0;
   for (;;) {
-    if (k > lastBlock) return false;
+    if (k > lastBlock) return kNotTaken;
     const std::uint32_t stops = copyPlainBlock<Width>(bytes + k, text + length);
     // A block of plain bytes moves on by its width, not by a count worked
     // out from its bytes, so the next block's load need not wait for this
@@ -85,26 +85,36 @@ template <std::size_t Width>
     length += run;
     const unsigned char lead = bytes[k];
     if (lead == kLf) break;
-    if (k + 1 == size) return false;
+    if (k + 1 == size) return kNotTaken;
     const unsigned char next = bytes[k + 1];
     if (lead == kCr) {
-      if (next != kLf) return false;
+      if (next != kLf) return kNotTaken;
       ++k;
       break;
     }
-    if ((lead != 0xC2 && lead != 0xC3) || !utf8::kContinuation.holds(next)) return false;
+    if ((lead != 0xC2 && lead != 0xC3) || !utf8::kContinuation.holds(next)) return kNotTaken;
     const unsigned char byte =
         kLatin1Bytes[utf8::withContinuation(utf8::leadBits(lead, 1), next) - 0x80];
-    if (byte == 0 || (perRecord && standIns.characterOf(byte) != 0)) return false;
+    if (byte == 0 || (perRecord && standIns.characterOf(byte) != 0)) return kNotTaken;
     if (kIsStandInByte[byte]) held[heldCount++] = byte;
     text[length++] = byte;
     k += 2;
   }
-  if (length > static_cast<std::size_t>(LineString::kCapacity)) return false;
+  if (length > static_cast<std::size_t>(LineString::kCapacity)) return kNotTaken;
   if (!perRecord) standIns.clear();
   for (std::size_t h = 0; h < heldCount; ++h) standIns.noteHeld(held[h]);
-  into.assign({reinterpret_cast<const char*>(text), length});
   input.advance(k + 1);
+  return length;
+}
+
+// The same into a line string, by way of a text of its own.
+template <std::size_t Width>
+[[gnu::always_inline]] inline bool takeBy(BufferedInput& input, StandIns& standIns, bool perRecord,
+                                          LineString& into) {
+  unsigned char text[kWholeLineRoom];
+  const std::size_t length = decodeBy<Width>(input, standIns, perRecord, text);
+  if (length == kNotTaken) return false;
+  into.assign({reinterpret_cast<const char*>(text), length});
   return true;
 }
 
@@ -124,6 +134,24 @@ bool takeWholeUtf8LineNarrow(BufferedInput& input, StandIns& standIns, bool perR
 bool takeWholeUtf8LineWide(BufferedInput& input, StandIns& standIns, bool perRecord,
                            LineString& into) {
   return takeBy<16>(input, standIns, perRecord, into);
+}
+#endif
+
+std::size_t decodeWholeUtf8LineNarrow(BufferedInput& input, StandIns& standIns, bool perRecord,
+                                      unsigned char* room) {
+  return decodeBy<16>(input, standIns, perRecord, room);
+}
+
+#if defined(BIB_WIDE_BLOCKS)
+[[gnu::target("avx2")]] std::size_t decodeWholeUtf8LineWide(BufferedInput& input,
+                                                            StandIns& standIns, bool perRecord,
+                                                            unsigned char* room) {
+  return decodeBy<32>(input, standIns, perRecord, room);
+}
+#else
+std::size_t decodeWholeUtf8LineWide(BufferedInput& input, StandIns& standIns, bool perRecord,
+                                    unsigned char* room) {
+  return decodeBy<16>(input, standIns, perRecord, room);
 }
 #endif
 

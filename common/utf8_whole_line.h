@@ -28,12 +28,32 @@ bool takeWholeUtf8LineNarrow(BufferedInput& input, StandIns& standIns, bool perR
 bool takeWholeUtf8LineWide(BufferedInput& input, StandIns& standIns, bool perRecord,
                            LineString& into);
 
+// The room a line decoded in place needs: its 255 bytes and a CR LF, the
+// most bytes it is read from, as no block is written past those.
+inline constexpr std::size_t kWholeLineRoom = LineString::kCapacity + 2;
+// What the decoding in place gives for a line left to the plain way.
+inline constexpr std::size_t kNotTaken = ~std::size_t{0};
+
+// The same line decoded straight into `room`, which has kWholeLineRoom
+// bytes, and its length returned; or kNotTaken, with nothing taken or noted,
+// and any bytes of `room` written over.
+std::size_t decodeWholeUtf8LineNarrow(BufferedInput& input, StandIns& standIns, bool perRecord,
+                                      unsigned char* room);
+std::size_t decodeWholeUtf8LineWide(BufferedInput& input, StandIns& standIns, bool perRecord,
+                                    unsigned char* room);
+
 // The one of the two for `width`: each is a call of its own, so that the
 // wide one can use the wider vectors.
 inline bool takeWholeUtf8Line(BufferedInput& input, StandIns& standIns, bool perRecord,
                               BlockWidth width, LineString& into) {
   return width == BlockWidth::wide ? takeWholeUtf8LineWide(input, standIns, perRecord, into)
                                    : takeWholeUtf8LineNarrow(input, standIns, perRecord, into);
+}
+
+inline std::size_t decodeWholeUtf8Line(BufferedInput& input, StandIns& standIns, bool perRecord,
+                                       BlockWidth width, unsigned char* room) {
+  return width == BlockWidth::wide ? decodeWholeUtf8LineWide(input, standIns, perRecord, room)
+                                   : decodeWholeUtf8LineNarrow(input, standIns, perRecord, room);
 }
 
 }  // namespace bib

@@ -77,6 +77,9 @@ void convertFiles(ConversionFiles& files, std::string_view exportFormat) {
     RecordFile records(exported.records());
     convertLines(files.input->reader(), records);
     exported.finish();
+  } else if (bibliography.readsUtf8()) {
+    RecordFile records(files.output->writer());
+    convertUtf8Lines(bibliography, records);
   } else {
     RecordFile records(files.output->writer());
     convertLines(files.input->reader(), records);

@@ -40,6 +40,23 @@ bool convertLine(LineView line, RecordFile& records) {
   return convertPaddedLine(padded, records);
 }
 
+void convertUtf8Lines(TextReader& bibliography, RecordFile& records) {
+  static_assert(kWholeLineRoom <= PaddedLine::kRoom);
+  LineString line;
+  PaddedLine padded;
+  do {
+    const std::size_t decoded = bibliography.decodeWholeUtf8Line(padded.room());
+    if (decoded != kNotTaken) {
+      if (decoded < static_cast<std::size_t>(kShortestBody)) continue;
+      padded.takeWritten(decoded);
+    } else {
+      bibliography.readLinePlain(line);
+      padded.copy(line);
+    }
+    convertPaddedLine(padded, records);
+  } while (!bibliography.atEnd());
+}
+
 void convertLines(TextReader& bibliography, RecordFile& records) {
   LineString line;
   PaddedLine padded;

@@ -24,6 +24,11 @@ bool convertPaddedLine(PaddedLine& padded, RecordFile& records);
 // is copied once, from there into its padded copy.
 void convertLines(TextReader& bibliography, RecordFile& records);
 
+// convertLines for a UTF-8 bibliography: a line that the reader's buffer
+// holds whole is decoded straight into its padded copy, any other is read
+// the plain way. A DOS reading takes every line the plain way here.
+void convertUtf8Lines(TextReader& bibliography, RecordFile& records);
+
 // The same, each line read into a line string first, as readLine gives it:
 // the plain reading that the one in place stands in for.
 void convertLinesCopied(TextReader& bibliography, RecordFile& records);

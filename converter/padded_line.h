@@ -52,6 +52,14 @@ class PaddedLine {
     std::memset(bytes_ + size_, 0, kPadding);
   }
 
+  // The array the line is read from, for a reader that writes a line of
+  // at most kRoom bytes into it; takeWritten then takes `size` of them.
+  unsigned char* room() { return bytes_; }
+  void takeWritten(std::size_t size) {
+    size_ = std::min<std::size_t>(size, LineView::kCapacity);
+    std::memset(bytes_ + size_, 0, kPadding);
+  }
+
   // All the bytes a copy holds.
   static constexpr std::size_t kRoom = LineView::kCapacity + std::max(kBlockCopy, kPadding);
 

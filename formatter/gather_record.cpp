@@ -1,6 +1,7 @@
 #include "formatter/gather_record.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "formatter/find_field_line.h"
@@ -77,12 +78,71 @@ void gatherLines(TextReader& input, RecordBuffer& record, int linesRead, bool in
   noteRecord(record, inPlace && linesRead <= kRecordLines, 0);
 }
 
+// The lines from linesRead + 1 on read into their copies, and the tags of
+// all the record's lines noted; the lines before are already in theirs.
+void gatherCopies(TextReader& input, RecordBuffer& record, int linesRead) {
+  for (;;) {
+    const int number = slotOf(linesRead);
+    record.lineCount = number;
+    const auto slot = static_cast<std::size_t>(number - 1);
+    LineString& copy = record.copies[slot];
+    input.readLine(copy);
+    ++linesRead;
+    if (endsRecord(copy, linesRead)) break;
+    if (input.atEnd()) break;
+  }
+  // The lines are pointed at their copies where the tags are noted, in one
+  // pass over them.
+  for (std::size_t k = 0; k < static_cast<std::size_t>(record.lineCount); ++k) {
+    const LineView line(record.copies[k]);
+    record.lines[k] = line;
+    noteTagsFast(line, record.flags);
+  }
+  indexFieldLines(record);
+}
+
+// A UTF-8 record: each line that the reader's buffer holds whole is decoded
+// straight into the record's text, followed by a CR LF as the DOS lines
+// stand there, and a record of such lines is noted as a DOS record taken
+// whole is. At the first line left to the plain way, or past the lines
+// kept, the lines so far go into their copies and the rest are read there.
+[[gnu::noinline]] void gatherUtf8Record(TextReader& input, RecordBuffer& record) {
+  static_assert(kRecordLines * (kWholeLineRoom) <= kRecordTextCapacity - kRecordTextPadding);
+  reset(record);
+  unsigned char* const text = record.text.data();
+  std::size_t offset = 0;
+  int linesRead = 0;
+  while (linesRead < kRecordLines) {
+    unsigned char* const at = text + offset;
+    const std::size_t length = input.decodeWholeUtf8Line(at);
+    if (length == kNotTaken) break;
+    at[length] = kCarriageReturn;
+    at[length + 1] = kLineFeed;
+    offset += length + 2;
+    const LineView line(at, static_cast<int>(length));
+    record.lines[static_cast<std::size_t>(linesRead)] = line;
+    ++linesRead;
+    record.lineCount = linesRead;
+    if (endsRecord(line, linesRead) || input.atEnd()) {
+      std::memset(text + offset, 0, kRecordTextPadding);
+      if (record.lines[0].empty()) {
+        noteRecord(record, false, 0);
+        record.linesInText = true;
+        return;
+      }
+      noteRecordText(record, colonsInPaddedText(text, offset));
+      return;
+    }
+  }
+  record.copyOut(0);
+  gatherCopies(input, record, linesRead);
+}
+
 }  // namespace
 
 void gatherRecord(TextReader& input, RecordBuffer& record) {
-  // A UTF-8 line is decoded into its copy, so it has no place in the buffer.
   if (input.readsUtf8()) {
-    gatherRecordCopying(input, record);
+    gatherUtf8Record(input, record);
     return;
   }
   reset(record);
@@ -124,25 +184,7 @@ void gatherRecord(TextReader& input, RecordBuffer& record) {
 
 void gatherRecordCopying(TextReader& input, RecordBuffer& record) {
   reset(record);
-  int linesRead = 0;
-  for (;;) {
-    const int number = slotOf(linesRead);
-    record.lineCount = number;
-    const auto slot = static_cast<std::size_t>(number - 1);
-    LineString& copy = record.copies[slot];
-    input.readLine(copy);
-    ++linesRead;
-    if (endsRecord(copy, linesRead)) break;
-    if (input.atEnd()) break;
-  }
-  // The lines are pointed at their copies where the tags are noted, in one
-  // pass over them.
-  for (std::size_t k = 0; k < static_cast<std::size_t>(record.lineCount); ++k) {
-    const LineView line(record.copies[k]);
-    record.lines[k] = line;
-    noteTagsFast(line, record.flags);
-  }
-  indexFieldLines(record);
+  gatherCopies(input, record, 0);
 }
 
 }  // namespace bib::formatter

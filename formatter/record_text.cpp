@@ -100,30 +100,9 @@ int copyCountingColons(unsigned char* to, const unsigned char* from, std::size_t
 #endif
 }
 
-}  // namespace
-
-int colonsInPaddedText(const unsigned char* text, std::size_t size) {
-#if defined(__SSE2__)
-  const __m128i colon = _mm_set1_epi8(static_cast<char>(kColon));
-  const __m128i one = _mm_set1_epi8(1);
-  const __m128i zero = _mm_setzero_si128();
-  __m128i sums = zero;
-  for (std::size_t k = 0; k < size; k += sizeof(__m128i)) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + k));
-    const __m128i hits = _mm_and_si128(_mm_cmpeq_epi8(block, colon), one);
-    sums = _mm_add_epi64(sums, _mm_sad_epu8(hits, zero));
-  }
-  return _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
-#else
-  return static_cast<int>(std::count(text, text + size, kColon));
-#endif
-}
-
-void takeRecordText(RecordBuffer& record, std::size_t readable) {
-  const std::size_t size = textSizeOf(record);
-  const auto* from = reinterpret_cast<const unsigned char*>(record.lines[0].view().data());
-  const int colons = readable >= kReadAhead ? copyCountingColons(record.text.data(), from, size)
-                                             : copyThenCountColons(record.text.data(), from, size);
+// The lines of a record's text pointed there, their tags noted and their
+// field lines indexed in one pass.
+[[gnu::always_inline]] inline void noteLinesInText(RecordBuffer& record, int colons) {
   FieldIndex index{};
   TagSet found = 0;
   int tagColons = 0;
@@ -159,5 +138,34 @@ void takeRecordText(RecordBuffer& record, std::size_t readable) {
   setFlagsOf(found, record.flags);
   record.flags.hasBCEd |= editors;
 }
+
+}  // namespace
+
+int colonsInPaddedText(const unsigned char* text, std::size_t size) {
+#if defined(__SSE2__)
+  const __m128i colon = _mm_set1_epi8(static_cast<char>(kColon));
+  const __m128i one = _mm_set1_epi8(1);
+  const __m128i zero = _mm_setzero_si128();
+  __m128i sums = zero;
+  for (std::size_t k = 0; k < size; k += sizeof(__m128i)) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + k));
+    const __m128i hits = _mm_and_si128(_mm_cmpeq_epi8(block, colon), one);
+    sums = _mm_add_epi64(sums, _mm_sad_epu8(hits, zero));
+  }
+  return _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+#else
+  return static_cast<int>(std::count(text, text + size, kColon));
+#endif
+}
+
+void takeRecordText(RecordBuffer& record, std::size_t readable) {
+  const std::size_t size = textSizeOf(record);
+  const auto* from = reinterpret_cast<const unsigned char*>(record.lines[0].view().data());
+  const int colons = readable >= kReadAhead ? copyCountingColons(record.text.data(), from, size)
+                                             : copyThenCountColons(record.text.data(), from, size);
+  noteLinesInText(record, colons);
+}
+
+void noteRecordText(RecordBuffer& record, int colons) { noteLinesInText(record, colons); }
 
 }  // namespace bib::formatter

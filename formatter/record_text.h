@@ -17,6 +17,11 @@ namespace bib::formatter {
 // one not empty; `readable` bytes of that buffer follow the last line's CR LF.
 void takeRecordText(RecordBuffer& record, std::size_t readable);
 
+// The noting of takeRecordText, for a record whose lines stand in
+// record.text as they would have been copied there, zero bytes after them,
+// and whose text holds `colons` colons.
+void noteRecordText(RecordBuffer& record, int colons);
+
 // The number of colons in bytes [0, size) of a text followed by at least 15
 // zero bytes.
 int colonsInPaddedText(const unsigned char* text, std::size_t size);

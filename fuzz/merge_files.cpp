@@ -181,22 +181,33 @@ void requireSameOrder(const StreamedMerge& got, const ModelMerge& want) {
 void requireReadingInPlace(std::string_view data, std::size_t readSize, int limit) {
   MemorySource inPlaceSource{std::string(data)};
   MemorySource copyingSource{std::string(data)};
+  MemorySource wholeSource{std::string(data)};
   BufferedInput inPlaceInput(inPlaceSource, readSize);
   BufferedInput copyingInput(copyingSource, readSize);
+  BufferedInput wholeInput(wholeSource, readSize);
   TextReader inPlaceReader(inPlaceInput);
   TextReader copyingReader(copyingInput);
+  TextReader wholeReader(wholeInput);
   merger::EntryFile inPlace(inPlaceReader);
   merger::EntryFile copying(copyingReader);
+  merger::EntryFile whole(wholeReader);
   for (;;) {
     const bool read = merger::readEntryInPlace(inPlace, limit);
     require(read == merger::readEntryCopying(copying, limit), "both readings find an entry");
+    require(read == merger::readEntryWhole(whole, limit), "the whole lines' reading too");
     require(inPlace.lineNumber == copying.lineNumber, "both readings count the same lines");
+    require(whole.lineNumber == copying.lineNumber, "the whole lines' reading counts them too");
     require(inPlace.previous().text == copying.previous().text,
             "the entry before is the plain reading's");
+    require(whole.previous().text == copying.previous().text,
+            "the whole lines' entry before is the plain reading's");
     if (!read) return;
     require(inPlace.entry().text == copying.entry().text, "an entry is the plain reading's");
+    require(whole.entry().text == copying.entry().text, "a whole line's entry is the plain one");
     require(inPlace.entry().continuation == copying.entry().continuation,
             "its continuation is the plain reading's");
+    require(whole.entry().continuation == copying.entry().continuation,
+            "a whole line's continuation is the plain one");
   }
 }
 

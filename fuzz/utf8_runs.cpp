@@ -41,7 +41,11 @@ std::string converted(std::string_view input, bool utf8, Sizes sizes) {
   LineString heading;
   reader.readLine(heading);
   converter::RecordFile records(writer);
-  converter::convertLines(reader, records);
+  if (utf8) {
+    converter::convertUtf8Lines(reader, records);
+  } else {
+    converter::convertLines(reader, records);
+  }
   writer.flush();
   return sink.text();
 }

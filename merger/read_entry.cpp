@@ -68,6 +68,24 @@ bool readEntryInPlace(EntryFile& file, int separatorLimit) {
   }
 }
 
+bool readEntryWhole(EntryFile& file, int separatorLimit) {
+  leaveLine(file);
+  file.turn();
+  MergeEntry& entry = file.entry();
+  TextReader& reader = file.reader;
+  while (!reader.atEnd()) {
+    ++file.lineNumber;
+    if (reader.takeWholeLine(entry.copy)) {
+      entry.text = entry.copy;
+      entry.continuation.clear();
+      if (entry.text.length() > separatorLimit) return true;
+      continue;
+    }
+    if (readLineCopying(file, entry, separatorLimit)) return true;
+  }
+  return noEntryLeft(file);
+}
+
 bool readEntryCopying(EntryFile& file, int separatorLimit) {
   leaveLine(file);
   file.turn();

@@ -20,12 +20,16 @@ bool readEntryInPlace(EntryFile& file, int separatorLimit);
 // piecewise reads: the plain reading, and the UTF-8 one.
 bool readEntryCopying(EntryFile& file, int separatorLimit);
 
+// The same, a line that the reader takes whole (for UTF-8: decodes in one
+// pass) taken into the entry's copy at once, any other read piecewise.
+bool readEntryWhole(EntryFile& file, int separatorLimit);
+
 // The reading that the file allows: in place, or into copies where the
 // buffer holds no line as it is (UTF-8) or is not the file's own. Inline, so
 // each reading is called straight from the merge.
 inline bool readEntry(EntryFile& file, int separatorLimit) {
   return file.readsInPlace ? readEntryInPlace(file, separatorLimit)
-                           : readEntryCopying(file, separatorLimit);
+                           : readEntryWhole(file, separatorLimit);
 }
 
 }  // namespace bib::merger

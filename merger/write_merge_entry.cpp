@@ -8,6 +8,15 @@ namespace {
 // The entry's own line end and the empty line that follows every entry.
 constexpr std::string_view kEntryEnd = "\r\n\r\n";
 
+// An entry of one piece in UTF-8: its end is two LFs, put in as such, not
+// encoded as a piece. Out of line, so the DOS writing saves no more
+// registers for it.
+[[gnu::noinline]] void writeUtf8Entry(const MergeEntry& entry, TextWriter& out) {
+  out.write(entry.text.view());
+  out.lineEnd();
+  out.lineEnd();
+}
+
 }  // namespace
 
 void writeMergeEntry(EntryFile& file, TextWriter& out) {
@@ -17,7 +26,11 @@ void writeMergeEntry(EntryFile& file, TextWriter& out) {
   // Nearly every entry is one piece: it goes out with its end under one test
   // of the room left.
   if (entry.continuation.empty()) {
-    out.write(entry.text.view(), kEntryEnd);
+    if (!out.writesUtf8()) [[likely]] {
+      out.write(entry.text.view(), kEntryEnd);
+      return;
+    }
+    writeUtf8Entry(entry, out);
     return;
   }
   out.write(entry.text.view());

@@ -7,6 +7,7 @@
 
 #include "common/byte_stream.h"
 #include "common/code_page_table.h"
+#include "common/stand_ins.h"
 #include "common/utf8.h"
 
 namespace bib {
@@ -133,6 +134,44 @@ TEST(TextWriter, Utf8PiecesGiveEachByteAsItsCharacter) {
         ASSERT_EQ(sink.text, utf8OfEachByte(piece)) << "length " << length << ", byte " << byte
                                                     << " at " << place;
       }
+    }
+  }
+}
+
+// Longer pieces go by vector blocks when the buffer has room for their
+// longest form, and by the runs tested against the room otherwise: random
+// pieces of every length over a block and a half, mostly plain with groups
+// of other bytes and stand-ins among them, written both ways and through a
+// buffer that leaves each way for the other part of the way, must give the
+// same bytes as a buffer of four, which takes each character on its own.
+TEST(TextWriter, Utf8PiecesGiveTheSameBytesThroughBuffersOfEverySize) {
+  StandIns standIns;
+  for (const char32_t character : {U'\u20AC', U'\U0001F600', U'\u0107'}) {
+    ASSERT_TRUE(standIns.standInFor(character).has_value());
+  }
+  unsigned state = 1;
+  const auto below = [&state](unsigned n) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % n;
+  };
+  for (std::size_t length = 1; length <= 300; length += 1 + length / 40) {
+    for (int round = 0; round < 20; ++round) {
+      std::string piece;
+      while (piece.size() < length) {
+        piece += below(5) == 0 ? static_cast<char>(below(256)) : static_cast<char>('a' + below(26));
+      }
+      std::string texts[3];
+      const std::size_t capacities[3] = {4, 97, 64 * 1024};
+      for (int k = 0; k < 3; ++k) {
+        CountingSink sink;
+        TextWriter out(sink, capacities[k]);
+        out.useUtf8(&standIns);
+        for (int repeat = 0; repeat < 3; ++repeat) out.write(piece);
+        out.close();
+        texts[k] = sink.text;
+      }
+      ASSERT_EQ(texts[1], texts[0]) << "length " << length << ", round " << round;
+      ASSERT_EQ(texts[2], texts[0]) << "length " << length << ", round " << round;
     }
   }
 }

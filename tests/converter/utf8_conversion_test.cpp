@@ -9,9 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/buffered_input.h"
 #include "common/byte_stream.h"
+#include "common/plain_run.h"
 #include "common/stand_ins.h"
 #include "common/text_data_error.h"
+#include "common/text_reader.h"
+#include "common/text_writer.h"
 #include "converter/conversion_run.h"
 #include "converter/convert_line.h"
 #include "tests/support/fake_platform.h"
@@ -74,6 +78,55 @@ TEST(Utf8Conversion, WritesTheUtf8OfWhatTheDosFileGives) {
     const std::string dos = random.file();
     ASSERT_EQ(converted(linuxTextOf(dos), true), linuxTextOf(converted(dos, false)))
         << "seed " << seed;
+  }
+}
+
+// The records of a UTF-8 bibliography read through `readSize` bytes at a
+// time in blocks of `blocks`, by `convert`, up to a data error, which is
+// named after them by its line and byte.
+std::string utf8RecordsOf(const std::string& file, std::size_t readSize, BlockWidth blocks,
+                          void (*convert)(TextReader&, RecordFile&)) {
+  MemorySource source{file};
+  BufferedInput input(source, readSize);
+  TextReader reader(input);
+  reader.useUtf8({"in", true, blocks});
+  StringSink sink;
+  TextWriter out(sink);
+  out.useUtf8(reader.standIns());
+  RecordFile records(out);
+  std::string error;
+  try {
+    convert(reader, records);
+  } catch (const TextDataError& bad) {
+    error = "line " + std::to_string(bad.line) + ", byte " + std::to_string(bad.byteOffset);
+  }
+  out.flush();
+  return sink.text() + error;
+}
+
+// The lines decoded straight into their padded copies give the records of
+// the lines read into line strings, whatever the read buffer's size and the
+// blocks: lines with characters the code page lacks, typographic dashes,
+// CR LF and LF ends, lines about the 255 limit and bad bytes among them.
+TEST(Utf8Conversion, LinesDecodedInPlaceGiveTheRecordsOfCopiedLines) {
+  RandomBibliography random(7);
+  std::string file;
+  for (int k = 0; k < 600; ++k) {
+    std::string line = linuxTextOf(random.line());
+    if (random.below(4) == 0) line += "\xE2\x80\x93 \xC4\x8C\xE2\x86\x92";
+    if (random.below(20) == 0) line += std::string(240, 'x');
+    file += line + (random.below(3) == 0 ? "\r\n" : "\n");
+  }
+  // A bad byte near the end: every line before it is converted first.
+  file += "Bad \xC3 byte\nSmith, J. (1990). After. Oxford: Blackwell.\n";
+  const std::string copied =
+      utf8RecordsOf(file, BufferedInput::kDefaultCapacity, BlockWidth::narrow, convertLinesCopied);
+  for (const BlockWidth blocks : {BlockWidth::narrow, widestBlock()}) {
+    for (const std::size_t readSize : {std::size_t{1}, std::size_t{37}, std::size_t{256},
+                                       std::size_t{300}, std::size_t{4093}}) {
+      ASSERT_EQ(utf8RecordsOf(file, readSize, blocks, convertUtf8Lines), copied)
+          << readSize << ", blocks of " << static_cast<std::size_t>(blocks);
+    }
   }
 }
 

@@ -20,6 +20,7 @@
 #include "formatter/tag_flags.h"
 #include "formatter/write_entry.h"
 #include "tests/formatter/ibid_text.h"
+#include "tests/support/text_files.h"
 
 namespace bib::formatter {
 namespace {
@@ -263,6 +264,45 @@ TEST(RandomInput, GatheringInPlaceReadsWhatCopyingReads) {
         ASSERT_EQ(describedRecord(kept), keptText) << "seed " << seed << ", buffer of " << capacity;
         kept = viewed;
         keptText = describedRecord(copied);
+      } while (!viewReader.atEnd());
+      ASSERT_TRUE(copyReader.atEnd()) << "seed " << seed << ", buffer of " << capacity;
+    }
+  }
+}
+
+// The same in UTF-8, every "Q" a character the code page lacks: the lines
+// decoded straight into the record's text are the lines read into copies,
+// and so are the tags noted from them, through read buffers of every size.
+TEST(RandomInput, Utf8LinesDecodedIntoTheRecordsTextAreThoseReadIntoCopies) {
+  for (unsigned seed = 1; seed <= 120; ++seed) {
+    RandomIbid random(seed);
+    std::string ibid;
+    for (const char c : bib::testing::linuxTextOf(random.file())) {
+      if (c == 'Q') {
+        ibid += "\xC4\x8C";
+      } else {
+        ibid += c;
+      }
+    }
+    for (std::size_t capacity = 1; capacity <= 300; capacity += capacity < 40 ? 1 : 37) {
+      MemorySource viewSource(ibid);
+      MemorySource copySource(ibid);
+      BufferedInput viewInput(viewSource, capacity);
+      BufferedInput copyInput(copySource);
+      TextReader viewReader(viewInput);
+      TextReader copyReader(copyInput);
+      viewReader.useUtf8({"in.ibd"});
+      copyReader.useUtf8({"in.ibd"});
+      RecordBuffer viewed;
+      RecordBuffer copied;
+      do {
+        gatherRecord(viewReader, viewed);
+        gatherRecordCopying(copyReader, copied);
+        chooseLayouts(viewed);
+        chooseLayouts(copied);
+        ASSERT_EQ(describedRecord(viewed), describedRecord(copied))
+            << "seed " << seed << ", buffer of " << capacity;
+        ASSERT_EQ(viewed.flags, copied.flags) << "seed " << seed << ", buffer of " << capacity;
       } while (!viewReader.atEnd());
       ASSERT_TRUE(copyReader.atEnd()) << "seed " << seed << ", buffer of " << capacity;
     }

@@ -125,5 +125,67 @@ TEST(ReadEntry, InPlaceEntriesAndTheOnesBeforeThemAreThePlainReadingsCopies) {
   }
 }
 
+// Some of a random file's letters as two- and three-byte characters, one
+// of them outside the code page: a UTF-8 file whose lines the reader takes
+// whole, decodes the plain way or, past 255 characters, cuts.
+std::string utf8FileOf(const std::string& data) {
+  std::string text;
+  for (const char c : data) {
+    if (c == 'B') {
+      text += "\xC3\xA9";
+    } else if (c == 'C') {
+      text += "\xE2\x82\xAC";
+    } else if (c == 'D') {
+      text += "\xC2\xB7";
+    } else {
+      text += c;
+    }
+  }
+  return text;
+}
+
+// The lines taken whole into the entry's copy give the entries of the
+// piecewise reads, in a DOS and in a UTF-8 file, through buffers of every
+// size.
+TEST(ReadEntry, WholeLinesGiveThePiecewiseReadingsEntries) {
+  std::mt19937 random(11);
+  for (int round = 0; round < 400; ++round) {
+    const bool utf8 = round % 4 != 0;
+    const std::string data = utf8 ? utf8FileOf(randomFile(random)) : randomFile(random);
+    const std::size_t size = round < 300 ? static_cast<std::size_t>(round + 1) : 65536;
+    const int limit = round % 2 == 0 ? 10 : 15;
+    MemorySource wholeSource(data);
+    MemorySource copyingSource(data);
+    BufferedInput wholeInput(wholeSource, size);
+    BufferedInput copyingInput(copyingSource, size);
+    TextReader wholeReader(wholeInput);
+    TextReader copyingReader(copyingInput);
+    if (utf8) {
+      wholeReader.useUtf8({"main.bib"});
+      copyingReader.useUtf8({"main.bib"});
+    }
+    EntryFile whole(wholeReader);
+    EntryFile copying(copyingReader);
+    for (int entry = 0;; ++entry) {
+      const bool read = readEntryWhole(whole, limit);
+      ASSERT_EQ(read, readEntryCopying(copying, limit)) << "round " << round << " entry " << entry;
+      ASSERT_EQ(whole.lineNumber, copying.lineNumber) << "round " << round;
+      ASSERT_EQ(whole.previous().text.view(), copying.previous().text.view())
+          << "round " << round << " entry " << entry;
+      if (!read) break;
+      ASSERT_EQ(whole.entry().text.view(), copying.entry().text.view()) << "round " << round;
+      ASSERT_EQ(whole.entry().continuation, copying.entry().continuation) << "round " << round;
+      if (utf8) {
+        for (int byte = 0; byte < 256; ++byte) {
+          const auto b = static_cast<unsigned char>(byte);
+          ASSERT_EQ(wholeReader.standIns()->characterOf(b),
+                    copyingReader.standIns()->characterOf(b))
+              << "round " << round << " entry " << entry;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bib::merger
