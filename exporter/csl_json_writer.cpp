@@ -1,6 +1,7 @@
 #include "exporter/csl_json_writer.h"
 
 #include "exporter/clean_up.h"
+#include "exporter/json_name.h"
 #include "exporter/plain_runs.h"
 #include "exporter/text_escape.h"
 
@@ -92,24 +93,7 @@ void CslJsonWriter::names(std::string_view field, const std::vector<std::string_
       out_.write(",\n      {");
     }
     first = false;
-    if (name.literal) {
-      out_.write("\"literal\": ");
-      writeJsonString(out_, name.vonLast);
-      out_.put('}');
-      return;
-    }
-    const FamilyParts parts = splitFamily(name.vonLast);
-    out_.write("\"family\": ");
-    writeJsonString(out_, parts.family);
-    if (!name.given.empty()) {
-      out_.write(", \"given\": ");
-      writeJsonString(out_, name.given);
-    }
-    if (!parts.particle.empty()) {
-      out_.write(", \"non-dropping-particle\": ");
-      writeJsonString(out_, parts.particle);
-    }
-    out_.put('}');
+    writeJsonName(out_, name);
   });
   if (!first) out_.write("\n    ]");
 }
