@@ -27,15 +27,7 @@ void CslJsonWriter::finish() { out_.write(firstEntry_ ? "]\n" : "\n]\n"); }
 
 void CslJsonWriter::write(const Entry& entry, const FirstName& keyName, std::string_view key,
                    const Decoding& decoding) {
-  if (firstEntry_) {
-    out_.write("\n  {");
-  } else {
-    out_.write(",\n  {");
-  }
-  firstEntry_ = false;
-  firstMember_ = true;
-  utf8Field("id", key);
-  utf8Field("type", typeName(entry.kind));
+  opening(key, typeName(entry.kind));
   names("author", entry.authorLists, keyName, decoding);
   names("editor", entry.editorLists, keyName, decoding);
   field("title", entry.title, decoding);
@@ -53,6 +45,21 @@ void CslJsonWriter::write(const Entry& entry, const FirstName& keyName, std::str
   out_.write("\n  }");
 }
 
+// A key is nearly always plain ASCII and a type always is: after the first
+// entry, the entry's opening, its id and its type are one write.
+inline void CslJsonWriter::opening(std::string_view key, std::string_view type) {
+  if (!firstEntry_ && !key.empty() && isPlainText(key, PlainSet::json)) {
+    out_.write(",\n  {\n    \"id\": \"", key, "\",\n    \"type\": \"", type, "\"");
+    firstMember_ = false;
+    return;
+  }
+  out_.write(firstEntry_ ? "\n  {" : ",\n  {");
+  firstEntry_ = false;
+  firstMember_ = true;
+  utf8Field("id", key);
+  utf8Field("type", type);
+}
+
 inline void CslJsonWriter::member(std::string_view name) {
   if (firstMember_) {
     out_.write("\n    \"", name, "\": ");
@@ -68,8 +75,12 @@ inline void CslJsonWriter::field(std::string_view name, std::string_view cp850,
                                  const Decoding& decoding) {
   if (cp850.empty()) return;
   if (isPlainText(cp850, PlainSet::json)) {
-    member(name);
-    out_.write("\"", cp850, "\"");
+    if (firstMember_) {
+      member(name);
+      out_.write("\"", cp850, "\"");
+      return;
+    }
+    out_.write(",\n    \"", name, "\": \"", cp850, "\"");
     return;
   }
   utf8Field(name, value_.of(cp850, decoding));
