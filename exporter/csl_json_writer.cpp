@@ -116,11 +116,11 @@ void CslJsonWriter::pages(std::string_view cp850, const Decoding& decoding) {
   // neither decoded nor escaped after a copy.
   if (isPlainText(range.first, PlainSet::json) && isPlainText(range.last, PlainSet::json)) {
     if (range.first.empty() && range.last.empty()) return;
-    member("page");
+    // The type, always written, came first: the opening is a piece of its own.
     if (range.last.empty()) {
-      out_.write("\"", range.first, "\"");
+      out_.write(",\n    \"page\": \"", range.first, "\"");
     } else {
-      out_.write("\"", range.first, "-", range.last, "\"");
+      out_.write(",\n    \"page\": \"", range.first, "-", range.last, "\"");
     }
     return;
   }
@@ -135,8 +135,8 @@ void CslJsonWriter::pages(std::string_view cp850, const Decoding& decoding) {
 
 void CslJsonWriter::issued(const Year& year, const Decoding& decoding) {
   if (year.empty()) return;
-  member("issued");
   if (year.digits.empty()) {
+    member("issued");
     // Text that is no year stays, as the date's literal.
     out_.write("{\"literal\": ");
     writeJsonString(out_, value_.of(year.literal, decoding));
@@ -146,7 +146,8 @@ void CslJsonWriter::issued(const Year& year, const Decoding& decoding) {
   // A JSON number has no leading zeros: "0990" is 990.
   std::string_view number = year.digits;
   while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
-  out_.write("{\"date-parts\": [[", number, "]]}");
+  // The type, always written, came first: the opening is a piece of its own.
+  out_.write(",\n    \"issued\": {\"date-parts\": [[", number, "]]}");
   if (!year.suffix.empty()) utf8Field("year-suffix", year.suffix);
 }
 
