@@ -1,6 +1,7 @@
 #include "exporter/csl_json_writer.h"
 
 #include "exporter/clean_up.h"
+#include "exporter/json_name.h"
 #include "exporter/plain_runs.h"
 #include "exporter/text_escape.h"
 
@@ -26,15 +27,7 @@ void CslJsonWriter::finish() { out_.write(firstEntry_ ? "]\n" : "\n]\n"); }
 
 void CslJsonWriter::write(const Entry& entry, const FirstName& keyName, std::string_view key,
                    const Decoding& decoding) {
-  if (firstEntry_) {
-    out_.write("\n  {");
-  } else {
-    out_.write(",\n  {");
-  }
-  firstEntry_ = false;
-  firstMember_ = true;
-  utf8Field("id", key);
-  utf8Field("type", typeName(entry.kind));
+  opening(key, typeName(entry.kind));
   names("author", entry.authorLists, keyName, decoding);
   names("editor", entry.editorLists, keyName, decoding);
   field("title", entry.title, decoding);
@@ -52,6 +45,21 @@ void CslJsonWriter::write(const Entry& entry, const FirstName& keyName, std::str
   out_.write("\n  }");
 }
 
+// A key is nearly always plain ASCII and a type always is: after the first
+// entry, the entry's opening, its id and its type are one write.
+inline void CslJsonWriter::opening(std::string_view key, std::string_view type) {
+  if (!firstEntry_ && !key.empty() && isPlainText(key, PlainSet::json)) {
+    out_.write(",\n  {\n    \"id\": \"", key, "\",\n    \"type\": \"", type, "\"");
+    firstMember_ = false;
+    return;
+  }
+  out_.write(firstEntry_ ? "\n  {" : ",\n  {");
+  firstEntry_ = false;
+  firstMember_ = true;
+  utf8Field("id", key);
+  utf8Field("type", type);
+}
+
 inline void CslJsonWriter::member(std::string_view name) {
   if (firstMember_) {
     out_.write("\n    \"", name, "\": ");
@@ -67,8 +75,12 @@ inline void CslJsonWriter::field(std::string_view name, std::string_view cp850,
                                  const Decoding& decoding) {
   if (cp850.empty()) return;
   if (isPlainText(cp850, PlainSet::json)) {
-    member(name);
-    out_.write("\"", cp850, "\"");
+    if (firstMember_) {
+      member(name);
+      out_.write("\"", cp850, "\"");
+      return;
+    }
+    out_.write(",\n    \"", name, "\": \"", cp850, "\"");
     return;
   }
   utf8Field(name, value_.of(cp850, decoding));
@@ -92,24 +104,7 @@ void CslJsonWriter::names(std::string_view field, const std::vector<std::string_
       out_.write(",\n      {");
     }
     first = false;
-    if (name.literal) {
-      out_.write("\"literal\": ");
-      writeJsonString(out_, name.vonLast);
-      out_.put('}');
-      return;
-    }
-    const FamilyParts parts = splitFamily(name.vonLast);
-    out_.write("\"family\": ");
-    writeJsonString(out_, parts.family);
-    if (!name.given.empty()) {
-      out_.write(", \"given\": ");
-      writeJsonString(out_, name.given);
-    }
-    if (!parts.particle.empty()) {
-      out_.write(", \"non-dropping-particle\": ");
-      writeJsonString(out_, parts.particle);
-    }
-    out_.put('}');
+    writeJsonName(out_, name);
   });
   if (!first) out_.write("\n    ]");
 }
@@ -121,11 +116,11 @@ void CslJsonWriter::pages(std::string_view cp850, const Decoding& decoding) {
   // neither decoded nor escaped after a copy.
   if (isPlainText(range.first, PlainSet::json) && isPlainText(range.last, PlainSet::json)) {
     if (range.first.empty() && range.last.empty()) return;
-    member("page");
+    // The type, always written, came first: the opening is a piece of its own.
     if (range.last.empty()) {
-      out_.write("\"", range.first, "\"");
+      out_.write(",\n    \"page\": \"", range.first, "\"");
     } else {
-      out_.write("\"", range.first, "-", range.last, "\"");
+      out_.write(",\n    \"page\": \"", range.first, "-", range.last, "\"");
     }
     return;
   }
@@ -140,8 +135,8 @@ void CslJsonWriter::pages(std::string_view cp850, const Decoding& decoding) {
 
 void CslJsonWriter::issued(const Year& year, const Decoding& decoding) {
   if (year.empty()) return;
-  member("issued");
   if (year.digits.empty()) {
+    member("issued");
     // Text that is no year stays, as the date's literal.
     out_.write("{\"literal\": ");
     writeJsonString(out_, value_.of(year.literal, decoding));
@@ -151,7 +146,8 @@ void CslJsonWriter::issued(const Year& year, const Decoding& decoding) {
   // A JSON number has no leading zeros: "0990" is 990.
   std::string_view number = year.digits;
   while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
-  out_.write("{\"date-parts\": [[", number, "]]}");
+  // The type, always written, came first: the opening is a piece of its own.
+  out_.write(",\n    \"issued\": {\"date-parts\": [[", number, "]]}");
   if (!year.suffix.empty()) utf8Field("year-suffix", year.suffix);
 }
 

@@ -17,6 +17,7 @@ class CslJsonWriter : public EntryWriter {
  private:
   // Inline, so that a member's name is a piece of known length: the
   // writer copies such a piece without a call.
+  [[gnu::always_inline]] void opening(std::string_view key, std::string_view type);
   [[gnu::always_inline]] void member(std::string_view name);
   [[gnu::always_inline]] void field(std::string_view name, std::string_view cp850,
                                     const Decoding& decoding);

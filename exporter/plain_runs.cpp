@@ -20,12 +20,13 @@ constexpr PlainBytes plainBytesBut(std::string_view specials) {
   return plain;
 }
 
-constexpr std::array<PlainBytes, 5> kPlain{
+constexpr std::array<PlainBytes, 6> kPlain{
     plainBytesBut("\"\\"),
     plainBytesBut(""),
     plainBytesBut("{}\\%&$#_~^"),
     plainBytesBut("{}\\%&$#_~^,"),
     plainBytesBut("{}\\%&$#_~^, "),
+    plainBytesBut("\"\\ "),
 };
 
 const PlainBytes& tableOf(PlainSet set) { return kPlain[static_cast<std::size_t>(set)]; }
@@ -127,6 +128,9 @@ std::size_t blocksRunEnd(std::string_view text, std::size_t at) {
   if constexpr (kSet == PlainSet::bibtexWord) {
     return vectorRunEnd<BibtexStops<true, true>>(text, at);
   }
+  if constexpr (kSet == PlainSet::jsonWord) {
+    return vectorRunEnd<SpecialStops<'"', '\\', ' '>>(text, at);
+  }
   return at;
 }
 #else
@@ -155,6 +159,7 @@ template std::size_t plainRunEndIn<PlainSet::ris>(std::string_view, std::size_t)
 template std::size_t plainRunEndIn<PlainSet::bibtex>(std::string_view, std::size_t);
 template std::size_t plainRunEndIn<PlainSet::bibtexName>(std::string_view, std::size_t);
 template std::size_t plainRunEndIn<PlainSet::bibtexWord>(std::string_view, std::size_t);
+template std::size_t plainRunEndIn<PlainSet::jsonWord>(std::string_view, std::size_t);
 
 std::size_t plainRunEndByBytes(std::string_view text, std::size_t at, PlainSet set) {
   const PlainBytes& plain = tableOf(set);

@@ -14,6 +14,7 @@ enum class PlainSet {
   bibtex,      // but { } \ % & $ # _ ~ ^
   bibtexName,  // those and the comma
   bibtexWord,  // those and the blank: a name part with no word to look at
+  jsonWord,    // " backslash and the blank: a family name with no particle
 };
 
 // Whether `byte` is plain in `set`: the table every scan agrees with.
@@ -33,6 +34,7 @@ inline std::size_t plainRunEnd(std::string_view text, std::size_t at, PlainSet s
     case PlainSet::bibtex: return plainRunEndIn<PlainSet::bibtex>(text, at);
     case PlainSet::bibtexName: return plainRunEndIn<PlainSet::bibtexName>(text, at);
     case PlainSet::bibtexWord: return plainRunEndIn<PlainSet::bibtexWord>(text, at);
+    case PlainSet::jsonWord: return plainRunEndIn<PlainSet::jsonWord>(text, at);
   }
   return at;
 }

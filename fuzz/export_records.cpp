@@ -5,7 +5,8 @@
 // on where the record file's bytes were cut before they reached it, nor on
 // whether the plain runs of its text are scanned by blocks or byte by byte.
 // Given names the one look takes as they stand need nothing done by the
-// searches it stands in for. Each record is read as the kind that the
+// searches it stands in for; a CSL JSON name in one write is what its
+// parts give. Each record is read as the kind that the
 // search of its lines a line at a time gives. Its lines given one at a
 // time, whole or in pieces, give the entries that their bytes give.
 
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exporter/json_name.h"
 #include "exporter/line_export.h"
 #include "exporter/names.h"
 #include "exporter/plain_runs.h"
@@ -182,11 +184,39 @@ void checkGivenNames(std::string_view input) {
   }
 }
 
+std::string jsonNameOf(const exporter::Name& name, bool byParts) {
+  StringSink sink;
+  TextWriter out(sink);
+  if (byParts) {
+    exporter::writeJsonNameByParts(out, name);
+  } else {
+    exporter::writeJsonName(out, name);
+  }
+  out.flush();
+  return sink.text();
+}
+
+// Every stretch of the input up to a ';', cut at its first ',' into surname
+// and given names, gives the same CSL JSON name in one write as by parts.
+void checkJsonNames(std::string_view input) {
+  for (std::size_t start = 0; start < input.size();) {
+    const std::size_t end = std::min(input.find(';', start), input.size());
+    const std::string_view segment = input.substr(start, end - start);
+    const std::size_t comma = segment.find(',');
+    const exporter::Name name{
+        comma == std::string_view::npos, segment.substr(0, comma),
+        comma == std::string_view::npos ? std::string_view{} : segment.substr(comma + 1)};
+    require(jsonNameOf(name, false) == jsonNameOf(name, true),
+            "a CSL JSON name in one write is the name by parts");
+    start = end + 1;
+  }
+}
+
 // The fast scan of plain runs agrees with the table at every place.
 void checkPlainRuns(std::string_view input) {
   using exporter::PlainSet;
   for (const PlainSet set : {PlainSet::json, PlainSet::ris, PlainSet::bibtex, PlainSet::bibtexName,
-                             PlainSet::bibtexWord}) {
+                             PlainSet::bibtexWord, PlainSet::jsonWord}) {
     for (std::size_t at = 0; at < input.size() && at < 64; ++at) {
       require(exporter::plainRunEnd(input, at, set) == exporter::plainRunEndByBytes(input, at, set),
               "the plain runs end where the table ends them");
@@ -204,6 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   checkPlainRuns(input);
   checkKinds(input);
   checkGivenNames(input);
+  checkJsonNames(input);
 
   const std::string json = exportWhole(Format::csljson, input);
   require(JsonCheck::arrayLength(json) == records,

@@ -13,7 +13,7 @@ namespace bib::exporter::testing {
 namespace {
 
 constexpr PlainSet kSets[] = {PlainSet::json, PlainSet::ris, PlainSet::bibtex,
-                              PlainSet::bibtexName, PlainSet::bibtexWord};
+                              PlainSet::bibtexName, PlainSet::bibtexWord, PlainSet::jsonWord};
 
 TEST(PlainRuns, EveryByteStopsTheScanWhereTheTableSays) {
   for (const PlainSet set : kSets) {
@@ -72,6 +72,7 @@ TEST(PlainRuns, EachFormatStopsAtWhatItEscapes) {
       {PlainSet::bibtex, "\"',.;:!?()[]<>@ aZ", "{}\\%&$#_~^\x01\xE9"},
       {PlainSet::bibtexName, "\"'.;: aZ", "{}\\%&$#_~^,\x7F\xA0"},
       {PlainSet::bibtexWord, "\"'.;:-aZ", "{}\\%&$#_~^, \x7F\xA0"},
+      {PlainSet::jsonWord, "{}%&$#_~^,'-aZ09", "\"\\ \x7F\x1F\x80"},
   };
   for (const auto& c : cases) {
     const std::string plain = std::string(c.plain) + std::string(c.plain);
