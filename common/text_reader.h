@@ -122,6 +122,9 @@ class TextReader {
     input_.advance(length + 2);
     return true;
   }
+  // Takes `count` bytes of lookAhead(), whole lines read there by the
+  // caller; for a code page reader only.
+  void skipAhead(std::size_t count) { input_.advance(count); }
   // Whether both readers take their bytes from one buffer, as two readers
   // of the standard input do.
   bool readsSameInputAs(const TextReader& other) const { return &input_ == &other.input_; }

@@ -1,6 +1,8 @@
 #include "exporter/line_export.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "exporter/record_text.h"
 
@@ -38,6 +40,27 @@ void LineExport::write(std::string_view data) {
   }
   take(data);
   held_ = data.size();
+}
+
+// The lines are found in the bytes at hand, with no reader between them;
+// a Ctrl-Z is searched once, in a window small enough that the search
+// costs little however soon a line that is not whole stops the run.
+std::size_t LineExport::wholeLines(std::string_view bytes, std::size_t longest) {
+  constexpr std::size_t kWindow = 4096;
+  bytes = bytes.substr(0, kWindow);
+  bytes = bytes.substr(0, std::min(bytes.size(), bytes.find('\x1A')));
+  std::size_t taken = 0;
+  while (taken < bytes.size()) {
+    const char* next = bytes.data() + taken;
+    const std::size_t left = bytes.size() - taken;
+    const void* cr = std::memchr(next, '\r', std::min(longest + 1, left));
+    if (cr == nullptr) break;
+    const auto length = static_cast<std::size_t>(static_cast<const char*>(cr) - next);
+    if (length + 1 >= left || next[length + 1] != '\n') break;
+    line({next, length});
+    taken += length + kLineEndBytes.size();
+  }
+  return taken;
 }
 
 // A line that stands where records() would send its bytes on, or that

@@ -38,6 +38,11 @@ class LineExport final : private ByteSink {
     }
     lineAnyway(text);
   }
+  // The whole lines at the front of `bytes`, each as line() takes it, up
+  // to the first that is not whole there: one longer than `longest`, one
+  // with no CR LF, a CR before its CR LF, or a Ctrl-Z before its end.
+  // Gives the bytes taken, its lines' CR LFs with them.
+  std::size_t wholeLines(std::string_view bytes, std::size_t longest);
   // For a line taken in pieces: every write to it is one write to the
   // records() of a RecordExport, the line end one of them. The next line()
   // or finish() ends what it holds.

@@ -56,6 +56,12 @@ FormattingFiles openFiles(Files& files, const std::string& inputPath, const std:
 void copyLines(TextReader& input, exporter::LineExport& out) {
   LineString line;
   for (;;) {
+    // The whole lines buffered go in one run, found where they lie.
+    const std::size_t taken = out.wholeLines(input.lookAhead(), LineString::kCapacity);
+    if (taken > 0) {
+      input.skipAhead(taken);
+      continue;
+    }
     // A line taken whole begins with no Ctrl-Z: the end is asked only of
     // the others.
     std::string_view whole;

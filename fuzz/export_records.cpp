@@ -114,6 +114,29 @@ std::string exportLineBytes(Format format, std::string_view input, std::size_t p
   return sink.text();
 }
 
+// The bytes as a reader's buffer of `window` bytes gives them: the whole
+// lines there in one run, a line that is not whole in pieces to its LF.
+std::string exportInRuns(Format format, std::string_view input, std::size_t window,
+                         std::size_t longest) {
+  StringSink sink;
+  TextWriter out(sink);
+  exporter::LineExport exported(format, out);
+  while (!input.empty()) {
+    const std::size_t taken = exported.wholeLines(input.substr(0, window), longest);
+    if (taken > 0) {
+      input.remove_prefix(taken);
+      continue;
+    }
+    const std::size_t lf = input.find('\n');
+    const std::size_t size = lf == std::string_view::npos ? input.size() : lf + 1;
+    exported.pieces().write(input.substr(0, size));
+    input.remove_prefix(size);
+  }
+  exported.finish();
+  out.flush();
+  return sink.text();
+}
+
 void checkBibtex(std::string_view text, std::size_t records) {
   std::size_t entries = 0;
   long depth = 0;
@@ -249,5 +272,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
           "the export does not depend on where its input was cut");
   require(exportByLines(Format::ris, input, piece) == exportLineBytes(Format::ris, input, piece),
           "lines given one at a time give the entries of their bytes");
+  require(exportInRuns(Format::ris, input, piece, 1 + size % 40) == ris,
+          "runs of whole lines give the entries of their bytes");
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -124,6 +125,79 @@ TEST(LineExport, CutsARecordPastTheBoundWhereTheBytesWouldBeCut) {
     const std::string entries = byLines(Format::bibtex, lines);
     EXPECT_EQ(entries, byBytes(Format::bibtex, lines)) << seed;
     EXPECT_GE(countOf(entries, "\n@"), 2u) << seed;
+  }
+}
+
+// The bytes of the lines as a record file holds them, a Ctrl-Z now and
+// then inside a line.
+std::string fileBytes(const std::vector<GivenLine>& lines, unsigned seed) {
+  std::string bytes;
+  std::size_t number = 0;
+  for (const GivenLine& line : lines) {
+    bytes += line.text;
+    if (++number % (50 + seed) == 0) bytes.insert(bytes.size() - line.text.size() / 2, "\x1A");
+    bytes += "\r\n";
+  }
+  return bytes;
+}
+
+// The bytes as a reader's buffer of `window` bytes gives them: its whole
+// lines in one run, a line that is not whole there in pieces to its LF.
+std::string byRuns(Format format, std::string_view bytes, std::size_t window, std::size_t longest) {
+  StringSink sink;
+  TextWriter out(sink);
+  LineExport exported(format, out);
+  while (!bytes.empty()) {
+    const std::size_t taken = exported.wholeLines(bytes.substr(0, window), longest);
+    if (taken > 0) {
+      bytes.remove_prefix(taken);
+      continue;
+    }
+    const std::size_t lf = bytes.find('\n');
+    const std::size_t size = lf == std::string_view::npos ? bytes.size() : lf + 1;
+    exported.pieces().write(bytes.substr(0, size));
+    bytes.remove_prefix(size);
+  }
+  exported.finish();
+  out.flush();
+  return sink.text();
+}
+
+std::string lineBytes(Format format, std::string_view bytes) {
+  StringSink sink;
+  TextWriter out(sink);
+  RecordExport exported(format, out);
+  // A line a write, as where the writes end decides where a record is cut.
+  while (!bytes.empty()) {
+    const std::size_t lf = bytes.find('\n');
+    const std::size_t size = lf == std::string_view::npos ? bytes.size() : lf + 1;
+    exported.records().write(bytes.substr(0, size));
+    bytes.remove_prefix(size);
+  }
+  exported.finish();
+  out.flush();
+  return sink.text();
+}
+
+// Windows that end inside a line, lines longer than a run takes, bare CRs,
+// Ctrl-Zs and, for the last seeds, a record past the bound.
+TEST(LineExport, RunsOfWholeLinesGiveTheEntriesOfTheirBytes) {
+  for (unsigned seed = 1; seed <= 24; ++seed) {
+    RandomLines random(seed);
+    std::vector<GivenLine> lines;
+    const std::size_t count = seed > 21 ? 12000 : 400;
+    for (std::size_t k = 0; k < count; ++k) {
+      lines.push_back(random.next());
+      if (seed > 21 && !lines.back().text.empty() && lines.back().text.front() == '\xAE') {
+        lines.back().text.front() = 'Z';
+      }
+    }
+    const std::string bytes = fileBytes(lines, seed);
+    const std::size_t window = 7 + seed * 97;
+    const std::size_t longest = seed % 2 == 0 ? 255 : 12;
+    for (const Format format : {Format::bibtex, Format::ris, Format::csljson}) {
+      EXPECT_EQ(byRuns(format, bytes, window, longest), lineBytes(format, bytes)) << seed;
+    }
   }
 }
 
