@@ -134,8 +134,12 @@ std::string fileBytes(const std::vector<GivenLine>& lines, unsigned seed) {
   std::string bytes;
   std::size_t number = 0;
   for (const GivenLine& line : lines) {
-    bytes += line.text;
-    if (++number % (50 + seed) == 0) bytes.insert(bytes.size() - line.text.size() / 2, "\x1A");
+    const std::string_view text = line.text;
+    // The Ctrl-Z goes before the line's second half.
+    const std::size_t half = text.size() - text.size() / 2;
+    bytes.append(text.substr(0, half));
+    if (++number % (50 + seed) == 0) bytes += '\x1A';
+    bytes.append(text.substr(half));
     bytes += "\r\n";
   }
   return bytes;
