@@ -234,6 +234,23 @@ std::string describedRecord(const RecordBuffer& record) {
   return text + testing::written(record, writeEntry);
 }
 
+// Every record of both readers, gathered in place from one and into copies
+// from the other: the same lines, tags, flags and entry.
+void expectGatheredAsCopied(TextReader& viewReader, TextReader& copyReader,
+                            const std::string& context) {
+  RecordBuffer viewed;
+  RecordBuffer copied;
+  do {
+    gatherRecord(viewReader, viewed);
+    gatherRecordCopying(copyReader, copied);
+    chooseLayouts(viewed);
+    chooseLayouts(copied);
+    ASSERT_EQ(describedRecord(viewed), describedRecord(copied)) << context;
+    ASSERT_EQ(viewed.flags, copied.flags) << context;
+  } while (!viewReader.atEnd());
+  ASSERT_TRUE(copyReader.atEnd()) << context;
+}
+
 // Random files through read buffers of every size up to past a whole line,
 // so a buffer's end falls on every byte of a record: the lines left in the
 // buffer are the lines read into copies, and a copy of a record keeps its
@@ -293,18 +310,9 @@ TEST(RandomInput, Utf8LinesDecodedIntoTheRecordsTextAreThoseReadIntoCopies) {
       TextReader copyReader(copyInput);
       viewReader.useUtf8({"in.ibd"});
       copyReader.useUtf8({"in.ibd"});
-      RecordBuffer viewed;
-      RecordBuffer copied;
-      do {
-        gatherRecord(viewReader, viewed);
-        gatherRecordCopying(copyReader, copied);
-        chooseLayouts(viewed);
-        chooseLayouts(copied);
-        ASSERT_EQ(describedRecord(viewed), describedRecord(copied))
-            << "seed " << seed << ", buffer of " << capacity;
-        ASSERT_EQ(viewed.flags, copied.flags) << "seed " << seed << ", buffer of " << capacity;
-      } while (!viewReader.atEnd());
-      ASSERT_TRUE(copyReader.atEnd()) << "seed " << seed << ", buffer of " << capacity;
+      expectGatheredAsCopied(viewReader, copyReader,
+                             "seed " + std::to_string(seed) + ", buffer of " + std::to_string(capacity));
+      if (::testing::Test::HasFatalFailure()) return;
     }
   }
 }
@@ -338,14 +346,8 @@ TEST(RandomInput, RecordsWithColonsOnlyInTheirTagsAreNotedAsInCopies) {
     BufferedInput copyInput(copySource);
     TextReader viewReader(viewInput);
     TextReader copyReader(copyInput);
-    RecordBuffer viewed;
-    RecordBuffer copied;
-    do {
-      gatherRecord(viewReader, viewed);
-      gatherRecordCopying(copyReader, copied);
-      ASSERT_EQ(describedRecord(viewed), describedRecord(copied)) << "seed " << seed;
-      ASSERT_EQ(viewed.flags, copied.flags) << "seed " << seed;
-    } while (!viewReader.atEnd());
+    expectGatheredAsCopied(viewReader, copyReader, "seed " + std::to_string(seed));
+    if (::testing::Test::HasFatalFailure()) return;
   }
 }
 
