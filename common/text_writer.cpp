@@ -6,6 +6,7 @@
 
 #include "common/code_page_table.h"
 #include "common/plain_run.h"
+#include "common/short_copy.h"
 #include "common/utf8.h"
 
 namespace bib {
@@ -50,28 +51,6 @@ constexpr std::array<Encoded, 256> kWritten = [] {
   const Encoded& encoded = kWritten[byte];
   std::memcpy(out, &encoded, sizeof(Encoded));
   return encoded.size;
-}
-
-// Fewer than sixteen bytes, as the two words that cover them where they
-// are four or more, which may overlap.
-[[gnu::always_inline]] inline void copyShort(const unsigned char* from, std::size_t n, char* to) {
-  if (n >= 8) {
-    std::uint64_t first;
-    std::uint64_t second;
-    std::memcpy(&first, from, 8);
-    std::memcpy(&second, from + n - 8, 8);
-    std::memcpy(to, &first, 8);
-    std::memcpy(to + n - 8, &second, 8);
-  } else if (n >= 4) {
-    std::uint32_t first;
-    std::uint32_t second;
-    std::memcpy(&first, from, 4);
-    std::memcpy(&second, from + n - 4, 4);
-    std::memcpy(to, &first, 4);
-    std::memcpy(to + n - 4, &second, 4);
-  } else {
-    for (std::size_t k = 0; k < n; ++k) to[k] = static_cast<char>(from[k]);
-  }
 }
 
 }  // namespace
@@ -138,7 +117,7 @@ void TextWriter::writeUtf8(std::string_view bytes) {
       const unsigned stops = tailStops >> (k - last);
       const std::size_t run =
           stops == 0 ? size - k : static_cast<std::size_t>(std::countr_zero(stops));
-      copyShort(data + k, run, out);
+      copyShortBytes(out, reinterpret_cast<const char*>(data + k), run);
       k += run;
       out += run;
       while (k < size && !isPlainByte(data[k])) out += encodeByte(standIns, data[k++], out);

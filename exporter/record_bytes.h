@@ -8,34 +8,13 @@
 #include <string_view>
 #include <utility>
 
+#include "common/short_copy.h"
+
 namespace bib::exporter {
 
-// Copies `size` bytes; a line of up to 32 bytes, nearly every line of a
-// record file, in two loads that may overlap, inline instead of by a call.
+// A line of up to 32 bytes is nearly every line of a record file.
 inline void copyLineBytes(char* to, const char* from, std::size_t size) {
-  const auto twoLoads = [&](auto word) {
-    constexpr std::size_t kWidth = sizeof word;
-    decltype(word) last;
-    std::memcpy(&word, from, kWidth);
-    std::memcpy(&last, from + size - kWidth, kWidth);
-    std::memcpy(to, &word, kWidth);
-    std::memcpy(to + size - kWidth, &last, kWidth);
-  };
-  struct Half {
-    std::uint64_t low;
-    std::uint64_t high;
-  };
-  if (size > 32) {
-    std::memcpy(to, from, size);
-  } else if (size >= 16) {
-    twoLoads(Half{});
-  } else if (size >= 8) {
-    twoLoads(std::uint64_t{});
-  } else if (size >= 4) {
-    twoLoads(std::uint32_t{});
-  } else {
-    for (std::size_t k = 0; k < size; ++k) to[k] = from[k];
-  }
+  copyShortBytes(to, from, size);
 }
 
 // The bytes of one record, in a room that grows as they do.
