@@ -26,9 +26,9 @@ void Exporter::record(std::span<const std::string_view> lines) {
   writeWaiting();
 }
 
-void Exporter::read(std::span<const std::string_view> lines) {
+void Exporter::read(std::span<const std::string_view> lines, std::uint64_t colonLines) {
   Waiting& read = waiting_[(oldest_ + waitingCount_) % waiting_.size()];
-  readEntry(lines, read.entry);
+  readEntry(lines, read.entry, colonLines);
   read.first.read(read.entry.keyNames, decoding_);
   keys_.baseKeyOf(read.entry, read.first, decoding_, read.baseKey);
   if (++waitingCount_ == waiting_.size()) writeOldest();

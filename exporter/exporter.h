@@ -16,6 +16,7 @@
 #include "exporter/entry_writer.h"
 #include "exporter/format.h"
 #include "exporter/keys.h"
+#include "exporter/read_entry.h"
 
 namespace bib::exporter {
 
@@ -35,7 +36,8 @@ class Exporter {
   // its key's place in the key table is on its way meanwhile. read() writes
   // the record before the one it reads, if it waits; writeWaiting() writes
   // the one left. The lines' text must last until its record is written.
-  void read(std::span<const std::string_view> lines);
+  // `colonLines` as readEntry() takes it.
+  void read(std::span<const std::string_view> lines, std::uint64_t colonLines = kEveryLine);
   void writeWaiting();
 
   const KeySet& keys() const { return keys_.keys(); }

@@ -44,13 +44,19 @@ void LineExport::write(std::string_view data) {
 
 // The lines are found in the bytes at hand, with no reader between them;
 // a Ctrl-Z is searched once, in a window small enough that the search
-// costs little however soon a line that is not whole stops the run.
+// costs little however soon a line that is not whole stops the run. The
+// records that lie whole there go a record at a time, the rest a line.
 std::size_t LineExport::wholeLines(std::string_view bytes, std::size_t longest) {
   constexpr std::size_t kWindow = 4096;
   bytes = bytes.substr(0, kWindow);
   bytes = bytes.substr(0, std::min(bytes.size(), bytes.find('\x1A')));
+  pieces_.flush();
   std::size_t taken = 0;
   while (taken < bytes.size()) {
+    if (record_.empty()) {
+      taken += wholeRecords(bytes.substr(taken), longest);
+      if (taken == bytes.size()) break;
+    }
     const char* next = bytes.data() + taken;
     const std::size_t left = bytes.size() - taken;
     const void* cr = std::memchr(next, '\r', std::min(longest + 1, left));
@@ -61,6 +67,42 @@ std::size_t LineExport::wholeLines(std::string_view bytes, std::size_t longest) 
     taken += length + kLineEndBytes.size();
   }
   return taken;
+}
+
+// Each record is copied into its room as its lines are found, and read
+// from there as line() would have given it.
+std::size_t LineExport::wholeRecords(std::string_view bytes, std::size_t longest) {
+  std::size_t taken = 0;
+  for (;;) {
+    const std::string_view rest = bytes.substr(taken);
+    char* to = record_.roomFor(scanRoomFor(rest.size()));
+    const std::size_t size = scanRecord(rest, longest, to, scanned_);
+    if (size == 0) return taken;
+    record_.written(size);
+    countHeld(scanned_, size);
+    exporter_.read(scanned_.lines(), scanned_.colonLines);
+    record_.swap(waiting_);
+    record_.clear();
+    taken += size;
+  }
+}
+
+// What records() would hold after the record's lines, each written as
+// line() writes it. A record this short is never cut: only the count goes on.
+void LineExport::countHeld(const ScannedRecord& record, std::size_t size) {
+  if (size <= kRoom - held_) {
+    held_ += size;
+    return;
+  }
+  // What a write of `count` bytes leaves held, as write() counts it.
+  const auto after = [](std::size_t held, std::size_t count) {
+    return count <= kRoom - held ? held + count : (count - (kRoom - held)) % kRoom;
+  };
+  for (const std::string_view line : record.lines()) {
+    const std::size_t lineSize = line.size() + kLineEndBytes.size();
+    held_ = lineSize <= kRoom - held_ ? held_ + lineSize
+                                      : after(after(held_, line.size()), kLineEndBytes.size());
+  }
 }
 
 // A line that stands where records() would send its bytes on, or that

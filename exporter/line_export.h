@@ -16,6 +16,7 @@
 #include "exporter/line_ends.h"
 #include "exporter/record_bytes.h"
 #include "exporter/record_export.h"
+#include "exporter/record_scan.h"
 
 namespace bib::exporter {
 
@@ -54,6 +55,8 @@ class LineExport final : private ByteSink {
   static constexpr std::size_t kRoom = RecordExport::kRecordBuffer;
 
   void lineAnyway(std::string_view text);
+  std::size_t wholeRecords(std::string_view bytes, std::size_t longest);
+  void countHeld(const ScannedRecord& record, std::size_t size);
   void write(std::string_view data) override;
   void take(std::string_view data);
   void append(std::string_view text);
@@ -79,6 +82,8 @@ class LineExport final : private ByteSink {
   std::vector<std::string_view> lines_;
   // What a RecordExport's records() would hold now, of its kRecordBuffer.
   std::size_t held_ = 0;
+  // The lines of the last record taken whole from the bytes at hand.
+  ScannedRecord scanned_;
 };
 
 }  // namespace bib::exporter

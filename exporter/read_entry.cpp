@@ -72,15 +72,17 @@ Tag tagOf(std::string_view line) {
 }
 
 // The kind's tag texts of a line whose tag text at its start, if any, is
-// `atStart`: every colon but those at its first two places ends one.
-std::uint8_t kindTextsOf(std::string_view line, const TagName& atStart) {
+// `atStart`: every colon but those at its first three places ends one. A
+// line known to hold no other colon is not searched.
+std::uint8_t kindTextsOf(std::string_view line, const TagName& atStart, bool colonPastTag) {
   std::uint8_t texts = atStart.kindText;
-  std::size_t colon = atStart.tag != Tag::none ? 2 : line.find(':', 2);
-  if (colon == 2) colon = line.find(':', 3);
-  for (; colon != std::string_view::npos; colon = line.find(':', colon + 1)) {
-    texts |= tagTextOf(line[colon - 2], line[colon - 1]).kindText;
+  if (colonPastTag) {
+    std::size_t colon = line.find(':', 3);
+    for (; colon != std::string_view::npos; colon = line.find(':', colon + 1)) {
+      texts |= tagTextOf(line[colon - 2], line[colon - 1]).kindText;
+    }
   }
-  if ((texts & kBC) != 0 && line.find("<ed") == std::string_view::npos) texts &= ~kBC;
+  if ((texts & kBC) != 0 && !hasEditorMarker(line)) texts &= ~kBC;
   return texts;
 }
 
@@ -117,7 +119,7 @@ class EntryReader {
  public:
   // One pass finds each line's tag, the first line of each tag and the
   // tag texts the kind is decided from.
-  EntryReader(std::span<const std::string_view> lines, Entry& entry)
+  EntryReader(std::span<const std::string_view> lines, Entry& entry, std::uint64_t colonLines)
       : lines_(lines), entry_(entry) {
     firstLine_.fill(-1);
     unsigned texts = 0;
@@ -129,7 +131,8 @@ class EntryReader {
       if (held.tag != Tag::none && firstLine_[index(held.tag)] < 0) {
         firstLine_[index(held.tag)] = static_cast<int>(k);
       }
-      texts |= kindTextsOf(line, held);
+      const bool colonPastTag = k >= 64 || ((colonLines >> k) & 1u) != 0;
+      texts |= kindTextsOf(line, held, colonPastTag);
     }
     const int au = firstLine_[index(Tag::AU)];
     const bool firstAuthorsEdited =
@@ -220,9 +223,9 @@ class EntryReader {
 
 }  // namespace
 
-void readEntry(std::span<const std::string_view> lines, Entry& entry) {
+void readEntry(std::span<const std::string_view> lines, Entry& entry, std::uint64_t colonLines) {
   entry.clear();
-  EntryReader(lines, entry).read();
+  EntryReader(lines, entry, colonLines).read();
 }
 
 }  // namespace bib::exporter

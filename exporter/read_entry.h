@@ -1,12 +1,16 @@
 #pragma once
 // Reading one IBID record's lines into the places of an Entry.
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 #include "exporter/entry.h"
 
 namespace bib::exporter {
+
+// Every line may hold a colon past its tag.
+inline constexpr std::uint64_t kEveryLine = ~std::uint64_t{0};
 
 // `lines` are the record's lines as read from the record file, in code page
 // 850, without their CR LF: field lines "TAG:text" and the field end mark
@@ -17,6 +21,10 @@ namespace bib::exporter {
 // which every line adds to. Nothing is dropped: a line without a known tag,
 // a repeated field and a field the entry's kind has no place for go to the
 // notes whole; only empty fields and the record-end line give nothing.
-void readEntry(std::span<const std::string_view> lines, Entry& entry);
+//
+// Bit k of `colonLines` clear says that line k holds no colon but its
+// tag's: no tag text can stand inside it, and it is not searched for one.
+void readEntry(std::span<const std::string_view> lines, Entry& entry,
+               std::uint64_t colonLines = kEveryLine);
 
 }  // namespace bib::exporter

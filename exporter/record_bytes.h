@@ -45,6 +45,13 @@ class RecordBytes {
     size_ += text.size() + 2;
     return true;
   }
+  // The room for `more` bytes past the end, for the caller to write and
+  // then keep with written().
+  char* roomFor(std::size_t more) {
+    if (more > room_ - size_) grow(more);
+    return bytes_.get() + size_;
+  }
+  void written(std::size_t count) { size_ += count; }
   void swap(RecordBytes& other) noexcept {
     bytes_.swap(other.bytes_);
     std::swap(size_, other.size_);

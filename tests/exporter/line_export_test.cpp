@@ -69,7 +69,8 @@ std::string byBytes(Format format, const std::vector<GivenLine>& lines) {
   return sink.text();
 }
 
-// Field lines, damaged lines and record-end lines, a few of them long.
+// Field lines, lines with tag texts inside, damaged lines and record-end
+// lines, a few of them long.
 class RandomLines {
  public:
   explicit RandomLines(unsigned seed) : random_(seed) {}
@@ -78,7 +79,8 @@ class RandomLines {
     static const std::vector<std::string> kStarts{
         "AU:M\x81ller, K.;van Dijk, T.A.\xFA", "ST:Title {of} 50% & more\xFA", "BT:Books\xFA",
         "JR:Journal,\xFA", "YR:1991\xFA", "PL:Bern\xFA", "PR:Lang\xFA", "PG:3-9\xFA",
-        "BC:Ed, A. <ed>\xFA", "KW:[a, b]\xFA", "\xAEPG\xAF", "\xAE", "", "XX no tag\n\r"};
+        "BC:Ed, A. <ed>\xFA", "KW:[a, b]\xFA", "ST:Tags: PL:x PR:y BC:<ed\xFA", "SD:a:b JR:c",
+        "\xAEPG\xAF", "\xAE", "", "XX no tag\n\r"};
     GivenLine line{kStarts[pick(kStarts.size())], {}};
     // The last start holds a bare CR: only a piece may.
     const bool holdsCr = line.text.find('\r') != std::string::npos;

@@ -1,0 +1,49 @@
+#pragma once
+// A whole record found in the bytes at hand in one pass: its lines, the
+// lines that hold a colon past their tag, and a copy of its bytes where the
+// record is kept. A record file's records are a few short lines each, so a
+// pass of 64 bytes a step finds every line end and colon of a record
+// for less than a search for each line.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace bib::exporter {
+
+// The most lines a scanned record has: one bit of colonLines each.
+inline constexpr std::size_t kMostScannedLines = 64;
+
+struct ScannedRecord {
+  // The record's lines without their CR LF, the record-end line the last,
+  // as views into the copy.
+  std::array<std::string_view, kMostScannedLines> line;
+  std::size_t count = 0;
+  // Bit k: line k holds a colon at another place than its third byte, so
+  // a tag text may stand inside it.
+  std::uint64_t colonLines = 0;
+
+  std::span<const std::string_view> lines() const { return {line.data(), count}; }
+};
+
+// The room `to` must have for scanning `bytes`: the pass copies whole
+// blocks, some bytes past the record's end with them.
+inline constexpr std::size_t scanRoomFor(std::size_t bytes) { return bytes + 64; }
+
+// The record at the front of `bytes`: lines ending in CR LF, the last of
+// them a record-end line (first byte 0xAE), none longer than `longest` and
+// none holding a CR before its CR LF, at most kMostScannedLines of them.
+// Its bytes are copied to `to`, which has scanRoomFor(bytes.size()) bytes
+// of room. Gives the bytes of the record, its last CR LF with them, or 0
+// when the front of `bytes` is no such record; `to` then holds nothing.
+std::size_t scanRecord(std::string_view bytes, std::size_t longest, char* to,
+                       ScannedRecord& record);
+
+// The same a byte at a time, kept as the reference that the tests hold the
+// block pass to.
+std::size_t scanRecordByBytes(std::string_view bytes, std::size_t longest, char* to,
+                              ScannedRecord& record);
+
+}  // namespace bib::exporter
