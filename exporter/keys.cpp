@@ -77,7 +77,7 @@ std::string_view KeyMaker::uniqueKey(const BaseKey& baseKey) {
   const std::size_t baseSize = key_.size();
   do {
     key_.resize(baseSize);
-    appendRepeatLetters(++*base.repeats, key_);
+    appendRepeatLetters(given_.nextRepeat(base.ref), key_);
   } while (!given_.insert(key_).isNew);
   return key_;
 }
