@@ -7,6 +7,10 @@
 
 #include "common/short_copy.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace bib::exporter {
 namespace {
 
@@ -96,6 +100,45 @@ bool isAsciiAlnumWord(std::uint64_t word) {
   return ((letter | digit) & kTops) == kTops;
 }
 
+#if defined(__SSE2__)
+// The bytes of a block that are ASCII letters or digits, a bit each: a
+// range test by a wrapping difference, compared signed after moving the
+// range's start to -128.
+unsigned alnumBitsOf(__m128i bytes) {
+  const auto inRange = [](__m128i b, char first, char count) {
+    const __m128i moved = _mm_sub_epi8(b, _mm_set1_epi8(static_cast<char>(first - 128)));
+    return _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(count - 128)));
+  };
+  const __m128i lower = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+  return static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_or_si128(inRange(lower, 'a', 26), inRange(bytes, '0', 10))));
+}
+
+__m128i loadBlock(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+
+// The same for a whole text, sixteen bytes a step, the last block
+// overlapping the one before; eight to sixteen bytes as two words that
+// overlap, four to seven as two halves.
+bool isAsciiAlnumWord(std::string_view text) {
+  const char* at = text.data();
+  const std::size_t size = text.size();
+  if (size >= 16) {
+    for (std::size_t k = 0; k + 16 < size; k += 16) {
+      if (alnumBitsOf(loadBlock(at + k)) != 0xFFFF) return false;
+    }
+    return alnumBitsOf(loadBlock(at + size - 16)) == 0xFFFF;
+  }
+  if (size >= 8) {
+    const __m128i words = _mm_set_epi64x(static_cast<long long>(loadWord(at + size - 8)),
+                                         static_cast<long long>(loadWord(at)));
+    return alnumBitsOf(words) == 0xFFFF;
+  }
+  if (size >= 4) {
+    return isAsciiAlnumWord((std::uint64_t{loadHalf(at)} << 32) | loadHalf(at + size - 4));
+  }
+  return std::all_of(text.begin(), text.end(), isAsciiAlnum);
+}
+#else
 // The same for a whole text, eight bytes a step, the last word overlapping
 // the one before; a text of four to seven bytes as two halves that overlap.
 bool isAsciiAlnumWord(std::string_view text) {
@@ -112,6 +155,7 @@ bool isAsciiAlnumWord(std::string_view text) {
   }
   return std::all_of(text.begin(), text.end(), isAsciiAlnum);
 }
+#endif
 
 // A word with two-byte letters, a byte or a letter at a time. The text is
 // read to its end after `limit` is reached, since a blank there would make
