@@ -35,7 +35,7 @@ class KeyMaker {
   // valid until the next call and as long as the base.
   //
   // A base key is at most the name's 20 characters and the year's 8, so
-  // it lives in room of its own, where the copies of whole words fit.
+  // it lives in room of its own: making it takes no string and no call.
   struct BaseKey {
     std::array<char, 32> bytes;
     std::uint8_t size = 0;
