@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+
+#include "common/short_copy.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace bib::exporter {
 namespace {
@@ -36,9 +43,7 @@ std::pair<char32_t, std::size_t> decodeAt(std::string_view text, std::size_t at)
   return {cp, size};
 }
 
-}  // namespace
-
-std::string_view foldedLetter(char32_t cp) {
+constexpr std::string_view letterOf(char32_t cp) {
   if (cp >= 0xC0 && cp <= 0xFF) return kLatin1Letters[cp - 0xC0];
   switch (cp) {
     case 0x00AA: return "a";  // ª
@@ -48,6 +53,143 @@ std::string_view foldedLetter(char32_t cp) {
     case 0x0192: return "f";  // ƒ
     default: return {};
   }
+}
+
+// The letters of the characters U+0080 to U+00FF, whose UTF-8 is 0xC2 or
+// 0xC3 and one byte more, by the lead's last bit and the second byte's
+// six: one look instead of a decoding. Size 0 for a character that is no
+// letter of the table (× and ÷ among them), which the folder
+// transliterates.
+struct TwoByteLetter {
+  std::array<char, 2> letters{};
+  std::uint8_t size = 0;
+};
+constexpr std::array<TwoByteLetter, 128> kTwoByteLetters = [] {
+  std::array<TwoByteLetter, 128> table{};
+  for (char32_t cp = 0x80; cp <= 0xFF; ++cp) {
+    const std::string_view letter = letterOf(cp);
+    TwoByteLetter& entry = table[cp - 0x80];
+    for (std::size_t k = 0; k < letter.size(); ++k) entry.letters[k] = letter[k];
+    entry.size = static_cast<std::uint8_t>(letter.size());
+  }
+  return table;
+}();
+
+std::uint64_t loadWord(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+std::uint32_t loadHalf(const char* at) {
+  std::uint32_t half;
+  std::memcpy(&half, at, sizeof half);
+  return half;
+}
+
+// Whether all eight bytes are ASCII letters or digits, by sums whose top
+// bit in each byte tells whether the byte is past a bound (no byte
+// carries into the next, all of them being below 0x80).
+bool isAsciiAlnumWord(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kTops = 0x80 * kOnes;
+  if ((word & kTops) != 0) return false;
+  const std::uint64_t lower = word | (0x20 * kOnes);
+  const std::uint64_t letter = (lower + (0x80 - 'a') * kOnes) & ~(lower + (0x7F - 'z') * kOnes);
+  const std::uint64_t digit = (word + (0x80 - '0') * kOnes) & ~(word + (0x7F - '9') * kOnes);
+  return ((letter | digit) & kTops) == kTops;
+}
+
+#if defined(__SSE2__)
+// The bytes of a block that are ASCII letters or digits, a bit each: a
+// range test by a wrapping difference, compared signed after moving the
+// range's start to -128.
+unsigned alnumBitsOf(__m128i bytes) {
+  const auto inRange = [](__m128i b, char first, char count) {
+    const __m128i moved = _mm_sub_epi8(b, _mm_set1_epi8(static_cast<char>(first - 128)));
+    return _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(count - 128)));
+  };
+  const __m128i lower = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+  return static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_or_si128(inRange(lower, 'a', 26), inRange(bytes, '0', 10))));
+}
+
+__m128i loadBlock(const char* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+
+// The same for a whole text, sixteen bytes a step, the last block
+// overlapping the one before; eight to sixteen bytes as two words that
+// overlap, four to seven as two halves.
+bool isAsciiAlnumWord(std::string_view text) {
+  const char* at = text.data();
+  const std::size_t size = text.size();
+  if (size >= 16) {
+    for (std::size_t k = 0; k + 16 < size; k += 16) {
+      if (alnumBitsOf(loadBlock(at + k)) != 0xFFFF) return false;
+    }
+    return alnumBitsOf(loadBlock(at + size - 16)) == 0xFFFF;
+  }
+  if (size >= 8) {
+    const __m128i words = _mm_set_epi64x(static_cast<long long>(loadWord(at + size - 8)),
+                                         static_cast<long long>(loadWord(at)));
+    return alnumBitsOf(words) == 0xFFFF;
+  }
+  if (size >= 4) {
+    return isAsciiAlnumWord((std::uint64_t{loadHalf(at)} << 32) | loadHalf(at + size - 4));
+  }
+  return std::all_of(text.begin(), text.end(), isAsciiAlnum);
+}
+#else
+// The same for a whole text, eight bytes a step, the last word overlapping
+// the one before; a text of four to seven bytes as two halves that overlap.
+bool isAsciiAlnumWord(std::string_view text) {
+  const char* at = text.data();
+  const std::size_t size = text.size();
+  if (size >= 8) {
+    for (std::size_t k = 0; k + 8 < size; k += 8) {
+      if (!isAsciiAlnumWord(loadWord(at + k))) return false;
+    }
+    return isAsciiAlnumWord(loadWord(at + size - 8));
+  }
+  if (size >= 4) {
+    return isAsciiAlnumWord((std::uint64_t{loadHalf(at)} << 32) | loadHalf(at + size - 4));
+  }
+  return std::all_of(text.begin(), text.end(), isAsciiAlnum);
+}
+#endif
+
+// A word with two-byte letters, a byte or a letter at a time. The text is
+// read to its end after `limit` is reached, since a blank there would make
+// it two words.
+std::size_t foldTwoByteWord(std::string_view utf8, char* out, std::size_t limit) {
+  std::size_t taken = 0;
+  for (std::size_t at = 0; at < utf8.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(utf8[at]);
+    if (byte < 0x80) {
+      if (!isAsciiAlnum(utf8[at])) return std::string_view::npos;
+      if (taken < limit) out[taken++] = utf8[at];
+      continue;
+    }
+    if ((byte != 0xC2 && byte != 0xC3) || at + 1 == utf8.size()) return std::string_view::npos;
+    const auto next = static_cast<unsigned char>(utf8[++at]);
+    if ((next & 0xC0) != 0x80) return std::string_view::npos;
+    const TwoByteLetter& letter = kTwoByteLetters[((byte & 1) << 6) | (next & 0x3F)];
+    if (letter.size == 0) return std::string_view::npos;
+    for (std::size_t k = 0; k < letter.size && taken < limit; ++k) out[taken++] = letter.letters[k];
+  }
+  return taken;
+}
+
+}  // namespace
+
+std::string_view foldedLetter(char32_t cp) { return letterOf(cp); }
+
+std::size_t foldLetterWord(std::string_view utf8, char* out, std::size_t limit) {
+  if (isAsciiAlnumWord(utf8)) {
+    const std::size_t size = std::min(utf8.size(), limit);
+    copyShortBytes(out, utf8.data(), size);
+    return size;
+  }
+  return foldTwoByteWord(utf8, out, limit);
 }
 
 AsciiFolder::AsciiFolder()

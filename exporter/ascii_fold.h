@@ -18,6 +18,14 @@ namespace bib::exporter {
 // character.
 std::string_view foldedLetter(char32_t codePoint);
 
+// What AsciiFolder::append gives for a word made only of ASCII letters and
+// digits and of the two-byte letters that foldedLetter() knows, written to
+// `out` (room for `limit` bytes): its size. Any other text (a blank, a
+// sign, a character beyond the table, a broken sequence) gives npos and
+// takes the folder's way; since a blank does, a name that folds here is
+// one word, with no particle to split off.
+std::size_t foldLetterWord(std::string_view utf8, char* out, std::size_t limit);
+
 class AsciiFolder {
  public:
   AsciiFolder();

@@ -7,6 +7,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "common/short_copy.h"
+
 namespace bib::exporter {
 namespace {
 
@@ -85,8 +87,11 @@ std::uint32_t tagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash
 }  // namespace
 
 // The slot that holds `key`, or the empty one where it would go; the
-// search starts where the high half of the hash points.
-std::size_t KeySet::slotOf(std::string_view key, std::uint64_t hash) const {
+// search starts where the high half of the hash points. Inline in
+// insert(), as store() is: as calls, their saving of registers cost as
+// much as their work.
+[[gnu::always_inline]] inline std::size_t KeySet::slotOf(std::string_view key,
+                                                         std::uint64_t hash) const {
   const std::size_t mask = slotCount_ - 1;
   const std::uint32_t tag = tagOf(hash);
   for (std::size_t slot = tag & mask;; slot = (slot + 1) & mask) {
@@ -96,14 +101,10 @@ std::size_t KeySet::slotOf(std::string_view key, std::uint64_t hash) const {
   }
 }
 
-char* KeySet::entryAt(std::uint32_t ref) const {
-  const std::size_t place = ref - 1;
-  return chunks_[place / kChunkSize].get() + place % kChunkSize;
-}
-
 std::string_view KeySet::keyAt(std::uint32_t ref) const {
-  const char* entry = entryAt(ref);
-  return {entry + kHeaderSize, static_cast<unsigned char>(entry[4])};
+  const std::size_t place = ref - 1;
+  const char* entry = chunks_[place / kChunkSize].get() + place % kChunkSize;
+  return {entry + 1, static_cast<unsigned char>(entry[0])};
 }
 
 std::uint64_t KeySet::prefetch(std::string_view key) const {
@@ -115,9 +116,7 @@ std::uint64_t KeySet::prefetch(std::string_view key) const {
 KeySet::Inserted KeySet::insert(std::string_view key, std::uint64_t hash) {
   if (key.size() > kMaxKeyLength) key = key.substr(0, kMaxKeyLength);
   std::size_t slot = slotOf(key, hash);
-  if (slots_[slot] != 0) {
-    return {std::launder(reinterpret_cast<std::uint32_t*>(entryAt(refOf(slots_[slot])))), false};
-  }
+  if (slots_[slot] != 0) return {refOf(slots_[slot]), false};
   // At most three quarters full (see key_set.h).
   if (4 * (count_ + 1) > 3 * slotCount_) {
     grow();
@@ -126,27 +125,57 @@ KeySet::Inserted KeySet::insert(std::string_view key, std::uint64_t hash) {
   const std::uint32_t ref = store(key);
   slots_[slot] = (std::uint64_t{tagOf(hash)} << 32) | ref;
   ++count_;
-  return {std::launder(reinterpret_cast<std::uint32_t*>(entryAt(ref))), true};
+  return {ref, true};
 }
 
-std::uint32_t KeySet::store(std::string_view key) {
-  const std::size_t size = kHeaderSize + key.size();
-  // Entries are aligned to 4 bytes for their counts.
-  const std::size_t start = (used_ + 3) & ~std::size_t{3};
-  if (start + size > kChunkSize) {
-    if ((chunks_.size() + 1) * kChunkSize > 0xFFFFFFFFull) {
-      throw std::length_error("more keys than the key set holds");
-    }
-    chunks_.push_back(std::make_unique<char[]>(kChunkSize));
-    used_ = 0;
-    return store(key);
-  }
-  char* entry = chunks_.back().get() + start;
-  new (entry) std::uint32_t(0);
-  entry[4] = static_cast<char>(key.size());
-  std::memcpy(entry + kHeaderSize, key.data(), key.size());
-  used_ = start + size;
+// The entry's length byte and bytes go where the last one ended; a short
+// key is copied inline.
+[[gnu::always_inline]] inline std::uint32_t KeySet::store(std::string_view key) {
+  if (used_ + 1 + key.size() > kChunkSize) newChunk();
+  char* entry = chunks_.back().get() + used_;
+  entry[0] = static_cast<char>(key.size());
+  copyShortBytes(entry + 1, key.data(), key.size());
+  const std::size_t start = used_;
+  used_ += 1 + key.size();
   return static_cast<std::uint32_t>((chunks_.size() - 1) * kChunkSize + start + 1);
+}
+
+void KeySet::newChunk() {
+  if ((chunks_.size() + 1) * kChunkSize > 0xFFFFFFFFull) {
+    throw std::length_error("more keys than the key set holds");
+  }
+  chunks_.push_back(std::make_unique_for_overwrite<char[]>(kChunkSize));
+  used_ = 0;
+}
+
+// Found by the key's place, whose bits a multiply spreads; the slot keeps
+// the place above the count, so a count of 0 never makes a slot look empty.
+std::uint32_t KeySet::nextRepeat(std::uint32_t ref) {
+  if (4 * (repeatCount_ + 1) > 3 * repeatSlotCount_) growRepeats();
+  const std::size_t mask = repeatSlotCount_ - 1;
+  std::size_t slot = (ref * 0x9E3779B97F4A7C15ull) >> 32 & mask;
+  for (; repeats_[slot] != 0; slot = (slot + 1) & mask) {
+    if (refOf(repeats_[slot] >> 32) == ref) return static_cast<std::uint32_t>(++repeats_[slot]);
+  }
+  ++repeatCount_;
+  repeats_[slot] = (std::uint64_t{ref} << 32) | 1;
+  return 1;
+}
+
+void KeySet::growRepeats() {
+  const std::size_t oldCount = repeatSlotCount_;
+  repeatSlotCount_ = oldCount == 0 ? 64 : 2 * oldCount;
+  Slots old = newSlots(repeatSlotCount_);
+  old.swap(repeats_);
+  const std::size_t mask = repeatSlotCount_ - 1;
+  for (std::size_t k = 0; k < oldCount; ++k) {
+    const std::uint64_t held = old[k];
+    if (held == 0) continue;
+    const std::uint32_t ref = refOf(held >> 32);
+    std::size_t slot = (ref * 0x9E3779B97F4A7C15ull) >> 32 & mask;
+    while (repeats_[slot] != 0) slot = (slot + 1) & mask;
+    repeats_[slot] = held;
+  }
 }
 
 void KeySet::grow() {
@@ -167,7 +196,7 @@ void KeySet::grow() {
 }
 
 std::size_t KeySet::bytesHeld() const {
-  return chunks_.size() * kChunkSize + slotCount_ * sizeof(std::uint64_t);
+  return chunks_.size() * kChunkSize + (slotCount_ + repeatSlotCount_) * sizeof(std::uint64_t);
 }
 
 }  // namespace bib::exporter

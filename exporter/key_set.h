@@ -1,19 +1,21 @@
 #pragma once
 // The keys an export has given out, the one thing whose memory grows with
-// the output. A key is kept as its bytes after a 4-byte repeat count and a
-// length byte, in chunks of 64 KiB that never move, and found through an
-// open-addressed table of 8-byte slots (the key's place and 32 bits of its
-// hash, so a probe touches a key only when the hashes agree, and growing
-// the table reads no key) that is at
-// most three quarters full: a new key's probe passes some eight slots on
-// average, about a cache line, where it passed two or three, and the
-// tables made on the way, each of them zeroed by the kernel page by page,
-// take half the room they would at half full. A key of 12 characters thus takes 20 bytes in the chunks and 11 to
-// 22 in the table: 31 to 42 bytes a key, at most 42 MB for a million
-// references. Growing the table briefly holds the old one beside the new,
-// twice as large.
+// the output. A key is kept as a length byte and its bytes, unaligned, in
+// chunks of 64 KiB that never move, and found through an open-addressed
+// table of 8-byte slots (the key's place and 32 bits of its hash, so a
+// probe touches a key only when the hashes agree, and growing the table
+// reads no key) that is at most three quarters full: a new key's probe
+// passes some eight slots on average, about a cache line, and the tables
+// made on the way, each of them zeroed by the kernel page by page, take
+// half the room they would at half full. How often a key was asked for
+// again, which the letters after a repeated key count, is kept apart, in a
+// table of the same kind for the keys that were repeated: most keys never
+// are. A key of 12 characters thus takes 13 bytes in the chunks and 11 to
+// 22 in the table: 24 to 35 bytes a key, at most 35 MB for a million
+// references, and 11 to 22 more for each key repeated. Growing a table
+// briefly holds the old one beside the new, twice as large.
 //
-// The chunks address at most 4 GiB of keys (some 200 million), the table
+// The chunks address at most 4 GiB of keys (some 300 million), the tables
 // at most 2^31 of them; adding past that throws std::length_error.
 
 #include <cstdint>
@@ -30,14 +32,17 @@ class KeySet {
   KeySet();
 
   struct Inserted {
-    // The key's repeat count, which stays where it is for the life of the set.
-    std::uint32_t* repeats;
+    // The key's place, for nextRepeat().
+    std::uint32_t ref;
     bool isNew;
   };
   // Adds `key` (its first kMaxKeyLength bytes) unless it is there already.
   Inserted insert(std::string_view key) { return insert(key, hashOf(key)); }
   // The same with the key's hashOf(), taken already.
   Inserted insert(std::string_view key, std::uint64_t hash);
+
+  // Counts one more repeat of the key at `ref`: 1 the first time.
+  std::uint32_t nextRepeat(std::uint32_t ref);
 
   // Sends for the memory of the slot where `key` would be found, so that
   // an insert() a little later finds it in the cache; returns its hash.
@@ -52,13 +57,13 @@ class KeySet {
 
  private:
   static constexpr std::size_t kChunkSize = 64 * 1024;
-  static constexpr std::size_t kHeaderSize = 5;
 
   std::size_t slotOf(std::string_view key, std::uint64_t hash) const;
-  char* entryAt(std::uint32_t ref) const;
   std::string_view keyAt(std::uint32_t ref) const;
   std::uint32_t store(std::string_view key);
+  void newChunk();
   void grow();
+  void growRepeats();
 
   // Memory of `size` bytes, zeroed; a large block is asked to live on huge
   // pages, since the table is probed at random and every probe would
@@ -75,6 +80,11 @@ class KeySet {
   Slots slots_;
   std::size_t slotCount_ = 0;
   std::size_t count_ = 0;
+  // 0 for an empty slot, else the key's place above its count; none until
+  // a key is repeated.
+  Slots repeats_;
+  std::size_t repeatSlotCount_ = 0;
+  std::size_t repeatCount_ = 0;
 };
 
 }  // namespace bib::exporter

@@ -1,11 +1,11 @@
 #include "exporter/keys.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace bib::exporter {
 namespace {
 
-constexpr std::size_t kYearTextLength = 8;
 constexpr std::string_view kNoNameOrTitle = "anon";
 
 bool isAsciiAlnum(char c) {
@@ -21,14 +21,39 @@ void appendRepeatLetters(std::uint32_t n, std::string& out) {
   std::reverse(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
 }
 
+// Most keys are a surname of one word, its letters ASCII or in the
+// table, and four digits: those are folded and copied straight into the
+// base's room; every other key takes the plain appends.
 void KeyMaker::baseKeyOf(const Entry& entry, const FirstName& first, const Decoding& decoding,
                          BaseKey& base) {
+  const std::size_t nameSize =
+      first.found() && !first.name().literal
+          ? foldLetterWord(first.name().vonLast, base.bytes.data(), kNameLength)
+          : 0;
+  const Year& year = entry.year;
+  if (nameSize == 0 || nameSize == std::string_view::npos || year.digits.size() != 4 ||
+      year.suffix.size() > 1) {
+    plainBaseKeyOf(entry, first, decoding, base);
+    return;
+  }
+  std::memcpy(base.bytes.data() + nameSize, year.digits.data(), 4);
+  base.size = static_cast<std::uint8_t>(nameSize + 4);
+  if (!year.suffix.empty()) base.bytes[base.size++] = year.suffix.front();
+  base.hash = given_.prefetch(base.text());
+}
+
+void KeyMaker::plainBaseKeyOf(const Entry& entry, const FirstName& first,
+                              const Decoding& decoding, BaseKey& base) {
   key_.clear();
   appendBaseKey(entry, first, decoding);
-  // The key goes to the base without a copy; the maker keeps the room the
-  // base had.
-  key_.swap(base.text);
-  base.hash = given_.prefetch(base.text);
+  setBase(base);
+  base.hash = given_.prefetch(base.text());
+}
+
+void KeyMaker::setBase(BaseKey& base) {
+  static_assert(kNameLength + kYearTextLength <= sizeof base.bytes);
+  base.size = static_cast<std::uint8_t>(std::min(key_.size(), base.bytes.size()));
+  std::memcpy(base.bytes.data(), key_.data(), base.size);
 }
 
 void KeyMaker::appendBaseKey(const Entry& entry, const FirstName& first,
@@ -44,15 +69,15 @@ void KeyMaker::appendBaseKey(const Entry& entry, const FirstName& first,
 }
 
 std::string_view KeyMaker::uniqueKey(const BaseKey& baseKey) {
-  const KeySet::Inserted base = given_.insert(baseKey.text, baseKey.hash);
-  if (base.isNew) return baseKey.text;
-  key_.assign(baseKey.text);
+  const KeySet::Inserted base = given_.insert(baseKey.text(), baseKey.hash);
+  if (base.isNew) return baseKey.text();
+  key_.assign(baseKey.text());
   // The base key's count says which letters come next; a key given out
   // before with those letters ("Muller1987a" as a year) is passed over.
   const std::size_t baseSize = key_.size();
   do {
     key_.resize(baseSize);
-    appendRepeatLetters(++*base.repeats, key_);
+    appendRepeatLetters(given_.nextRepeat(base.ref), key_);
   } while (!given_.insert(key_).isNew);
   return key_;
 }

@@ -8,7 +8,8 @@
 // searches it stands in for; a CSL JSON name in one write is what its
 // parts give. Each record is read as the kind that the
 // search of its lines a line at a time gives. Its lines given one at a
-// time, whole or in pieces, give the entries that their bytes give.
+// time, whole or in pieces, give the entries that their bytes give. A
+// key's fast folding is what its plain appends give.
 
 #include <algorithm>
 #include <string>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "exporter/json_name.h"
+#include "exporter/keys.h"
 #include "exporter/line_export.h"
 #include "exporter/names.h"
 #include "exporter/plain_runs.h"
@@ -196,6 +198,46 @@ void checkKinds(std::string_view input) {
   if (!lines.empty()) check();
 }
 
+// The base key of every record of the input, and the fold of every stretch
+// up to a ';' or ',' as a word, are what the plain appends give.
+void checkKeys(std::string_view input) {
+  std::vector<std::string_view> lines;
+  exporter::Entry entry;
+  exporter::FirstName first;
+  exporter::KeyMaker keys;
+  exporter::KeyMaker::BaseKey fast;
+  exporter::KeyMaker::BaseKey plain;
+  const auto check = [&] {
+    exporter::readEntry(lines, entry);
+    first.read(entry.keyNames, exporter::plainCodePage850());
+    keys.baseKeyOf(entry, first, exporter::plainCodePage850(), fast);
+    keys.plainBaseKeyOf(entry, first, exporter::plainCodePage850(), plain);
+    require(fast.text() == plain.text() && fast.hash == plain.hash,
+            "a base key is the one the plain appends give");
+    lines.clear();
+  };
+  for (std::string_view rest = input; !rest.empty();) {
+    const std::size_t end = rest.find("\r\n");
+    lines.push_back(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 2);
+    if (!lines.back().empty() && lines.back().front() == '\xAE') check();
+  }
+  if (!lines.empty()) check();
+  exporter::AsciiFolder folder;
+  std::string folded;
+  char out[64];
+  for (std::size_t start = 0; start < input.size();) {
+    const std::size_t end = std::min(input.find_first_of(";,", start), input.size());
+    const std::string_view word = input.substr(start, end - start);
+    const std::size_t size = exporter::foldLetterWord(word, out, exporter::KeyMaker::kNameLength);
+    folded.clear();
+    folder.append(word, folded, exporter::KeyMaker::kNameLength);
+    require(size == std::string_view::npos || folded == std::string_view(out, size),
+            "a word of letters folds as the folder folds it");
+    start = end + 1;
+  }
+}
+
 // Every stretch of the input up to a ';' or ',' as given names.
 void checkGivenNames(std::string_view input) {
   for (std::size_t start = 0; start < input.size();) {
@@ -257,6 +299,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   checkPlainRuns(input);
   checkKinds(input);
   checkGivenNames(input);
+  checkKeys(input);
   checkJsonNames(input);
 
   const std::string json = exportWhole(Format::csljson, input);
