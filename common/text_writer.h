@@ -95,6 +95,17 @@ class TextWriter {
     write(second);
     (write(more), ...);
   }
+  // Room for `size` bytes at the buffer's end, for a writing that tests
+  // bytes as it copies them there and takes them by commit() only when
+  // they pass; null when they do not fit or the file is written as UTF-8.
+  [[gnu::always_inline]] char* room(std::size_t size) {
+    if (utf8_ || size > capacity_ - used_) return nullptr;
+    return buffer_.get() + used_;
+  }
+  // The bytes from room() on up to `end` are written.
+  [[gnu::always_inline]] void commit(const char* end) {
+    used_ = static_cast<std::size_t>(end - buffer_.get());
+  }
   [[gnu::always_inline]] void put(unsigned char byte) {
     if (utf8_) [[unlikely]] {
       const char text[1] = {static_cast<char>(byte)};

@@ -58,10 +58,7 @@ void BibtexWriter::opening(Kind kind, std::string_view key) {
 inline void BibtexWriter::field(std::string_view name, std::string_view cp850,
                                 const Decoding& decoding) {
   if (cp850.empty()) return;
-  if (isPlainText(cp850, PlainSet::bibtex)) {
-    out_.write("  ", name, " = {", cp850, "},\n");
-    return;
-  }
+  if (writeIfPlain<PlainSet::bibtex>(out_, cp850, "},\n", "  ", name, " = {")) return;
   utf8Field(name, value_.of(cp850, decoding));
 }
 
@@ -70,10 +67,7 @@ inline void BibtexWriter::titleField(std::string_view name, std::string_view cp8
   if (cp850.empty()) return;
   // The inner braces keep the case as typed: styles and pandoc would turn
   // "Französisch" into "französisch".
-  if (isPlainText(cp850, PlainSet::bibtex)) {
-    out_.write("  ", name, " = {{", cp850, "}},\n");
-    return;
-  }
+  if (writeIfPlain<PlainSet::bibtex>(out_, cp850, "}},\n", "  ", name, " = {{")) return;
   out_.write("  ", name, " = {{");
   escaper_.write(out_, value_.of(cp850, decoding));
   out_.write("}},\n");

@@ -74,13 +74,13 @@ inline void CslJsonWriter::member(std::string_view name) {
 inline void CslJsonWriter::field(std::string_view name, std::string_view cp850,
                                  const Decoding& decoding) {
   if (cp850.empty()) return;
-  if (isPlainText(cp850, PlainSet::json)) {
-    if (firstMember_) {
+  if (firstMember_) {
+    if (isPlainText(cp850, PlainSet::json)) {
       member(name);
       out_.write("\"", cp850, "\"");
       return;
     }
-    out_.write(",\n    \"", name, "\": \"", cp850, "\"");
+  } else if (writeIfPlain<PlainSet::json>(out_, cp850, "\"", ",\n    \"", name, "\": \"")) {
     return;
   }
   utf8Field(name, value_.of(cp850, decoding));

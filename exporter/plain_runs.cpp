@@ -119,6 +119,64 @@ std::size_t vectorRunEnd(std::string_view text, std::size_t at) {
   return at;
 }
 
+// A text of `Width` to 2 * `Width` - 1 bytes as two words, the first from
+// its start and the second to its end, which may overlap: each is stored
+// where it was loaded from, and no byte past either end is touched.
+template <typename Word, typename Stops>
+bool tailCopyIfPlain(std::string_view text, char* to) {
+  constexpr unsigned kWidth = sizeof(Word);
+  const std::size_t secondStart = text.size() - kWidth;
+  Word first;
+  Word second;
+  std::memcpy(&first, text.data(), kWidth);
+  std::memcpy(&second, text.data() + secondStart, kWidth);
+  std::memcpy(to, &first, kWidth);
+  std::memcpy(to + secondStart, &second, kWidth);
+  const __m128i bytes = kWidth == 8 ? _mm_unpacklo_epi64(loadWord<Word>(text.data()),
+                                                         loadWord<Word>(text.data() + secondStart))
+                                    : _mm_unpacklo_epi32(loadWord<Word>(text.data()),
+                                                         loadWord<Word>(text.data() + secondStart));
+  // Past the two words the register holds zeros, which would stop.
+  constexpr unsigned kBits = kWidth == 8 ? 0xFFFFu : 0xFFu;
+  return (Stops::of(bytes) & kBits) == 0;
+}
+
+// Fewer than four bytes as their first, middle and last, which cover them.
+bool shortCopyIfPlain(std::string_view text, char* to, const PlainBytes& plain) {
+  const std::size_t size = text.size();
+  if (size == 0) return true;
+  const char first = text[0];
+  const char middle = text[size / 2];
+  const char last = text[size - 1];
+  to[0] = first;
+  to[size / 2] = middle;
+  to[size - 1] = last;
+  return plain[static_cast<unsigned char>(first)] & plain[static_cast<unsigned char>(middle)] &
+         plain[static_cast<unsigned char>(last)];
+}
+
+template <typename Stops>
+bool vectorCopyIfPlain(std::string_view text, char* to, const PlainBytes& plain) {
+  const std::size_t size = text.size();
+  if (size >= 16) {
+    const auto load = [&](std::size_t at) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    };
+    for (std::size_t at = 0; at + 16 <= size; at += 16) {
+      const __m128i bytes = load(at);
+      if (Stops::of(bytes) != 0) return false;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), bytes);
+    }
+    // The last block ends at the text's end, over bytes copied already.
+    const __m128i last = load(size - 16);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + size - 16), last);
+    return Stops::of(last) == 0;
+  }
+  if (size >= 8) return tailCopyIfPlain<std::uint64_t, Stops>(text, to);
+  if (size >= 4) return tailCopyIfPlain<std::uint32_t, Stops>(text, to);
+  return shortCopyIfPlain(text, to, plain);
+}
+
 template <PlainSet kSet>
 std::size_t blocksRunEnd(std::string_view text, std::size_t at) {
   if constexpr (kSet == PlainSet::json) return vectorRunEnd<SpecialStops<'"', '\\'>>(text, at);
@@ -133,10 +191,27 @@ std::size_t blocksRunEnd(std::string_view text, std::size_t at) {
   }
   return at;
 }
+template <PlainSet kSet>
+bool blocksCopyIfPlain(std::string_view text, char* to) {
+  const PlainBytes& plain = tableOf(kSet);
+  if constexpr (kSet == PlainSet::json) {
+    return vectorCopyIfPlain<SpecialStops<'"', '\\'>>(text, to, plain);
+  }
+  if constexpr (kSet == PlainSet::ris) return vectorCopyIfPlain<SpecialStops<>>(text, to, plain);
+  if constexpr (kSet == PlainSet::bibtex) {
+    return vectorCopyIfPlain<BibtexStops<false>>(text, to, plain);
+  }
+  return copyIfPlainByBytes(text, to, kSet);
+}
 #else
 template <PlainSet>
 std::size_t blocksRunEnd(std::string_view, std::size_t at) {
   return at;
+}
+
+template <PlainSet kSet>
+bool blocksCopyIfPlain(std::string_view text, char* to) {
+  return copyIfPlainByBytes(text, to, kSet);
 }
 #endif
 
@@ -165,6 +240,20 @@ std::size_t plainRunEndByBytes(std::string_view text, std::size_t at, PlainSet s
   const PlainBytes& plain = tableOf(set);
   while (at < text.size() && plain[static_cast<unsigned char>(text[at])]) ++at;
   return at;
+}
+
+template <PlainSet kSet>
+bool copyIfPlain(std::string_view text, char* to) {
+  return blocksCopyIfPlain<kSet>(text, to);
+}
+
+template bool copyIfPlain<PlainSet::json>(std::string_view, char*);
+template bool copyIfPlain<PlainSet::ris>(std::string_view, char*);
+template bool copyIfPlain<PlainSet::bibtex>(std::string_view, char*);
+
+bool copyIfPlainByBytes(std::string_view text, char* to, PlainSet set) {
+  if (!text.empty()) std::memcpy(to, text.data(), text.size());
+  return plainRunEndByBytes(text, 0, set) == text.size();
 }
 
 }  // namespace bib::exporter

@@ -49,4 +49,16 @@ inline bool isPlainText(std::string_view text, PlainSet set) {
 // the tests and the fuzz target hold the fast scan to.
 std::size_t plainRunEndByBytes(std::string_view text, std::size_t at, PlainSet set);
 
+// Copies `text` to `to`, which has room for text.size() bytes and gets
+// nothing past them, and tells whether the whole text is plain in `kSet`:
+// most field text is plain and written as it is, and one pass, sixteen
+// bytes a step, both tests and copies it where a scan and then a copy went
+// over it twice. What it copied of a text that is not plain is of no use.
+template <PlainSet kSet>
+bool copyIfPlain(std::string_view text, char* to);
+
+// The same by the table and a copy, the reference of the tests and the
+// fuzz target.
+bool copyIfPlainByBytes(std::string_view text, char* to, PlainSet set);
+
 }  // namespace bib::exporter

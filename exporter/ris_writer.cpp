@@ -61,10 +61,7 @@ inline void RisWriter::tagged(std::string_view tag, std::string_view utf8) {
 inline void RisWriter::field(std::string_view tag, std::string_view cp850,
                              const Decoding& decoding) {
   if (cp850.empty()) return;
-  if (isPlainText(cp850, PlainSet::ris)) {
-    out_.write(tag, "  - ", cp850, kRisLineEnd);
-    return;
-  }
+  if (writeIfPlain<PlainSet::ris>(out_, cp850, kRisLineEnd, tag, "  - ")) return;
   tagged(tag, value_.of(cp850, decoding));
 }
 

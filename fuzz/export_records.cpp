@@ -247,6 +247,21 @@ void checkPlainRuns(std::string_view input) {
   }
 }
 
+// The copy that tests as it goes tells a plain text as the table does, and
+// copies a plain one whole: every stretch of up to 48 bytes from the start.
+template <exporter::PlainSet kSet>
+void checkPlainCopies(std::string_view input) {
+  std::string copy(48, '\0');
+  for (std::size_t size = 0; size <= input.size() && size <= copy.size(); ++size) {
+    const std::string_view text = input.substr(0, size);
+    const bool plain = exporter::copyIfPlain<kSet>(text, copy.data());
+    require(plain == (exporter::plainRunEndByBytes(text, 0, kSet) == size),
+            "the copy tells a plain text as the table does");
+    require(!plain || std::string_view(copy).substr(0, size) == text,
+            "a plain text is copied whole");
+  }
+}
+
 }  // namespace
 }  // namespace bib::fuzz
 
@@ -255,6 +270,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   const std::string_view input = asText(data, size);
   const std::size_t records = recordCount(input);
   checkPlainRuns(input);
+  checkPlainCopies<bib::exporter::PlainSet::json>(input);
+  checkPlainCopies<bib::exporter::PlainSet::ris>(input);
+  checkPlainCopies<bib::exporter::PlainSet::bibtex>(input);
   checkKinds(input);
   checkGivenNames(input);
   checkJsonNames(input);
