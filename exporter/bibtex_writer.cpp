@@ -34,10 +34,18 @@ void BibtexWriter::write(const Entry& entry, const FirstName& keyName, std::stri
   year(entry.year, decoding);
   field("address", entry.place, decoding);
   field("publisher", entry.publisher, decoding);
-  joinNotes(entry.notes, decoding, built_);
-  utf8Field("note", built_);
-  joinKeywords(entry.keywordLists, decoding, built_);
-  utf8Field("keywords", built_);
+  if (const auto note = singleNote(entry.notes)) {
+    field("note", *note, decoding);
+  } else {
+    joinNotes(entry.notes, decoding, built_);
+    utf8Field("note", built_);
+  }
+  if (const auto keywords = joinedKeywords(entry.keywordLists)) {
+    field("keywords", *keywords, decoding);
+  } else {
+    joinKeywords(entry.keywordLists, decoding, built_);
+    utf8Field("keywords", built_);
+  }
   out_.write("}\n\n");
 }
 

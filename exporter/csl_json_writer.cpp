@@ -38,10 +38,18 @@ void CslJsonWriter::write(const Entry& entry, const FirstName& keyName, std::str
   issued(entry.year, decoding);
   field("publisher-place", entry.place, decoding);
   field("publisher", entry.publisher, decoding);
-  joinNotes(entry.notes, decoding, built_);
-  utf8Field("note", built_);
-  joinKeywords(entry.keywordLists, decoding, built_);
-  utf8Field("keyword", built_);
+  if (const auto note = singleNote(entry.notes)) {
+    field("note", *note, decoding);
+  } else {
+    joinNotes(entry.notes, decoding, built_);
+    utf8Field("note", built_);
+  }
+  if (const auto keywords = joinedKeywords(entry.keywordLists)) {
+    field("keyword", *keywords, decoding);
+  } else {
+    joinKeywords(entry.keywordLists, decoding, built_);
+    utf8Field("keyword", built_);
+  }
   out_.write("\n  }");
 }
 

@@ -42,8 +42,12 @@ void RisWriter::write(const Entry& entry, const FirstName& keyName, std::string_
   }
   field("CY", entry.place, decoding);
   field("PB", entry.publisher, decoding);
-  joinNotes(entry.notes, decoding, built_);
-  if (!built_.empty()) tagged("N1", built_);
+  if (const auto note = singleNote(entry.notes)) {
+    field("N1", *note, decoding);
+  } else {
+    joinNotes(entry.notes, decoding, built_);
+    if (!built_.empty()) tagged("N1", built_);
+  }
   for (const std::string_view list : entry.keywordLists) {
     forEachKeyword(list, [&](std::string_view keyword) { field("KW", keyword, decoding); });
   }

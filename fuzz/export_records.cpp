@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exporter/entry_writer.h"
 #include "exporter/json_name.h"
 #include "exporter/line_export.h"
 #include "exporter/names.h"
@@ -247,6 +248,23 @@ void checkPlainRuns(std::string_view input) {
   }
 }
 
+// A keyword list taken as joined already is what the join makes of it,
+// decoded whole: every line of the input.
+void checkJoinedKeywords(std::string_view input) {
+  std::string joined;
+  for (std::size_t start = 0; start < input.size();) {
+    const std::size_t end = std::min(input.find('\n', start), input.size());
+    const std::string_view list = input.substr(start, end - start);
+    if (exporter::isJoinedAlready(list)) {
+      exporter::joinKeywords({list}, exporter::plainCodePage850(), joined);
+      std::string whole;
+      exporter::plainCodePage850().appendUtf8(list, whole);
+      require(joined == whole, "a list joined already is its join");
+    }
+    start = end + 1;
+  }
+}
+
 // The copy that tests as it goes tells a plain text as the table does, and
 // copies a plain one whole: every stretch of up to 48 bytes from the start.
 template <exporter::PlainSet kSet>
@@ -270,6 +288,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   const std::string_view input = asText(data, size);
   const std::size_t records = recordCount(input);
   checkPlainRuns(input);
+  checkJoinedKeywords(input);
   checkPlainCopies<bib::exporter::PlainSet::json>(input);
   checkPlainCopies<bib::exporter::PlainSet::ris>(input);
   checkPlainCopies<bib::exporter::PlainSet::bibtex>(input);

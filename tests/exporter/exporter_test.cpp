@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "exporter/entry_writer.h"
 #include "exporter/record_export.h"
 #include "tests/exporter/export_records.h"
 
@@ -221,6 +222,41 @@ TEST(Export, PageRangesPlainOrNot) {
     EXPECT_NE(bib.find(c.bibtex), std::string::npos) << c.pages << "\n" << bib;
     const std::string csl = exported(Format::csljson, text);
     EXPECT_NE(csl.find(c.csl), std::string::npos) << c.pages << "\n" << csl;
+  }
+}
+
+// A keyword list whose text is its keywords joined goes out without the
+// join: what is taken for one must be exactly what the join makes, and
+// the usual lists are taken.
+TEST(Export, KeywordListsJoinedAlreadyAreTheirOwnJoin) {
+  const struct {
+    std::string_view list;
+    bool joined;
+  } cases[] = {
+      {"memory, text", true},  {"memory", true},         {"a, b, c", true},
+      {"\x81" "ber, b", true},   {"a,b", false},           {"a , b", false},
+      {"a,  b", false},        {"a, , b", false},        {"a,", false},
+      {", a", false},          {"a, b,", false},         {"a\t, b", false},
+      {"a, \tb", false},       {"a b ,c", false},        {"", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(isJoinedAlready(c.list), c.joined) << c.list;
+  }
+  // Every list of up to seven bytes of a few that matter.
+  constexpr std::string_view kBytes = "a, \t";
+  std::string joined;
+  for (std::size_t size = 1; size <= 7; ++size) {
+    std::size_t count = 1;
+    for (std::size_t k = 0; k < size; ++k) count *= kBytes.size();
+    for (std::size_t n = 0; n < count; ++n) {
+      std::string list;
+      for (std::size_t k = 0, rest = n; k < size; ++k, rest /= kBytes.size()) {
+        list += kBytes[rest % kBytes.size()];
+      }
+      if (!isJoinedAlready(list)) continue;
+      joinKeywords({list}, plainCodePage850(), joined);
+      ASSERT_EQ(joined, list);
+    }
   }
 }
 
