@@ -138,6 +138,11 @@ void BibtexWriter::year(const Year& year, const Decoding& decoding) {
     utf8Field("year", value_.of(year.literal, decoding));
     return;
   }
+  // Four digits but where a year was made by hand: a piece of known length.
+  if (year.digits.size() == 4) {
+    out_.write("  year = {", std::string_view(year.digits.data(), 4), "},\n");
+    return;
+  }
   out_.write("  year = {", year.digits, "},\n");
 }
 
@@ -149,10 +154,22 @@ void BibtexWriter::pages(std::string_view cp850, const Decoding& decoding) {
     return;
   }
   // Page numbers are nearly always plain: then they go out as they are,
-  // neither decoded nor escaped after a copy.
-  if (isPlainText(range.first, PlainSet::bibtex) && isPlainText(range.last, PlainSet::bibtex)) {
-    out_.write("  pages = {", range.first, "--", range.last, "},\n");
-    return;
+  // tested as they are copied, neither decoded nor escaped.
+  constexpr std::string_view kOpening = "  pages = {";
+  constexpr std::string_view kDashes = "--";
+  constexpr std::string_view kClosing = "},\n";
+  PlainPieces pieces(out_, kOpening.size() + range.first.size() + kDashes.size() +
+                               range.last.size() + kClosing.size());
+  if (pieces.fits()) {
+    pieces.piece(kOpening);
+    if (pieces.plain<PlainSet::bibtex>(range.first)) {
+      pieces.piece(kDashes);
+      if (pieces.plain<PlainSet::bibtex>(range.last)) {
+        pieces.piece(kClosing);
+        pieces.commit();
+        return;
+      }
+    }
   }
   built_.clear();
   decoding.appendUtf8(range.first, built_);

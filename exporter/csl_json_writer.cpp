@@ -120,17 +120,23 @@ void CslJsonWriter::names(std::string_view field, const std::vector<std::string_
 void CslJsonWriter::pages(std::string_view cp850, const Decoding& decoding) {
   if (cp850.empty()) return;
   const PageRange range = splitPages(cp850);
+  // Blanks alone: the range has neither side.
+  if (range.first.empty()) return;
   // Page numbers are nearly always plain: then they go out as they are,
-  // neither decoded nor escaped after a copy.
-  if (isPlainText(range.first, PlainSet::json) && isPlainText(range.last, PlainSet::json)) {
-    if (range.first.empty() && range.last.empty()) return;
-    // The type, always written, came first: the opening is a piece of its own.
-    if (range.last.empty()) {
-      out_.write(",\n    \"page\": \"", range.first, "\"");
-    } else {
-      out_.write(",\n    \"page\": \"", range.first, "-", range.last, "\"");
+  // tested as they are copied, neither decoded nor escaped. The type,
+  // always written, came first: the opening is a piece of its own.
+  constexpr std::string_view kOpening = ",\n    \"page\": \"";
+  PlainPieces pieces(out_, kOpening.size() + range.first.size() + 1 + range.last.size() + 1);
+  if (pieces.fits()) {
+    pieces.piece(kOpening);
+    if (pieces.plain<PlainSet::json>(range.first)) {
+      if (!range.last.empty()) pieces.piece("-");
+      if (pieces.plain<PlainSet::json>(range.last)) {
+        pieces.piece("\"");
+        pieces.commit();
+        return;
+      }
     }
-    return;
   }
   built_.clear();
   decoding.appendUtf8(range.first, built_);
@@ -155,7 +161,13 @@ void CslJsonWriter::issued(const Year& year, const Decoding& decoding) {
   std::string_view number = year.digits;
   while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
   // The type, always written, came first: the opening is a piece of its own.
-  out_.write(",\n    \"issued\": {\"date-parts\": [[", number, "]]}");
+  if (number.size() == 4) {
+    // Most years: a piece of known length.
+    out_.write(",\n    \"issued\": {\"date-parts\": [[", std::string_view(number.data(), 4),
+               "]]}");
+  } else {
+    out_.write(",\n    \"issued\": {\"date-parts\": [[", number, "]]}");
+  }
   if (!year.suffix.empty()) utf8Field("year-suffix", year.suffix);
 }
 

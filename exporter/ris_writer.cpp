@@ -24,8 +24,9 @@ std::string_view typeName(Kind kind) {
 
 void RisWriter::write(const Entry& entry, const FirstName& keyName, std::string_view key,
                    const Decoding& decoding) {
-  tagged("TY", typeName(entry.kind));
-  tagged("ID", key);
+  // The type is a plain literal, the key nearly always plain.
+  out_.write("TY  - ", typeName(entry.kind), kRisLineEnd);
+  if (!writeIfPlain<PlainSet::ris>(out_, key, kRisLineEnd, "ID  - ")) tagged("ID", key);
   names("AU", entry.authorLists, keyName, decoding);
   names("A2", entry.editorLists, keyName, decoding);
   field("TI", entry.title, decoding);
@@ -35,7 +36,10 @@ void RisWriter::write(const Entry& entry, const FirstName& keyName, std::string_
   const PageRange pages = splitPages(entry.pages);
   field("SP", pages.first, decoding);
   field("EP", pages.last, decoding);
-  if (!entry.year.digits.empty()) {
+  if (entry.year.digits.size() == 4) {
+    // Four digits: a piece of known length.
+    out_.write("PY  - ", std::string_view(entry.year.digits.data(), 4), kRisLineEnd);
+  } else if (!entry.year.digits.empty()) {
     tagged("PY", entry.year.digits);
   } else {
     field("PY", entry.year.literal, decoding);

@@ -5,6 +5,7 @@
 // record might smuggle in) is written as a blank, so no value ever breaks a
 // line of its format.
 
+#include <cassert>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -22,15 +23,21 @@ namespace bib::exporter {
 class PlainPieces {
  public:
   [[gnu::always_inline]] PlainPieces(TextWriter& out, std::size_t size)
-      : out_(out), to_(out.room(size)) {}
+      : out_(out), to_(out.room(size)) {
+#ifndef NDEBUG
+    end_ = to_ == nullptr ? nullptr : to_ + size;
+#endif
+  }
   // False when the room is short: then nothing may be written.
   bool fits() const { return to_ != nullptr; }
   [[gnu::always_inline]] void piece(std::string_view bytes) {
+    assert(bytes.size() <= static_cast<std::size_t>(end_ - to_));
     std::memcpy(to_, bytes.data(), bytes.size());
     to_ += bytes.size();
   }
   template <PlainSet kSet>
   [[gnu::always_inline]] bool plain(std::string_view text) {
+    assert(text.size() <= static_cast<std::size_t>(end_ - to_));
     if (!copyIfPlain<kSet>(text, to_)) return false;
     to_ += text.size();
     return true;
@@ -40,6 +47,12 @@ class PlainPieces {
  private:
   TextWriter& out_;
   char* to_;
+#ifndef NDEBUG
+  // Where the room taken ends, for the checks that no piece goes past it
+  // (the release build keeps no such member, whose upkeep cost a step a
+  // piece).
+  const char* end_;
+#endif
 };
 
 // Writes the pieces of `opening`, then `text`, then `closing`, when the

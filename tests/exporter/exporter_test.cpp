@@ -260,6 +260,31 @@ TEST(Export, KeywordListsJoinedAlreadyAreTheirOwnJoin) {
   }
 }
 
+// The fields go out straight into the writer's buffer when they fit there:
+// wherever a buffer of any small size ends, in the middle of an opening, a
+// value or a closing, the bytes are the same.
+TEST(Export, EveryPlaceTheBufferEndsGivesTheSameBytes) {
+  const std::string text =
+      kArticle +
+      record({"AU:Ong, W.J.", "BT:Orality and literacy: the technologizing of the word",
+              "PL:London", "PR:Methuen", "YR:1982", "PG:12-19", "SD:first note",
+              "AN:second note", "KW:[orality, literacy]", "KW:[print]"}) +
+      record({"AU:Doe, J.", "ST:50% of {it}", "YR:0990", "PG:7", "V#:3\\4", "KW:[a,b]"});
+  for (const Format format : {Format::bibtex, Format::ris, Format::csljson}) {
+    const std::string whole = exported(format, text);
+    for (std::size_t capacity = 1; capacity <= 160; ++capacity) {
+      StringSink sink;
+      TextWriter out(sink, capacity);
+      Exporter exporter(format, out);
+      exporter.begin();
+      exportRecordText(text, exporter);
+      exporter.finish();
+      out.flush();
+      ASSERT_EQ(sink.text(), whole) << static_cast<int>(format) << " capacity " << capacity;
+    }
+  }
+}
+
 TEST(Export, EveryRecordGivesOneEntryEvenDamaged) {
   const std::string text = record({}) +  // nothing but the end line
                            record({"XX:unknown tag", "no tag at all"}) +  // notes, whole
