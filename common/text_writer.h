@@ -16,6 +16,7 @@
 
 #include "common/byte_stream.h"
 #include "common/plain_run.h"
+#include "common/short_copy.h"
 #include "common/stand_ins.h"
 
 namespace bib {
@@ -86,9 +87,13 @@ class TextWriter {
     }
     const std::size_t size = first.size() + second.size() + (std::string_view(more).size() + ... + 0);
     if (size <= capacity_ - used_) {
-      copyIn(first);
-      copyIn(second);
-      (copyIn(more), ...);
+      // Copied by a local pointer: the count in the writer, which a copy's
+      // bytes might alias, is stored once, not after every piece.
+      char* to = buffer_.get() + used_;
+      to = copyTo(to, first);
+      to = copyTo(to, second);
+      ((to = copyTo(to, std::string_view(more))), ...);
+      used_ += size;
       return;
     }
     write(first);
@@ -164,6 +169,11 @@ class TextWriter {
     return ((((first - kFirst) | first) | ((last - kFirst) | last)) & kTop) == 0;
   }
 
+  // Most pieces are a few bytes: copied inline, without the library's call.
+  [[gnu::always_inline]] static char* copyTo(char* to, std::string_view bytes) {
+    copyShortBytes(to, bytes.data(), bytes.size());
+    return to + bytes.size();
+  }
   // Only for bytes that fit in the buffer.
   [[gnu::always_inline]] void copyIn(std::string_view bytes) {
     if (!bytes.empty()) std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());
