@@ -30,8 +30,14 @@ void BibtexWriter::write(const Entry& entry, const FirstName& keyName, std::stri
   titleField(entry.containerIsJournal ? "journal" : "booktitle", entry.container, decoding);
   field("volume", entry.volume, decoding);
   field("number", entry.issue, decoding);
-  pages(entry.pages, decoding);
-  year(entry.year, decoding);
+  // Many entries have no pages, and most years are four digits: the calls
+  // are made for the others only.
+  if (!entry.pages.empty()) pages(entry.pages, decoding);
+  if (entry.year.digits.size() == 4) {
+    out_.write("  year = {", std::string_view(entry.year.digits.data(), 4), "},\n");
+  } else {
+    year(entry.year, decoding);
+  }
   field("address", entry.place, decoding);
   field("publisher", entry.publisher, decoding);
   if (const auto note = singleNote(entry.notes)) {
@@ -136,11 +142,6 @@ void BibtexWriter::year(const Year& year, const Decoding& decoding) {
   if (year.digits.empty()) {
     // Not a year the readers know, but the text stays in the file.
     utf8Field("year", value_.of(year.literal, decoding));
-    return;
-  }
-  // Four digits but where a year was made by hand: a piece of known length.
-  if (year.digits.size() == 4) {
-    out_.write("  year = {", std::string_view(year.digits.data(), 4), "},\n");
     return;
   }
   out_.write("  year = {", year.digits, "},\n");

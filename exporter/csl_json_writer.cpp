@@ -34,8 +34,17 @@ void CslJsonWriter::write(const Entry& entry, const FirstName& keyName, std::str
   field("container-title", entry.container, decoding);
   field("volume", entry.volume, decoding);
   field("issue", entry.issue, decoding);
-  pages(entry.pages, decoding);
-  issued(entry.year, decoding);
+  // Many entries have no pages, and most years are four digits, the first
+  // no zero, without a letter: the calls are made for the others only. The
+  // type, always written, came first: the opening is a piece of its own.
+  if (!entry.pages.empty()) pages(entry.pages, decoding);
+  const Year& year = entry.year;
+  if (year.digits.size() == 4 && year.digits.front() != '0' && year.suffix.empty()) {
+    out_.write(",\n    \"issued\": {\"date-parts\": [[", std::string_view(year.digits.data(), 4),
+               "]]}");
+  } else {
+    issued(year, decoding);
+  }
   field("publisher-place", entry.place, decoding);
   field("publisher", entry.publisher, decoding);
   if (const auto note = singleNote(entry.notes)) {
@@ -56,10 +65,21 @@ void CslJsonWriter::write(const Entry& entry, const FirstName& keyName, std::str
 // A key is nearly always plain ASCII and a type always is: after the first
 // entry, the entry's opening, its id and its type are one write.
 inline void CslJsonWriter::opening(std::string_view key, std::string_view type) {
-  if (!firstEntry_ && !key.empty() && isPlainText(key, PlainSet::json)) {
-    out_.write(",\n  {\n    \"id\": \"", key, "\",\n    \"type\": \"", type, "\"");
-    firstMember_ = false;
-    return;
+  if (!firstEntry_ && !key.empty()) {
+    constexpr std::string_view kId = ",\n  {\n    \"id\": \"";
+    constexpr std::string_view kType = "\",\n    \"type\": \"";
+    PlainPieces pieces(out_, kId.size() + key.size() + kType.size() + type.size() + 1);
+    if (pieces.fits()) {
+      pieces.piece(kId);
+      if (pieces.plain<PlainSet::json>(key)) {
+        pieces.piece(kType);
+        pieces.piece(type);
+        pieces.piece("\"");
+        pieces.commit();
+        firstMember_ = false;
+        return;
+      }
+    }
   }
   out_.write(firstEntry_ ? "\n  {" : ",\n  {");
   firstEntry_ = false;
@@ -161,13 +181,7 @@ void CslJsonWriter::issued(const Year& year, const Decoding& decoding) {
   std::string_view number = year.digits;
   while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
   // The type, always written, came first: the opening is a piece of its own.
-  if (number.size() == 4) {
-    // Most years: a piece of known length.
-    out_.write(",\n    \"issued\": {\"date-parts\": [[", std::string_view(number.data(), 4),
-               "]]}");
-  } else {
-    out_.write(",\n    \"issued\": {\"date-parts\": [[", number, "]]}");
-  }
+  out_.write(",\n    \"issued\": {\"date-parts\": [[", number, "]]}");
   if (!year.suffix.empty()) utf8Field("year-suffix", year.suffix);
 }
 

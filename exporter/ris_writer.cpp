@@ -33,9 +33,12 @@ void RisWriter::write(const Entry& entry, const FirstName& keyName, std::string_
   field(entry.containerIsJournal ? "JO" : "T2", entry.container, decoding);
   field("VL", entry.volume, decoding);
   field("IS", entry.issue, decoding);
-  const PageRange pages = splitPages(entry.pages);
-  field("SP", pages.first, decoding);
-  field("EP", pages.last, decoding);
+  // Many entries have no pages.
+  if (!entry.pages.empty()) {
+    const PageRange pages = splitPages(entry.pages);
+    field("SP", pages.first, decoding);
+    field("EP", pages.last, decoding);
+  }
   if (entry.year.digits.size() == 4) {
     // Four digits: a piece of known length.
     out_.write("PY  - ", std::string_view(entry.year.digits.data(), 4), kRisLineEnd);

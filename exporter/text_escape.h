@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/short_copy.h"
 #include "common/text_writer.h"
 #include "exporter/plain_runs.h"
 
@@ -32,7 +33,7 @@ class PlainPieces {
   bool fits() const { return to_ != nullptr; }
   [[gnu::always_inline]] void piece(std::string_view bytes) {
     assert(bytes.size() <= static_cast<std::size_t>(end_ - to_));
-    std::memcpy(to_, bytes.data(), bytes.size());
+    copyShortBytes(to_, bytes.data(), bytes.size());
     to_ += bytes.size();
   }
   template <PlainSet kSet>
