@@ -248,6 +248,21 @@ void checkPlainRuns(std::string_view input) {
   }
 }
 
+// The decoding's runs and isAscii() agree with the table a byte at a time,
+// on the input and on each stretch from its first few places.
+void checkDecoding(std::string_view input) {
+  for (std::size_t at = 0; at < input.size() && at < 16; ++at) {
+    const std::string_view text = input.substr(at);
+    std::string byRuns;
+    exporter::plainCodePage850().appendUtf8(text, byRuns);
+    std::string byBytes;
+    exporter::appendUtf8ByBytes(text, byBytes);
+    require(byRuns == byBytes, "the decoding's runs decode as the table does");
+    require(exporter::isAscii(text) == (byBytes.size() == text.size()),
+            "a text is ASCII where the table keeps every byte");
+  }
+}
+
 // A keyword list taken as joined already is what the join makes of it,
 // decoded whole: every line of the input.
 void checkJoinedKeywords(std::string_view input) {
@@ -289,6 +304,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   const std::size_t records = recordCount(input);
   checkPlainRuns(input);
   checkJoinedKeywords(input);
+  checkDecoding(input);
   checkPlainCopies<bib::exporter::PlainSet::json>(input);
   checkPlainCopies<bib::exporter::PlainSet::ris>(input);
   checkPlainCopies<bib::exporter::PlainSet::bibtex>(input);
