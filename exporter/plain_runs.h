@@ -39,10 +39,23 @@ inline std::size_t plainRunEnd(std::string_view text, std::size_t at, PlainSet s
   return at;
 }
 
-// Whether the whole text is plain in `set`: then it is ASCII, its own
-// UTF-8 in every decoding, and written as it is.
+// Whether the whole text is plain in `kSet`: then it is ASCII, its own
+// UTF-8 in every decoding, and written as it is. The scan for a run's end
+// less the place of its stop, which the answer does not need.
+template <PlainSet kSet>
+bool isPlainTextIn(std::string_view text);
+
+// The same for a set chosen inline where it is named.
 inline bool isPlainText(std::string_view text, PlainSet set) {
-  return plainRunEnd(text, 0, set) == text.size();
+  switch (set) {
+    case PlainSet::json: return isPlainTextIn<PlainSet::json>(text);
+    case PlainSet::ris: return isPlainTextIn<PlainSet::ris>(text);
+    case PlainSet::bibtex: return isPlainTextIn<PlainSet::bibtex>(text);
+    case PlainSet::bibtexName: return isPlainTextIn<PlainSet::bibtexName>(text);
+    case PlainSet::bibtexWord: return isPlainTextIn<PlainSet::bibtexWord>(text);
+    case PlainSet::jsonWord: return isPlainTextIn<PlainSet::jsonWord>(text);
+  }
+  return false;
 }
 
 // The same a byte at a time through the table, kept as the reference that

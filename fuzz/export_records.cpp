@@ -244,6 +244,10 @@ void checkPlainRuns(std::string_view input) {
     for (std::size_t at = 0; at < input.size() && at < 64; ++at) {
       require(exporter::plainRunEnd(input, at, set) == exporter::plainRunEndByBytes(input, at, set),
               "the plain runs end where the table ends them");
+      const std::string_view text = input.substr(at, 48);
+      require(exporter::isPlainText(text, set) ==
+                  (exporter::plainRunEndByBytes(text, 0, set) == text.size()),
+              "a whole text is plain where the table says");
     }
   }
 }

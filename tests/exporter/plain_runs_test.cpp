@@ -84,6 +84,26 @@ TEST(PlainRuns, EachFormatStopsAtWhatItEscapes) {
   }
 }
 
+// The whole text's test, which needs no place of a stop: at every length
+// up to three blocks, a byte of every value in every place, every set.
+TEST(PlainRuns, TheWholeTextIsPlainWhereTheTableSays) {
+  for (const PlainSet set : kSets) {
+    for (std::size_t size = 0; size <= 48; ++size) {
+      const std::string plain(size, 'a');
+      ASSERT_TRUE(isPlainText(plain, set)) << size;
+      for (std::size_t place = 0; place < size; ++place) {
+        for (int byte = 0; byte < 256; ++byte) {
+          std::string text = plain;
+          text[place] = static_cast<char>(byte);
+          ASSERT_EQ(isPlainText(text, set), plainRunEndByBytes(text, 0, set) == size)
+              << static_cast<int>(set) << " size " << size << " byte " << byte << " at "
+              << place;
+        }
+      }
+    }
+  }
+}
+
 // The copy that tests as it goes: at every length up to three blocks, a
 // byte of every value in every place, it tells what the table tells, and a
 // plain text lands whole with the bytes around it untouched.
