@@ -67,8 +67,8 @@ void BibtexWriter::opening(Kind kind, std::string_view key) {
   out_.write("@misc{", key, ",\n");
 }
 
-// Most fields are plain text: one scan tells, and they go out as they are,
-// neither decoded nor escaped.
+// Most fields are plain text: one pass into the output's room tests and
+// copies them, neither decoded nor escaped.
 inline void BibtexWriter::field(std::string_view name, std::string_view cp850,
                                 const Decoding& decoding) {
   if (cp850.empty()) return;

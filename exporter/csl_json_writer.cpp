@@ -97,8 +97,8 @@ inline void CslJsonWriter::member(std::string_view name) {
   firstMember_ = false;
 }
 
-// Most fields are plain text: one scan tells, and they go out as they are,
-// neither decoded nor escaped.
+// Most fields are plain text: one pass into the output's room tests and
+// copies them, neither decoded nor escaped.
 inline void CslJsonWriter::field(std::string_view name, std::string_view cp850,
                                  const Decoding& decoding) {
   if (cp850.empty()) return;

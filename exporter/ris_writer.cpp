@@ -67,8 +67,8 @@ inline void RisWriter::tagged(std::string_view tag, std::string_view utf8) {
   out_.write(kRisLineEnd);
 }
 
-// Most fields are plain text: one scan tells, and they go out as they are,
-// neither decoded nor looked at again.
+// Most fields are plain text: one pass into the output's room tests and
+// copies them, neither decoded nor looked at again.
 inline void RisWriter::field(std::string_view tag, std::string_view cp850,
                              const Decoding& decoding) {
   if (cp850.empty()) return;

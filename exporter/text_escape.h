@@ -6,7 +6,7 @@
 // line of its format.
 
 #include <cassert>
-#include <cstring>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
