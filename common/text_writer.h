@@ -16,6 +16,7 @@
 
 #include "common/byte_stream.h"
 #include "common/plain_run.h"
+#include "common/short_copy.h"
 #include "common/stand_ins.h"
 
 namespace bib {
@@ -86,14 +87,29 @@ class TextWriter {
     }
     const std::size_t size = first.size() + second.size() + (std::string_view(more).size() + ... + 0);
     if (size <= capacity_ - used_) {
-      copyIn(first);
-      copyIn(second);
-      (copyIn(more), ...);
+      // Copied by a local pointer: the count in the writer, which a copy's
+      // bytes might alias, is stored once, not after every piece.
+      char* to = buffer_.get() + used_;
+      to = copyTo(to, first);
+      to = copyTo(to, second);
+      ((to = copyTo(to, std::string_view(more))), ...);
+      used_ += size;
       return;
     }
     write(first);
     write(second);
     (write(more), ...);
+  }
+  // Room for `size` bytes at the buffer's end, for a writing that tests
+  // bytes as it copies them there and takes them by commit() only when
+  // they pass; null when they do not fit or the file is written as UTF-8.
+  [[gnu::always_inline]] char* room(std::size_t size) {
+    if (utf8_ || size > capacity_ - used_) return nullptr;
+    return buffer_.get() + used_;
+  }
+  // The bytes from room() on up to `end` are written.
+  [[gnu::always_inline]] void commit(const char* end) {
+    used_ = static_cast<std::size_t>(end - buffer_.get());
   }
   [[gnu::always_inline]] void put(unsigned char byte) {
     if (utf8_) [[unlikely]] {
@@ -153,6 +169,11 @@ class TextWriter {
     return ((((first - kFirst) | first) | ((last - kFirst) | last)) & kTop) == 0;
   }
 
+  // Most pieces are a few bytes: copied inline, without the library's call.
+  [[gnu::always_inline]] static char* copyTo(char* to, std::string_view bytes) {
+    copyShortBytes(to, bytes.data(), bytes.size());
+    return to + bytes.size();
+  }
   // Only for bytes that fit in the buffer.
   [[gnu::always_inline]] void copyIn(std::string_view bytes) {
     if (!bytes.empty()) std::memcpy(buffer_.get() + used_, bytes.data(), bytes.size());

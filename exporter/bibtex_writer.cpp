@@ -30,14 +30,28 @@ void BibtexWriter::write(const Entry& entry, const FirstName& keyName, std::stri
   titleField(entry.containerIsJournal ? "journal" : "booktitle", entry.container, decoding);
   field("volume", entry.volume, decoding);
   field("number", entry.issue, decoding);
-  pages(entry.pages, decoding);
-  year(entry.year, decoding);
+  // Many entries have no pages, and most years are four digits: the calls
+  // are made for the others only.
+  if (!entry.pages.empty()) pages(entry.pages, decoding);
+  if (entry.year.digits.size() == 4) {
+    out_.write("  year = {", std::string_view(entry.year.digits.data(), 4), "},\n");
+  } else {
+    year(entry.year, decoding);
+  }
   field("address", entry.place, decoding);
   field("publisher", entry.publisher, decoding);
-  joinNotes(entry.notes, decoding, built_);
-  utf8Field("note", built_);
-  joinKeywords(entry.keywordLists, decoding, built_);
-  utf8Field("keywords", built_);
+  if (const auto note = singleNote(entry.notes)) {
+    field("note", *note, decoding);
+  } else {
+    joinNotes(entry.notes, decoding, built_);
+    utf8Field("note", built_);
+  }
+  if (const auto keywords = joinedKeywords(entry.keywordLists)) {
+    field("keywords", *keywords, decoding);
+  } else {
+    joinKeywords(entry.keywordLists, decoding, built_);
+    utf8Field("keywords", built_);
+  }
   out_.write("}\n\n");
 }
 
@@ -53,15 +67,12 @@ void BibtexWriter::opening(Kind kind, std::string_view key) {
   out_.write("@misc{", key, ",\n");
 }
 
-// Most fields are plain text: one scan tells, and they go out as they are,
-// neither decoded nor escaped.
+// Most fields are plain text: one pass into the output's room tests and
+// copies them, neither decoded nor escaped.
 inline void BibtexWriter::field(std::string_view name, std::string_view cp850,
                                 const Decoding& decoding) {
   if (cp850.empty()) return;
-  if (isPlainText(cp850, PlainSet::bibtex)) {
-    out_.write("  ", name, " = {", cp850, "},\n");
-    return;
-  }
+  if (writeIfPlain<PlainSet::bibtex>(out_, cp850, "},\n", "  ", name, " = {")) return;
   utf8Field(name, value_.of(cp850, decoding));
 }
 
@@ -70,10 +81,7 @@ inline void BibtexWriter::titleField(std::string_view name, std::string_view cp8
   if (cp850.empty()) return;
   // The inner braces keep the case as typed: styles and pandoc would turn
   // "Französisch" into "französisch".
-  if (isPlainText(cp850, PlainSet::bibtex)) {
-    out_.write("  ", name, " = {{", cp850, "}},\n");
-    return;
-  }
+  if (writeIfPlain<PlainSet::bibtex>(out_, cp850, "}},\n", "  ", name, " = {{")) return;
   out_.write("  ", name, " = {{");
   escaper_.write(out_, value_.of(cp850, decoding));
   out_.write("}},\n");
@@ -147,10 +155,22 @@ void BibtexWriter::pages(std::string_view cp850, const Decoding& decoding) {
     return;
   }
   // Page numbers are nearly always plain: then they go out as they are,
-  // neither decoded nor escaped after a copy.
-  if (isPlainText(range.first, PlainSet::bibtex) && isPlainText(range.last, PlainSet::bibtex)) {
-    out_.write("  pages = {", range.first, "--", range.last, "},\n");
-    return;
+  // tested as they are copied, neither decoded nor escaped.
+  constexpr std::string_view kOpening = "  pages = {";
+  constexpr std::string_view kDashes = "--";
+  constexpr std::string_view kClosing = "},\n";
+  PlainPieces pieces(out_, kOpening.size() + range.first.size() + kDashes.size() +
+                               range.last.size() + kClosing.size());
+  if (pieces.fits()) {
+    pieces.piece(kOpening);
+    if (pieces.plain<PlainSet::bibtex>(range.first)) {
+      pieces.piece(kDashes);
+      if (pieces.plain<PlainSet::bibtex>(range.last)) {
+        pieces.piece(kClosing);
+        pieces.commit();
+        return;
+      }
+    }
   }
   built_.clear();
   decoding.appendUtf8(range.first, built_);

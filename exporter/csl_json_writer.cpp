@@ -34,24 +34,52 @@ void CslJsonWriter::write(const Entry& entry, const FirstName& keyName, std::str
   field("container-title", entry.container, decoding);
   field("volume", entry.volume, decoding);
   field("issue", entry.issue, decoding);
-  pages(entry.pages, decoding);
-  issued(entry.year, decoding);
+  // Many entries have no pages, and most years are four digits, the first
+  // no zero, without a letter: the calls are made for the others only. The
+  // type, always written, came first: the opening is a piece of its own.
+  if (!entry.pages.empty()) pages(entry.pages, decoding);
+  const Year& year = entry.year;
+  if (year.digits.size() == 4 && year.digits.front() != '0' && year.suffix.empty()) {
+    out_.write(",\n    \"issued\": {\"date-parts\": [[", std::string_view(year.digits.data(), 4),
+               "]]}");
+  } else {
+    issued(year, decoding);
+  }
   field("publisher-place", entry.place, decoding);
   field("publisher", entry.publisher, decoding);
-  joinNotes(entry.notes, decoding, built_);
-  utf8Field("note", built_);
-  joinKeywords(entry.keywordLists, decoding, built_);
-  utf8Field("keyword", built_);
+  if (const auto note = singleNote(entry.notes)) {
+    field("note", *note, decoding);
+  } else {
+    joinNotes(entry.notes, decoding, built_);
+    utf8Field("note", built_);
+  }
+  if (const auto keywords = joinedKeywords(entry.keywordLists)) {
+    field("keyword", *keywords, decoding);
+  } else {
+    joinKeywords(entry.keywordLists, decoding, built_);
+    utf8Field("keyword", built_);
+  }
   out_.write("\n  }");
 }
 
 // A key is nearly always plain ASCII and a type always is: after the first
 // entry, the entry's opening, its id and its type are one write.
 inline void CslJsonWriter::opening(std::string_view key, std::string_view type) {
-  if (!firstEntry_ && !key.empty() && isPlainText(key, PlainSet::json)) {
-    out_.write(",\n  {\n    \"id\": \"", key, "\",\n    \"type\": \"", type, "\"");
-    firstMember_ = false;
-    return;
+  if (!firstEntry_ && !key.empty()) {
+    constexpr std::string_view kId = ",\n  {\n    \"id\": \"";
+    constexpr std::string_view kType = "\",\n    \"type\": \"";
+    PlainPieces pieces(out_, kId.size() + key.size() + kType.size() + type.size() + 1);
+    if (pieces.fits()) {
+      pieces.piece(kId);
+      if (pieces.plain<PlainSet::json>(key)) {
+        pieces.piece(kType);
+        pieces.piece(type);
+        pieces.piece("\"");
+        pieces.commit();
+        firstMember_ = false;
+        return;
+      }
+    }
   }
   out_.write(firstEntry_ ? "\n  {" : ",\n  {");
   firstEntry_ = false;
@@ -69,18 +97,18 @@ inline void CslJsonWriter::member(std::string_view name) {
   firstMember_ = false;
 }
 
-// Most fields are plain text: one scan tells, and they go out as they are,
-// neither decoded nor escaped.
+// Most fields are plain text: one pass into the output's room tests and
+// copies them, neither decoded nor escaped.
 inline void CslJsonWriter::field(std::string_view name, std::string_view cp850,
                                  const Decoding& decoding) {
   if (cp850.empty()) return;
-  if (isPlainText(cp850, PlainSet::json)) {
-    if (firstMember_) {
+  if (firstMember_) {
+    if (isPlainText(cp850, PlainSet::json)) {
       member(name);
       out_.write("\"", cp850, "\"");
       return;
     }
-    out_.write(",\n    \"", name, "\": \"", cp850, "\"");
+  } else if (writeIfPlain<PlainSet::json>(out_, cp850, "\"", ",\n    \"", name, "\": \"")) {
     return;
   }
   utf8Field(name, value_.of(cp850, decoding));
@@ -112,17 +140,23 @@ void CslJsonWriter::names(std::string_view field, const std::vector<std::string_
 void CslJsonWriter::pages(std::string_view cp850, const Decoding& decoding) {
   if (cp850.empty()) return;
   const PageRange range = splitPages(cp850);
+  // Blanks alone: the range has neither side.
+  if (range.first.empty()) return;
   // Page numbers are nearly always plain: then they go out as they are,
-  // neither decoded nor escaped after a copy.
-  if (isPlainText(range.first, PlainSet::json) && isPlainText(range.last, PlainSet::json)) {
-    if (range.first.empty() && range.last.empty()) return;
-    // The type, always written, came first: the opening is a piece of its own.
-    if (range.last.empty()) {
-      out_.write(",\n    \"page\": \"", range.first, "\"");
-    } else {
-      out_.write(",\n    \"page\": \"", range.first, "-", range.last, "\"");
+  // tested as they are copied, neither decoded nor escaped. The type,
+  // always written, came first: the opening is a piece of its own.
+  constexpr std::string_view kOpening = ",\n    \"page\": \"";
+  PlainPieces pieces(out_, kOpening.size() + range.first.size() + 1 + range.last.size() + 1);
+  if (pieces.fits()) {
+    pieces.piece(kOpening);
+    if (pieces.plain<PlainSet::json>(range.first)) {
+      if (!range.last.empty()) pieces.piece("-");
+      if (pieces.plain<PlainSet::json>(range.last)) {
+        pieces.piece("\"");
+        pieces.commit();
+        return;
+      }
     }
-    return;
   }
   built_.clear();
   decoding.appendUtf8(range.first, built_);

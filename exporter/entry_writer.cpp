@@ -24,4 +24,22 @@ void joinKeywords(const std::vector<std::string_view>& lists, const Decoding& de
   }
 }
 
+bool isJoinedAlready(std::string_view list) {
+  // What the join would take for a blank: trimmed()'s bytes.
+  const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  if (list.empty() || isBlank(list.front()) || isBlank(list.back()) || list.front() == ',' ||
+      list.back() == ',') {
+    return false;
+  }
+  // A comma is neither the first byte nor the last, and the one after it is
+  // a blank, so a keyword follows it within the list.
+  for (std::size_t at = list.find(','); at != std::string_view::npos; at = list.find(',', at + 1)) {
+    if (isBlank(list[at - 1]) || list[at + 1] != ' ' || isBlank(list[at + 2]) ||
+        list[at + 2] == ',') {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace bib::exporter

@@ -3,6 +3,7 @@
 // another, and the pieces every one of them uses to turn code page 850
 // field text into UTF-8 through the caller's decoding.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,5 +70,23 @@ void joinNotes(const std::vector<std::string_view>& notes, const Decoding& decod
 // Every keyword of the lists, in UTF-8, with ", " between them, in `out`.
 void joinKeywords(const std::vector<std::string_view>& lists, const Decoding& decoding,
                   std::string& out);
+
+// Whether a keyword list is its keywords joined already: no blank at
+// either end, and each comma between two keywords with one blank after it
+// and none before. Most lists are, and go out as any field does, without
+// the join's copy.
+bool isJoinedAlready(std::string_view list);
+
+// The record's text that a joined field is when there is nothing to join:
+// the one note, or the one keyword list that is joined already; none
+// else, and the field is joined.
+inline std::optional<std::string_view> singleNote(const std::vector<std::string_view>& notes) {
+  if (notes.size() != 1) return std::nullopt;
+  return notes.front();
+}
+inline std::optional<std::string_view> joinedKeywords(const std::vector<std::string_view>& lists) {
+  if (lists.size() != 1 || !isJoinedAlready(lists.front())) return std::nullopt;
+  return lists.front();
+}
 
 }  // namespace bib::exporter

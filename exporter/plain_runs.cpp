@@ -119,24 +119,104 @@ std::size_t vectorRunEnd(std::string_view text, std::size_t at) {
   return at;
 }
 
+// Each set's stop test.
+template <PlainSet kSet>
+struct StopsOfSet;
+template <>
+struct StopsOfSet<PlainSet::json> : SpecialStops<'"', '\\'> {};
+template <>
+struct StopsOfSet<PlainSet::ris> : SpecialStops<> {};
+template <>
+struct StopsOfSet<PlainSet::bibtex> : BibtexStops<false> {};
+template <>
+struct StopsOfSet<PlainSet::bibtexName> : BibtexStops<true> {};
+template <>
+struct StopsOfSet<PlainSet::bibtexWord> : BibtexStops<true, true> {};
+template <>
+struct StopsOfSet<PlainSet::jsonWord> : SpecialStops<'"', '\\', ' '> {};
+
+// A text of `Width` to 2 * `Width` - 1 bytes as two words, the first from
+// its start and the second to its end, which may overlap. With `kCopy`,
+// each is stored where it was loaded from, and no byte past either end is
+// touched.
+template <typename Word, typename Stops, bool kCopy>
+bool tailIsPlain(std::string_view text, char* to) {
+  constexpr unsigned kWidth = sizeof(Word);
+  const std::size_t secondStart = text.size() - kWidth;
+  if constexpr (kCopy) {
+    Word first;
+    Word second;
+    std::memcpy(&first, text.data(), kWidth);
+    std::memcpy(&second, text.data() + secondStart, kWidth);
+    std::memcpy(to, &first, kWidth);
+    std::memcpy(to + secondStart, &second, kWidth);
+  }
+  const __m128i bytes = kWidth == 8 ? _mm_unpacklo_epi64(loadWord<Word>(text.data()),
+                                                         loadWord<Word>(text.data() + secondStart))
+                                    : _mm_unpacklo_epi32(loadWord<Word>(text.data()),
+                                                         loadWord<Word>(text.data() + secondStart));
+  // Past the two words the register holds zeros, which would stop.
+  constexpr unsigned kBits = kWidth == 8 ? 0xFFFFu : 0xFFu;
+  return (Stops::of(bytes) & kBits) == 0;
+}
+
+// Fewer than four bytes as their first, middle and last, which cover them.
+template <bool kCopy>
+bool shortIsPlain(std::string_view text, char* to, const PlainBytes& plain) {
+  const std::size_t size = text.size();
+  if (size == 0) return true;
+  const char first = text[0];
+  const char middle = text[size / 2];
+  const char last = text[size - 1];
+  if constexpr (kCopy) {
+    to[0] = first;
+    to[size / 2] = middle;
+    to[size - 1] = last;
+  }
+  // One test of the three, not three branches.
+  const auto bit = [&](char c) { return unsigned{plain[static_cast<unsigned char>(c)]}; };
+  return (bit(first) & bit(middle) & bit(last)) != 0;
+}
+
+// Whether the whole text is plain, sixteen bytes a step, the last block
+// ending at the text's end over bytes seen already; with `kCopy`, copied
+// to `to` on the way.
+template <PlainSet kSet, bool kCopy>
+bool blocksArePlain(std::string_view text, char* to) {
+  using Stops = StopsOfSet<kSet>;
+  const std::size_t size = text.size();
+  if (size >= 16) {
+    const auto load = [&](std::size_t at) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    };
+    for (std::size_t at = 0; at + 16 <= size; at += 16) {
+      const __m128i bytes = load(at);
+      if (Stops::of(bytes) != 0) return false;
+      if constexpr (kCopy) _mm_storeu_si128(reinterpret_cast<__m128i*>(to + at), bytes);
+    }
+    const __m128i last = load(size - 16);
+    if constexpr (kCopy) _mm_storeu_si128(reinterpret_cast<__m128i*>(to + size - 16), last);
+    return Stops::of(last) == 0;
+  }
+  if (size >= 8) return tailIsPlain<std::uint64_t, Stops, kCopy>(text, to);
+  if (size >= 4) return tailIsPlain<std::uint32_t, Stops, kCopy>(text, to);
+  return shortIsPlain<kCopy>(text, to, tableOf(kSet));
+}
+
 template <PlainSet kSet>
 std::size_t blocksRunEnd(std::string_view text, std::size_t at) {
-  if constexpr (kSet == PlainSet::json) return vectorRunEnd<SpecialStops<'"', '\\'>>(text, at);
-  if constexpr (kSet == PlainSet::ris) return vectorRunEnd<SpecialStops<>>(text, at);
-  if constexpr (kSet == PlainSet::bibtex) return vectorRunEnd<BibtexStops<false>>(text, at);
-  if constexpr (kSet == PlainSet::bibtexName) return vectorRunEnd<BibtexStops<true>>(text, at);
-  if constexpr (kSet == PlainSet::bibtexWord) {
-    return vectorRunEnd<BibtexStops<true, true>>(text, at);
-  }
-  if constexpr (kSet == PlainSet::jsonWord) {
-    return vectorRunEnd<SpecialStops<'"', '\\', ' '>>(text, at);
-  }
-  return at;
+  return vectorRunEnd<StopsOfSet<kSet>>(text, at);
 }
 #else
 template <PlainSet>
 std::size_t blocksRunEnd(std::string_view, std::size_t at) {
   return at;
+}
+
+template <PlainSet kSet, bool kCopy>
+bool blocksArePlain(std::string_view text, char* to) {
+  if constexpr (kCopy) return copyIfPlainByBytes(text, to, kSet);
+  return plainRunEndByBytes(text, 0, kSet) == text.size();
 }
 #endif
 
@@ -165,6 +245,32 @@ std::size_t plainRunEndByBytes(std::string_view text, std::size_t at, PlainSet s
   const PlainBytes& plain = tableOf(set);
   while (at < text.size() && plain[static_cast<unsigned char>(text[at])]) ++at;
   return at;
+}
+
+template <PlainSet kSet>
+bool isPlainTextIn(std::string_view text) {
+  return blocksArePlain<kSet, false>(text, nullptr);
+}
+
+template bool isPlainTextIn<PlainSet::json>(std::string_view);
+template bool isPlainTextIn<PlainSet::ris>(std::string_view);
+template bool isPlainTextIn<PlainSet::bibtex>(std::string_view);
+template bool isPlainTextIn<PlainSet::bibtexName>(std::string_view);
+template bool isPlainTextIn<PlainSet::bibtexWord>(std::string_view);
+template bool isPlainTextIn<PlainSet::jsonWord>(std::string_view);
+
+template <PlainSet kSet>
+bool copyIfPlain(std::string_view text, char* to) {
+  return blocksArePlain<kSet, true>(text, to);
+}
+
+template bool copyIfPlain<PlainSet::json>(std::string_view, char*);
+template bool copyIfPlain<PlainSet::ris>(std::string_view, char*);
+template bool copyIfPlain<PlainSet::bibtex>(std::string_view, char*);
+
+bool copyIfPlainByBytes(std::string_view text, char* to, PlainSet set) {
+  if (!text.empty()) std::memcpy(to, text.data(), text.size());
+  return plainRunEndByBytes(text, 0, set) == text.size();
 }
 
 }  // namespace bib::exporter

@@ -39,14 +39,39 @@ inline std::size_t plainRunEnd(std::string_view text, std::size_t at, PlainSet s
   return at;
 }
 
-// Whether the whole text is plain in `set`: then it is ASCII, its own
-// UTF-8 in every decoding, and written as it is.
+// Whether the whole text is plain in `kSet`: then it is ASCII, its own
+// UTF-8 in every decoding, and written as it is. The scan for a run's end
+// less the place of its stop, which the answer does not need.
+template <PlainSet kSet>
+bool isPlainTextIn(std::string_view text);
+
+// The same for a set chosen inline where it is named.
 inline bool isPlainText(std::string_view text, PlainSet set) {
-  return plainRunEnd(text, 0, set) == text.size();
+  switch (set) {
+    case PlainSet::json: return isPlainTextIn<PlainSet::json>(text);
+    case PlainSet::ris: return isPlainTextIn<PlainSet::ris>(text);
+    case PlainSet::bibtex: return isPlainTextIn<PlainSet::bibtex>(text);
+    case PlainSet::bibtexName: return isPlainTextIn<PlainSet::bibtexName>(text);
+    case PlainSet::bibtexWord: return isPlainTextIn<PlainSet::bibtexWord>(text);
+    case PlainSet::jsonWord: return isPlainTextIn<PlainSet::jsonWord>(text);
+  }
+  return false;
 }
 
 // The same a byte at a time through the table, kept as the reference that
 // the tests and the fuzz target hold the fast scan to.
 std::size_t plainRunEndByBytes(std::string_view text, std::size_t at, PlainSet set);
+
+// Copies `text` to `to`, which has room for text.size() bytes and gets
+// nothing past them, and tells whether the whole text is plain in `kSet`:
+// most field text is plain and written as it is, and one pass, sixteen
+// bytes a step, both tests and copies it where a scan and then a copy went
+// over it twice. What it copied of a text that is not plain is of no use.
+template <PlainSet kSet>
+bool copyIfPlain(std::string_view text, char* to);
+
+// The same by the table and a copy, the reference of the tests and the
+// fuzz target.
+bool copyIfPlainByBytes(std::string_view text, char* to, PlainSet set);
 
 }  // namespace bib::exporter

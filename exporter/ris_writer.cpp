@@ -24,26 +24,37 @@ std::string_view typeName(Kind kind) {
 
 void RisWriter::write(const Entry& entry, const FirstName& keyName, std::string_view key,
                    const Decoding& decoding) {
-  tagged("TY", typeName(entry.kind));
-  tagged("ID", key);
+  // The type is a plain literal, the key nearly always plain.
+  out_.write("TY  - ", typeName(entry.kind), kRisLineEnd);
+  if (!writeIfPlain<PlainSet::ris>(out_, key, kRisLineEnd, "ID  - ")) tagged("ID", key);
   names("AU", entry.authorLists, keyName, decoding);
   names("A2", entry.editorLists, keyName, decoding);
   field("TI", entry.title, decoding);
   field(entry.containerIsJournal ? "JO" : "T2", entry.container, decoding);
   field("VL", entry.volume, decoding);
   field("IS", entry.issue, decoding);
-  const PageRange pages = splitPages(entry.pages);
-  field("SP", pages.first, decoding);
-  field("EP", pages.last, decoding);
-  if (!entry.year.digits.empty()) {
+  // Many entries have no pages.
+  if (!entry.pages.empty()) {
+    const PageRange pages = splitPages(entry.pages);
+    field("SP", pages.first, decoding);
+    field("EP", pages.last, decoding);
+  }
+  if (entry.year.digits.size() == 4) {
+    // Four digits: a piece of known length.
+    out_.write("PY  - ", std::string_view(entry.year.digits.data(), 4), kRisLineEnd);
+  } else if (!entry.year.digits.empty()) {
     tagged("PY", entry.year.digits);
   } else {
     field("PY", entry.year.literal, decoding);
   }
   field("CY", entry.place, decoding);
   field("PB", entry.publisher, decoding);
-  joinNotes(entry.notes, decoding, built_);
-  if (!built_.empty()) tagged("N1", built_);
+  if (const auto note = singleNote(entry.notes)) {
+    field("N1", *note, decoding);
+  } else {
+    joinNotes(entry.notes, decoding, built_);
+    if (!built_.empty()) tagged("N1", built_);
+  }
   for (const std::string_view list : entry.keywordLists) {
     forEachKeyword(list, [&](std::string_view keyword) { field("KW", keyword, decoding); });
   }
@@ -56,15 +67,12 @@ inline void RisWriter::tagged(std::string_view tag, std::string_view utf8) {
   out_.write(kRisLineEnd);
 }
 
-// Most fields are plain text: one scan tells, and they go out as they are,
-// neither decoded nor looked at again.
+// Most fields are plain text: one pass into the output's room tests and
+// copies them, neither decoded nor looked at again.
 inline void RisWriter::field(std::string_view tag, std::string_view cp850,
                              const Decoding& decoding) {
   if (cp850.empty()) return;
-  if (isPlainText(cp850, PlainSet::ris)) {
-    out_.write(tag, "  - ", cp850, kRisLineEnd);
-    return;
-  }
+  if (writeIfPlain<PlainSet::ris>(out_, cp850, kRisLineEnd, tag, "  - ")) return;
   tagged(tag, value_.of(cp850, decoding));
 }
 

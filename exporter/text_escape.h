@@ -5,12 +5,72 @@
 // record might smuggle in) is written as a blank, so no value ever breaks a
 // line of its format.
 
+#include <cassert>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
+#include "common/short_copy.h"
 #include "common/text_writer.h"
+#include "exporter/plain_runs.h"
 
 namespace bib::exporter {
+
+// Pieces written straight into the output's buffer, in room taken for all
+// of them at once, and kept by commit() only when every text among them was
+// plain: most fields go out so, each text tested as it is copied, and the
+// literals around it, of known length where this is inlined, copied
+// without a call.
+class PlainPieces {
+ public:
+  [[gnu::always_inline]] PlainPieces(TextWriter& out, std::size_t size)
+      : out_(out), to_(out.room(size)) {
+#ifndef NDEBUG
+    end_ = to_ == nullptr ? nullptr : to_ + size;
+#endif
+  }
+  // False when the room is short: then nothing may be written.
+  bool fits() const { return to_ != nullptr; }
+  [[gnu::always_inline]] void piece(std::string_view bytes) {
+    assert(bytes.size() <= static_cast<std::size_t>(end_ - to_));
+    copyShortBytes(to_, bytes.data(), bytes.size());
+    to_ += bytes.size();
+  }
+  template <PlainSet kSet>
+  [[gnu::always_inline]] bool plain(std::string_view text) {
+    assert(text.size() <= static_cast<std::size_t>(end_ - to_));
+    if (!copyIfPlain<kSet>(text, to_)) return false;
+    to_ += text.size();
+    return true;
+  }
+  void commit() { out_.commit(to_); }
+
+ private:
+  TextWriter& out_;
+  char* to_;
+#ifndef NDEBUG
+  // Where the room taken ends, for the checks that no piece goes past it
+  // (the release build keeps no such member, whose upkeep cost a step a
+  // piece).
+  const char* end_;
+#endif
+};
+
+// Writes the pieces of `opening`, then `text`, then `closing`, when the
+// text is plain in `kSet` and the buffer has room for them all; false, with
+// nothing written, when it is not plain or the room is short.
+template <PlainSet kSet, typename... Opening>
+[[gnu::always_inline]] inline bool writeIfPlain(TextWriter& out, std::string_view text,
+                                                std::string_view closing, Opening... opening) {
+  PlainPieces pieces(
+      out, (std::string_view(opening).size() + ... + 0) + text.size() + closing.size());
+  if (!pieces.fits()) return false;
+  (pieces.piece(std::string_view(opening)), ...);
+  if (!pieces.plain<kSet>(text)) return false;
+  pieces.piece(closing);
+  pieces.commit();
+  return true;
+}
 
 // A JSON string, quotes and all (RFC 8259): '"' and '\' escaped, every
 // other character as it is.

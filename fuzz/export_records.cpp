@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exporter/entry_writer.h"
 #include "exporter/json_name.h"
 #include "exporter/keys.h"
 #include "exporter/line_export.h"
@@ -285,7 +286,58 @@ void checkPlainRuns(std::string_view input) {
     for (std::size_t at = 0; at < input.size() && at < 64; ++at) {
       require(exporter::plainRunEnd(input, at, set) == exporter::plainRunEndByBytes(input, at, set),
               "the plain runs end where the table ends them");
+      const std::string_view text = input.substr(at, 48);
+      require(exporter::isPlainText(text, set) ==
+                  (exporter::plainRunEndByBytes(text, 0, set) == text.size()),
+              "a whole text is plain where the table says");
     }
+  }
+}
+
+// The decoding's runs and isAscii() agree with the table a byte at a time,
+// on the input and on each stretch from its first few places.
+void checkDecoding(std::string_view input) {
+  for (std::size_t at = 0; at < input.size() && at < 16; ++at) {
+    const std::string_view text = input.substr(at);
+    std::string byRuns;
+    exporter::plainCodePage850().appendUtf8(text, byRuns);
+    std::string byBytes;
+    exporter::appendUtf8ByBytes(text, byBytes);
+    require(byRuns == byBytes, "the decoding's runs decode as the table does");
+    require(exporter::isAscii(text) == (byBytes.size() == text.size()),
+            "a text is ASCII where the table keeps every byte");
+  }
+}
+
+// A keyword list taken as joined already is what the join makes of it,
+// decoded whole: every line of the input.
+void checkJoinedKeywords(std::string_view input) {
+  std::string joined;
+  for (std::size_t start = 0; start < input.size();) {
+    const std::size_t end = std::min(input.find('\n', start), input.size());
+    const std::string_view list = input.substr(start, end - start);
+    if (exporter::isJoinedAlready(list)) {
+      exporter::joinKeywords({list}, exporter::plainCodePage850(), joined);
+      std::string whole;
+      exporter::plainCodePage850().appendUtf8(list, whole);
+      require(joined == whole, "a list joined already is its join");
+    }
+    start = end + 1;
+  }
+}
+
+// The copy that tests as it goes tells a plain text as the table does, and
+// copies a plain one whole: every stretch of up to 48 bytes from the start.
+template <exporter::PlainSet kSet>
+void checkPlainCopies(std::string_view input) {
+  std::string copy(48, '\0');
+  for (std::size_t size = 0; size <= input.size() && size <= copy.size(); ++size) {
+    const std::string_view text = input.substr(0, size);
+    const bool plain = exporter::copyIfPlain<kSet>(text, copy.data());
+    require(plain == (exporter::plainRunEndByBytes(text, 0, kSet) == size),
+            "the copy tells a plain text as the table does");
+    require(!plain || std::string_view(copy).substr(0, size) == text,
+            "a plain text is copied whole");
   }
 }
 
@@ -297,6 +349,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   const std::string_view input = asText(data, size);
   const std::size_t records = recordCount(input);
   checkPlainRuns(input);
+  checkJoinedKeywords(input);
+  checkDecoding(input);
+  checkPlainCopies<bib::exporter::PlainSet::json>(input);
+  checkPlainCopies<bib::exporter::PlainSet::ris>(input);
+  checkPlainCopies<bib::exporter::PlainSet::bibtex>(input);
   checkKinds(input);
   checkGivenNames(input);
   checkKeys(input);

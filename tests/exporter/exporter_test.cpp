@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "exporter/entry_writer.h"
 #include "exporter/record_export.h"
 #include "tests/exporter/export_records.h"
 
@@ -221,6 +222,66 @@ TEST(Export, PageRangesPlainOrNot) {
     EXPECT_NE(bib.find(c.bibtex), std::string::npos) << c.pages << "\n" << bib;
     const std::string csl = exported(Format::csljson, text);
     EXPECT_NE(csl.find(c.csl), std::string::npos) << c.pages << "\n" << csl;
+  }
+}
+
+// A keyword list whose text is its keywords joined goes out without the
+// join: what is taken for one must be exactly what the join makes, and
+// the usual lists are taken.
+TEST(Export, KeywordListsJoinedAlreadyAreTheirOwnJoin) {
+  const struct {
+    std::string_view list;
+    bool joined;
+  } cases[] = {
+      {"memory, text", true},  {"memory", true},         {"a, b, c", true},
+      {"\x81" "ber, b", true},   {"a,b", false},           {"a , b", false},
+      {"a,  b", false},        {"a, , b", false},        {"a,", false},
+      {", a", false},          {"a, b,", false},         {"a\t, b", false},
+      {"a, \tb", false},       {"a b ,c", false},        {"", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(isJoinedAlready(c.list), c.joined) << c.list;
+  }
+  // Every list of up to seven bytes of a few that matter.
+  constexpr std::string_view kBytes = "a, \t";
+  std::string joined;
+  for (std::size_t size = 1; size <= 7; ++size) {
+    std::size_t count = 1;
+    for (std::size_t k = 0; k < size; ++k) count *= kBytes.size();
+    for (std::size_t n = 0; n < count; ++n) {
+      std::string list;
+      for (std::size_t k = 0, rest = n; k < size; ++k, rest /= kBytes.size()) {
+        list += kBytes[rest % kBytes.size()];
+      }
+      if (!isJoinedAlready(list)) continue;
+      joinKeywords({list}, plainCodePage850(), joined);
+      ASSERT_EQ(joined, list);
+    }
+  }
+}
+
+// The fields go out straight into the writer's buffer when they fit there:
+// wherever a buffer of any small size ends, in the middle of an opening, a
+// value or a closing, the bytes are the same.
+TEST(Export, EveryPlaceTheBufferEndsGivesTheSameBytes) {
+  const std::string text =
+      kArticle +
+      record({"AU:Ong, W.J.", "BT:Orality and literacy: the technologizing of the word",
+              "PL:London", "PR:Methuen", "YR:1982", "PG:12-19", "SD:first note",
+              "AN:second note", "KW:[orality, literacy]", "KW:[print]"}) +
+      record({"AU:Doe, J.", "ST:50% of {it}", "YR:0990", "PG:7", "V#:3\\4", "KW:[a,b]"});
+  for (const Format format : {Format::bibtex, Format::ris, Format::csljson}) {
+    const std::string whole = exported(format, text);
+    for (std::size_t capacity = 1; capacity <= 160; ++capacity) {
+      StringSink sink;
+      TextWriter out(sink, capacity);
+      Exporter exporter(format, out);
+      exporter.begin();
+      exportRecordText(text, exporter);
+      exporter.finish();
+      out.flush();
+      ASSERT_EQ(sink.text(), whole) << static_cast<int>(format) << " capacity " << capacity;
+    }
   }
 }
 

@@ -84,5 +84,57 @@ TEST(PlainRuns, EachFormatStopsAtWhatItEscapes) {
   }
 }
 
+// The whole text's test, which needs no place of a stop: at every length
+// up to three blocks, a byte of every value in every place, every set.
+TEST(PlainRuns, TheWholeTextIsPlainWhereTheTableSays) {
+  for (const PlainSet set : kSets) {
+    for (std::size_t size = 0; size <= 48; ++size) {
+      const std::string plain(size, 'a');
+      ASSERT_TRUE(isPlainText(plain, set)) << size;
+      for (std::size_t place = 0; place < size; ++place) {
+        for (int byte = 0; byte < 256; ++byte) {
+          std::string text = plain;
+          text[place] = static_cast<char>(byte);
+          ASSERT_EQ(isPlainText(text, set), plainRunEndByBytes(text, 0, set) == size)
+              << static_cast<int>(set) << " size " << size << " byte " << byte << " at "
+              << place;
+        }
+      }
+    }
+  }
+}
+
+// The copy that tests as it goes: at every length up to three blocks, a
+// byte of every value in every place, it tells what the table tells, and a
+// plain text lands whole with the bytes around it untouched.
+TEST(PlainRuns, TheCopyTellsPlainTextAsTheTableDoes) {
+  for (const PlainSet set : {PlainSet::json, PlainSet::ris, PlainSet::bibtex}) {
+    const auto copyIn = [&](std::string_view text, char* to) {
+      switch (set) {
+        case PlainSet::json: return copyIfPlain<PlainSet::json>(text, to);
+        case PlainSet::ris: return copyIfPlain<PlainSet::ris>(text, to);
+        default: return copyIfPlain<PlainSet::bibtex>(text, to);
+      }
+    };
+    for (std::size_t size = 0; size <= 48; ++size) {
+      std::string plain(size, 'a');
+      for (std::size_t k = 0; k < size; ++k) plain[k] = static_cast<char>('A' + k % 26);
+      std::string room(size + 8, '*');
+      ASSERT_TRUE(copyIn(plain, room.data() + 4)) << size;
+      EXPECT_EQ(room, "****" + plain + "****") << static_cast<int>(set) << " size " << size;
+      for (std::size_t place = 0; place < size; ++place) {
+        for (int byte = 0; byte < 256; ++byte) {
+          std::string text = plain;
+          text[place] = static_cast<char>(byte);
+          std::string expected(size, '\0');
+          ASSERT_EQ(copyIn(text, room.data()), copyIfPlainByBytes(text, expected.data(), set))
+              << static_cast<int>(set) << " size " << size << " byte " << byte << " at "
+              << place;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bib::exporter::testing
