@@ -96,9 +96,10 @@ void BibtexWriter::names(std::string_view field, const std::vector<std::string_v
       out_.write(" and ");
     }
     first = false;
-    // Most names are two words of plain text: one write takes them.
-    if (!name.literal && isPlainText(name.vonLast, PlainSet::bibtexWord) &&
-        isPlainText(name.given, PlainSet::bibtexWord)) {
+    // Most names are two words of plain text, most of them told so by
+    // their reading: one write takes them.
+    if (name.plain || (!name.literal && isPlainText(name.vonLast, PlainSet::bibtexWord) &&
+                       isPlainText(name.given, PlainSet::bibtexWord))) {
       out_.write(name.vonLast, ", ", name.given);
       return;
     }

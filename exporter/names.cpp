@@ -1,5 +1,9 @@
 #include "exporter/names.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
 #include "exporter/clean_up.h"
 
 namespace bib::exporter {
@@ -9,6 +13,11 @@ constexpr char kSeparator = ';';
 
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool startsCharacterBeyondAscii(char c) { return static_cast<unsigned char>(c) >= 0xC0; }
+
+// The bits of the bytes before `count`, of at most 32.
+std::uint32_t bitsBelow(std::size_t count) {
+  return count >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << count) - 1;
+}
 
 // The segment without its "<…>" markers; a "<" never closed runs to the end.
 void appendUnmarked(std::string_view segment, std::string& out) {
@@ -93,20 +102,99 @@ bool beginsLowerCase(std::string_view word) {
   return second >= 0x9F && second <= 0xBF && second != 0xB7;
 }
 
-bool NameReader::next(Name& name) {
+bool NameReaderBySearches::next(Name& name) {
   while (!rest_.empty()) {
     const std::size_t separator = rest_.find(kSeparator);
     const std::string_view segment = rest_.substr(0, separator);
     rest_ = separator == std::string_view::npos ? std::string_view{} : rest_.substr(separator + 1);
-    if (build(segment, name)) return true;
+    if (buildName(segment, scratch_, name)) return true;
   }
   return false;
 }
 
-bool NameReader::build(std::string_view segment, Name& name) {
+bool NameReader::next(Name& name) {
+  while (!rest_.empty()) {
+    std::size_t end = 0;
+    Read read = fromBits(nameBytesOf(rest_), end, name);
+    if (read == Read::bySearches) {
+      end = std::min(rest_.find(kSeparator), rest_.size());
+      read = buildName(rest_.substr(0, end), scratch_, name) ? Read::name : Read::nothing;
+    }
+    rest_ = end >= rest_.size() ? std::string_view{} : rest_.substr(end + 1);
+    if (read == Read::name) return true;
+  }
+  return false;
+}
+
+std::size_t NameReader::textEnd(const NameBytes& bytes, std::size_t& end) const {
+  constexpr std::size_t kUntold = std::string_view::npos;
+  // The first stop from `at` on; the list's end where there is none.
+  const auto stopFrom = [&](std::size_t at) {
+    const std::uint32_t later = bytes.stops & ~bitsBelow(at);
+    if (later != 0) return static_cast<std::size_t>(std::countr_zero(later));
+    return bytes.size < rest_.size() ? kUntold : rest_.size();
+  };
+  const std::size_t open = stopFrom(0);
+  if (open == kUntold || open == rest_.size() || rest_[open] == ';') return end = open;
+  if (rest_[open] == '>') return kUntold;
+  // A marker never closed runs to the end; one whose closing is followed
+  // by blanks alone, as the converter writes "<eds>", ends the name's text.
+  const std::size_t close = stopFrom(open + 1);
+  if (close == kUntold || (close < rest_.size() && rest_[close] == '<')) return kUntold;
+  if (close == rest_.size() || rest_[close] == ';') {
+    end = close;
+    return open;
+  }
+  end = stopFrom(close + 1);
+  if (end == kUntold || (end < rest_.size() && rest_[end] != ';')) return kUntold;
+  return trimmed(rest_.substr(close + 1, end - close - 1)).empty() ? open : kUntold;
+}
+
+bool NameReader::arePlain(const NameBytes& bytes, std::uint32_t parts) const {
+  std::uint32_t high = bytes.high & parts;
+  if ((bytes.notPlain & ~high & parts) != 0) return false;
+  // Each lead byte of two-byte UTF-8 with its continuation byte; any other
+  // sequence, or a broken one, takes the writers' own look.
+  while (high != 0) {
+    const auto lead = static_cast<std::size_t>(std::countr_zero(high));
+    const auto first = static_cast<unsigned char>(rest_[lead]);
+    if (first < 0xC2 || first > 0xDF || (high & (std::uint32_t{2} << lead)) == 0) return false;
+    const auto second = static_cast<unsigned char>(rest_[lead + 1]);
+    if (second > 0xBF) return false;
+    high &= ~(std::uint32_t{3} << lead);
+  }
+  return true;
+}
+
+NameReader::Read NameReader::fromBits(const NameBytes& bytes, std::size_t& end,
+                                      Name& name) const {
+  const std::size_t length = textEnd(bytes, end);
+  if (length == std::string_view::npos) return Read::bySearches;
+  const std::string_view text = trimmed(rest_.substr(0, length));
+  if (text.empty()) return Read::nothing;
+  const std::uint32_t commas = bytes.commas & bitsBelow(length);
+  if (commas == 0) {
+    name = {true, text, {}};
+    return Read::name;
+  }
+  const auto comma = static_cast<std::size_t>(std::countr_zero(commas));
+  const std::string_view surname = trimmed(rest_.substr(0, comma));
+  const std::string_view given = trimmed(rest_.substr(comma + 1, length - comma - 1));
+  if (surname.empty() || !isPlainGiven(given)) return Read::bySearches;
+  const auto placeOf = [&](std::string_view part) {
+    return static_cast<std::size_t>(part.data() - rest_.data());
+  };
+  const auto bitsOf = [&](std::string_view part) {
+    return bitsBelow(placeOf(part) + part.size()) & ~bitsBelow(placeOf(part));
+  };
+  name = {false, surname, given, arePlain(bytes, bitsOf(surname) | bitsOf(given))};
+  return Read::name;
+}
+
+bool buildName(std::string_view segment, NameScratch& scratch, Name& name) {
   // Most names hold no marker and need no blanks put in: they are read in
   // place, and only the others are built in the scratch.
-  std::string& unmarked = scratch_.unmarked;
+  std::string& unmarked = scratch.unmarked;
   std::string_view text = segment;
   if (segment.find('<') != std::string_view::npos) {
     unmarked.clear();
@@ -134,7 +222,7 @@ bool NameReader::build(std::string_view segment, Name& name) {
     name = {false, surname, given};
     return true;
   }
-  std::string& built = scratch_.built;
+  std::string& built = scratch.built;
   built.clear();
   if (moved != std::string_view::npos) {
     built.append(given.substr(moved)).push_back(' ');

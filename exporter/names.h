@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "exporter/name_bytes.h"
+
 namespace bib::exporter {
 
 struct Name {
@@ -17,6 +19,11 @@ struct Name {
   // The given names, initials written together set apart as the formatter
   // writes them ("R.P." is "R. P.", "J.-P." stays).
   std::string_view given;
+  // Both parts without a blank, a comma, a control or a character any
+  // format escapes, their bytes beyond ASCII well-formed UTF-8 of two bytes:
+  // every format writes them as they are, with no scan of its own. False
+  // says nothing either way.
+  bool plain = false;
 };
 
 // Where a reader builds its names; one serves every list of an export, so
@@ -26,20 +33,50 @@ struct NameScratch {
   std::string built;
 };
 
+// Reads a name from its segment, the text between two separators, as
+// NameReaderBySearches::next does; false when it holds nothing but markers
+// and blanks.
+bool buildName(std::string_view segment, NameScratch& scratch, Name& name);
+
 class NameReader {
  public:
   NameReader(std::string_view list, NameScratch& scratch) : rest_(list), scratch_(scratch) {}
 
   // The next name of the list, markers left out; false after the last. A
   // name that holds nothing but markers and blanks is passed over. The
-  // views last until the next call.
+  // views last until the next call. Most names are read from the bits of
+  // their bytes, the others as the searches read them.
   bool next(Name& name);
   // The part of the list not read yet.
   std::string_view rest() const { return rest_; }
 
  private:
-  bool build(std::string_view segment, Name& name);
+  enum class Read { name, nothing, bySearches };
+  // Reads the name that starts the rest from its bits alone, setting `end`
+  // to its separator's place (or the list's size), or tells that it takes
+  // the searches.
+  Read fromBits(const NameBytes& bytes, std::size_t& end, Name& name) const;
+  // Where the name's text ends, its marker left out, setting `end`; or
+  // npos where the bits cannot tell.
+  std::size_t textEnd(const NameBytes& bytes, std::size_t& end) const;
+  // Whether the bytes under `parts` are written as they are by every format.
+  bool arePlain(const NameBytes& bytes, std::uint32_t parts) const;
 
+  std::string_view rest_;
+  NameScratch& scratch_;
+};
+
+// The same by a search for each separator, marker and comma: the reference
+// the tests and the fuzz target hold NameReader to.
+class NameReaderBySearches {
+ public:
+  NameReaderBySearches(std::string_view list, NameScratch& scratch)
+      : rest_(list), scratch_(scratch) {}
+
+  bool next(Name& name);
+  std::string_view rest() const { return rest_; }
+
+ private:
   std::string_view rest_;
   NameScratch& scratch_;
 };

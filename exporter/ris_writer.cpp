@@ -74,8 +74,8 @@ void RisWriter::names(std::string_view tag, const std::vector<std::string_view>&
     // Most names are plain text: their parts go out as they are, not
     // joined first.
     const bool withGiven = !name.literal && !name.given.empty();
-    if (isPlainText(name.vonLast, PlainSet::ris) &&
-        (!withGiven || isPlainText(name.given, PlainSet::ris))) {
+    if (name.plain || (isPlainText(name.vonLast, PlainSet::ris) &&
+                       (!withGiven || isPlainText(name.given, PlainSet::ris)))) {
       if (withGiven) {
         out_.write(tag, "  - ", name.vonLast, ", ", name.given, kRisLineEnd);
       } else {
