@@ -97,7 +97,12 @@ void BibtexWriter::names(std::string_view field, const std::vector<std::string_v
     }
     first = false;
     // Most names are two words of plain text, most of them told so by
-    // their reading: one write takes them.
+    // their reading and held in the list as they are written: one write
+    // takes them.
+    if (name.heldJoined()) {
+      out_.write(name.joined());
+      return;
+    }
     if (name.plain || (!name.literal && isPlainText(name.vonLast, PlainSet::bibtexWord) &&
                        isPlainText(name.given, PlainSet::bibtexWord))) {
       out_.write(name.vonLast, ", ", name.given);

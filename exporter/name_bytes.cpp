@@ -21,6 +21,7 @@ NameBytes nameBytesByBytes(std::string_view text) {
     const auto byte = static_cast<unsigned char>(text[at]);
     bytes.stops |= bitIf(byte == ';' || byte == '<' || byte == '>', at);
     bytes.commas |= bitIf(byte == ',', at);
+    bytes.blanks |= bitIf(byte <= ' ', at);
     bytes.notPlain |= bitIf(isNotPlain(byte), at);
     bytes.high |= bitIf(byte >= 0x80, at);
   }

@@ -25,6 +25,7 @@ struct NameBytes {
   // ';', '<' or '>': where a name ends or a marker opens or closes.
   std::uint32_t stops = 0;
   std::uint32_t commas = 0;
+  std::uint32_t blanks = 0;  // at most ' ', as trimmed() takes them
   // Not printable ASCII, the blank, the comma, or a character one of the
   // formats escapes in a name (BibTeX's specials, JSON's quote and
   // backslash): a part without one is written as it is by every format.
@@ -65,8 +66,9 @@ inline NameBytes blockBits(__m128i bytes) {
   // With bit 1 set, '<' and '>' alone are '>'.
   const __m128i stops =
       _mm_or_si128(bytesEqual(bytes, ';'), bytesEqual(_mm_or_si128(bytes, _mm_set1_epi8(2)), '>'));
-  return {16, bitsOf(stops), bitsOf(bytesEqual(bytes, ',')), bitsOf(notPlainOf(bytes)),
-          bitsOf(bytes)};
+  const __m128i blanks = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(' ')), bytes);
+  return {16, bitsOf(stops), bitsOf(bytesEqual(bytes, ',')), bitsOf(blanks),
+          bitsOf(notPlainOf(bytes)), bitsOf(bytes)};
 }
 
 // `low`'s bits under `lowMask` and `high`'s from `from` on, under the
@@ -76,8 +78,12 @@ inline NameBytes joined(const NameBytes& low, const NameBytes& high, std::uint32
   const auto join = [&](std::uint32_t a, std::uint32_t b) {
     return (a & lowMask) | (((b >> from) & lowMask) << at);
   };
-  return {size, join(low.stops, high.stops), join(low.commas, high.commas),
-          join(low.notPlain, high.notPlain), join(low.high, high.high)};
+  return {size,
+          join(low.stops, high.stops),
+          join(low.commas, high.commas),
+          join(low.blanks, high.blanks),
+          join(low.notPlain, high.notPlain),
+          join(low.high, high.high)};
 }
 
 template <typename Word>

@@ -16,8 +16,11 @@ bool startsCharacterBeyondAscii(char c) { return static_cast<unsigned char>(c) >
 
 // The bits of the bytes before `count`, of at most 32.
 std::uint32_t bitsBelow(std::size_t count) {
-  return count >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << count) - 1;
+  return static_cast<std::uint32_t>((std::uint64_t{1} << count) - 1);
 }
+
+// One past the highest bit set of bits that are not all clear.
+std::size_t endOf(std::uint32_t bits) { return 32 - static_cast<std::size_t>(std::countl_zero(bits)); }
 
 // The segment without its "<…>" markers; a "<" never closed runs to the end.
 void appendUnmarked(std::string_view segment, std::string& out) {
@@ -170,24 +173,26 @@ NameReader::Read NameReader::fromBits(const NameBytes& bytes, std::size_t& end,
                                       Name& name) const {
   const std::size_t length = textEnd(bytes, end);
   if (length == std::string_view::npos) return Read::bySearches;
-  const std::string_view text = trimmed(rest_.substr(0, length));
-  if (text.empty()) return Read::nothing;
-  const std::uint32_t commas = bytes.commas & bitsBelow(length);
+  const std::uint32_t filled = ~bytes.blanks & bitsBelow(length);
+  if (filled == 0) return Read::nothing;
+  const std::uint32_t commas = bytes.commas & filled;
+  const auto start = static_cast<std::size_t>(std::countr_zero(filled));
   if (commas == 0) {
-    name = {true, text, {}};
+    name = {true, piece(start, endOf(filled)), {}};
     return Read::name;
   }
-  const auto comma = static_cast<std::size_t>(std::countr_zero(commas));
-  const std::string_view surname = trimmed(rest_.substr(0, comma));
-  const std::string_view given = trimmed(rest_.substr(comma + 1, length - comma - 1));
-  if (surname.empty() || !isPlainGiven(given)) return Read::bySearches;
-  const auto placeOf = [&](std::string_view part) {
-    return static_cast<std::size_t>(part.data() - rest_.data());
-  };
-  const auto bitsOf = [&](std::string_view part) {
-    return bitsBelow(placeOf(part) + part.size()) & ~bitsBelow(placeOf(part));
-  };
-  name = {false, surname, given, arePlain(bytes, bitsOf(surname) | bitsOf(given))};
+  const std::uint32_t surname = filled & (commas ^ (commas - 1)) & ~commas;
+  const std::uint32_t given = filled & ~(commas ^ (commas - 1));
+  if (surname == 0) return Read::bySearches;
+  const std::size_t surnameEnd = endOf(surname);
+  const std::size_t givenStart =
+      given == 0 ? surnameEnd : static_cast<std::size_t>(std::countr_zero(given));
+  const std::size_t givenEnd = given == 0 ? surnameEnd : endOf(given);
+  const std::string_view givenText = piece(givenStart, givenEnd);
+  if (!isPlainGiven(givenText)) return Read::bySearches;
+  const std::uint32_t parts = (bitsBelow(givenEnd) & ~bitsBelow(start)) &
+                              ~(bitsBelow(givenStart) & ~bitsBelow(surnameEnd));
+  name = {false, piece(start, surnameEnd), givenText, arePlain(bytes, parts)};
   return Read::name;
 }
 

@@ -24,6 +24,19 @@ struct Name {
   // every format writes them as they are, with no scan of its own. False
   // says nothing either way.
   bool plain = false;
+
+  // Whether the name is plain, has given names and is held in its list as
+  // "surname, given", as the converter writes it: then joined() is the one
+  // piece of the list that BibTeX and RIS write. (Both parts of a plain
+  // name are views into the list, so the two bytes between them are its.)
+  bool heldJoined() const {
+    const char* between = vonLast.data() + vonLast.size();
+    return plain && !given.empty() && given.data() == between + 2 && between[0] == ',' &&
+           between[1] == ' ';
+  }
+  std::string_view joined() const {
+    return {vonLast.data(), static_cast<std::size_t>(given.data() + given.size() - vonLast.data())};
+  }
 };
 
 // Where a reader builds its names; one serves every list of an export, so
@@ -61,6 +74,10 @@ class NameReader {
   std::size_t textEnd(const NameBytes& bytes, std::size_t& end) const;
   // Whether the bytes under `parts` are written as they are by every format.
   bool arePlain(const NameBytes& bytes, std::uint32_t parts) const;
+  // The rest's bytes from `start` to `end`, both within it.
+  std::string_view piece(std::size_t start, std::size_t end) const {
+    return {rest_.data() + start, end - start};
+  }
 
   std::string_view rest_;
   NameScratch& scratch_;

@@ -67,8 +67,9 @@ std::string written(Write write) {
 // What a name marked plain promises: every format writes each part as it is.
 void expectWrittenAsTheyAre(std::string_view part) {
   ASSERT_EQ(part.find(' '), std::string_view::npos) << part;
-  EXPECT_EQ(written([&](TextWriter& out) { writeJsonString(out, part); }),
-            "\"" + std::string(part) + "\"");
+  std::string quoted(1, '"');
+  quoted.append(part).push_back('"');
+  EXPECT_EQ(written([&](TextWriter& out) { writeJsonString(out, part); }), quoted);
   EXPECT_EQ(written([&](TextWriter& out) { writeRisValue(out, part); }), part);
   BibtexEscaper escaper;
   EXPECT_EQ(written([&](TextWriter& out) { escaper.write(out, part, true); }), part);
