@@ -241,7 +241,7 @@ bool buildName(std::string_view segment, NameScratch& scratch, Name& name) {
   return true;
 }
 
-FamilyParts splitFamily(std::string_view vonLast) {
+FamilyParts splitFamilyOfWords(std::string_view vonLast) {
   // The last word never counts as a particle, whatever its case.
   const std::size_t lastWord = vonLast.rfind(' ');
   if (lastWord == std::string_view::npos) return {{}, vonLast};

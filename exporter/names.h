@@ -4,6 +4,8 @@
 // "<author>") after the last. A name without a comma, such as an
 // institution, is one literal name. Every format takes the parts read here.
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -106,7 +108,37 @@ struct FamilyParts {
   std::string_view particle;
   std::string_view family;
 };
-FamilyParts splitFamily(std::string_view vonLast);
+
+// Whether the text holds a blank, eight bytes a step. Inline, as is the
+// look at a surname of one word: the key's making calls it for every entry.
+inline bool holdsBlank(std::string_view text) {
+  constexpr std::uint64_t kEach = ~std::uint64_t{0} / 0xFF;
+  // A byte of the word is a blank when it is zero after the blanks' word
+  // is taken out: only then does taking one from it borrow into its top.
+  const auto blankIn = [&](std::size_t at) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    const std::uint64_t others = word ^ (kEach * ' ');
+    return ((others - kEach) & ~others & (kEach * 0x80)) != 0;
+  };
+  const std::size_t size = text.size();
+  if (size < 8) return text.find(' ') != std::string_view::npos;
+  for (std::size_t at = 0; at + 8 < size; at += 8) {
+    if (blankIn(at)) return true;
+  }
+  // The last word ends at the end, over bytes the one before it tested.
+  return blankIn(size - 8);
+}
+
+// splitFamily for a "von Last" part that holds a blank.
+FamilyParts splitFamilyOfWords(std::string_view vonLast);
+
+// The parts; most surnames are one word, with no particle, told without
+// looking for one.
+inline FamilyParts splitFamily(std::string_view vonLast) {
+  if (!holdsBlank(vonLast)) return {{}, vonLast};
+  return splitFamilyOfWords(vonLast);
+}
 
 // True when given names need no particle moved out of them and no initials
 // set apart, told by one look at them; it may say false where the searches

@@ -1,6 +1,7 @@
 // The reading of names from the bits of their bytes against the searches
 // it stands in for: the bits against the byte at a time table, and the
-// names, the rest and the plain mark over random lists of every shape.
+// names, the rest, the plain mark and the piece a plain name is held as
+// over random lists of every shape.
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,15 @@ struct ReadName {
   bool operator==(const ReadName&) const = default;
 };
 
+// What a fast reading tells of each name besides its parts.
+struct Marks {
+  std::vector<bool> plain;
+  std::vector<bool> joined;
+  std::vector<std::string> joinedText;
+};
+
 template <typename Reader>
-std::vector<ReadName> namesOf(std::string_view list, std::vector<bool>* plain = nullptr) {
+std::vector<ReadName> namesOf(std::string_view list, Marks* marks = nullptr) {
   NameScratch scratch;
   Reader reader(list, scratch);
   std::vector<ReadName> names;
@@ -50,7 +58,10 @@ std::vector<ReadName> namesOf(std::string_view list, std::vector<bool>* plain = 
   while (reader.next(name)) {
     names.push_back({name.literal, std::string(name.vonLast), std::string(name.given),
                      std::string(reader.rest())});
-    if (plain != nullptr) plain->push_back(name.plain);
+    if (marks == nullptr) continue;
+    marks->plain.push_back(name.plain);
+    marks->joined.push_back(name.heldJoined());
+    marks->joinedText.emplace_back(name.heldJoined() ? name.joined() : std::string_view{});
   }
   return names;
 }
@@ -87,15 +98,19 @@ TEST(NameReader, ReadsWhatTheSearchesRead) {
   for (int k = 0; k < 100000; ++k) {
     std::string list;
     for (std::size_t n = count(random); n > 0; --n) list += kPieces[pick(random)];
-    std::vector<bool> plain;
-    const std::vector<ReadName> names = namesOf<NameReader>(list, &plain);
+    Marks marks;
+    const std::vector<ReadName> names = namesOf<NameReader>(list, &marks);
     ASSERT_EQ(names, namesOf<NameReaderBySearches>(list)) << list;
+    const auto& [plain, joined, joinedText] = marks;
     for (std::size_t n = 0; n < names.size(); ++n) {
       if (!plain[n]) continue;
       ++plainNames;
       ASSERT_FALSE(names[n].literal) << list;
       expectWrittenAsTheyAre(names[n].vonLast);
       expectWrittenAsTheyAre(names[n].given);
+      if (joined[n]) {
+        ASSERT_EQ(joinedText[n], names[n].vonLast + ", " + names[n].given) << list;
+      }
     }
   }
   EXPECT_GT(plainNames, 1000u);
@@ -116,9 +131,9 @@ TEST(NameReader, TellsTheCommonNamesPlain) {
       {"Aab, \xE2\x95\x97.;Aab, \xC3", {false, false}},
   };
   for (const auto& c : cases) {
-    std::vector<bool> plain;
-    namesOf<NameReader>(c.list, &plain);
-    EXPECT_EQ(plain, c.plain) << c.list;
+    Marks marks;
+    namesOf<NameReader>(c.list, &marks);
+    EXPECT_EQ(marks.plain, c.plain) << c.list;
   }
 }
 
