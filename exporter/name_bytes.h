@@ -62,7 +62,9 @@ inline __m128i notPlainOf(__m128i bytes) {
 
 // The bits of sixteen bytes, each kind in the low 16 bits.
 inline NameBytes blockBits(__m128i bytes) {
-  const auto bitsOf = [](__m128i set) { return static_cast<std::uint32_t>(_mm_movemask_epi8(set)); };
+  const auto bitsOf = [](__m128i set) {
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(set));
+  };
   // With bit 1 set, '<' and '>' alone are '>'.
   const __m128i stops =
       _mm_or_si128(bytesEqual(bytes, ';'), bytesEqual(_mm_or_si128(bytes, _mm_set1_epi8(2)), '>'));

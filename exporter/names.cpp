@@ -20,7 +20,9 @@ std::uint32_t bitsBelow(std::size_t count) {
 }
 
 // One past the highest bit set of bits that are not all clear.
-std::size_t endOf(std::uint32_t bits) { return 32 - static_cast<std::size_t>(std::countl_zero(bits)); }
+std::size_t endOf(std::uint32_t bits) {
+  return 32 - static_cast<std::size_t>(std::countl_zero(bits));
+}
 
 // The segment without its "<…>" markers; a "<" never closed runs to the end.
 void appendUnmarked(std::string_view segment, std::string& out) {
@@ -115,21 +117,10 @@ bool NameReaderBySearches::next(Name& name) {
   return false;
 }
 
-bool NameReader::next(Name& name) {
-  while (!rest_.empty()) {
-    std::size_t end = 0;
-    Read read = fromBits(nameBytesOf(rest_), end, name);
-    if (read == Read::bySearches) {
-      end = std::min(rest_.find(kSeparator), rest_.size());
-      read = buildName(rest_.substr(0, end), scratch_, name) ? Read::name : Read::nothing;
-    }
-    rest_ = end >= rest_.size() ? std::string_view{} : rest_.substr(end + 1);
-    if (read == Read::name) return true;
-  }
-  return false;
-}
-
-std::size_t NameReader::textEnd(const NameBytes& bytes, std::size_t& end) const {
+// The pieces of a name's reading are inline in next(), their one caller:
+// a call of each cost a tenth of the reading.
+[[gnu::always_inline]] inline std::size_t NameReader::textEnd(const NameBytes& bytes,
+                                                              std::size_t& end) const {
   constexpr std::size_t kUntold = std::string_view::npos;
   // The first stop from `at` on; the list's end where there is none.
   const auto stopFrom = [&](std::size_t at) {
@@ -153,7 +144,8 @@ std::size_t NameReader::textEnd(const NameBytes& bytes, std::size_t& end) const 
   return trimmed(rest_.substr(close + 1, end - close - 1)).empty() ? open : kUntold;
 }
 
-bool NameReader::arePlain(const NameBytes& bytes, std::uint32_t parts) const {
+[[gnu::always_inline]] inline bool NameReader::arePlain(const NameBytes& bytes,
+                                                       std::uint32_t parts) const {
   std::uint32_t high = bytes.high & parts;
   if ((bytes.notPlain & ~high & parts) != 0) return false;
   // Each lead byte of two-byte UTF-8 with its continuation byte; any other
@@ -169,8 +161,9 @@ bool NameReader::arePlain(const NameBytes& bytes, std::uint32_t parts) const {
   return true;
 }
 
-NameReader::Read NameReader::fromBits(const NameBytes& bytes, std::size_t& end,
-                                      Name& name) const {
+[[gnu::always_inline]] inline NameReader::Read NameReader::fromBits(const NameBytes& bytes,
+                                                                   std::size_t& end,
+                                                                   Name& name) const {
   const std::size_t length = textEnd(bytes, end);
   if (length == std::string_view::npos) return Read::bySearches;
   const std::uint32_t filled = ~bytes.blanks & bitsBelow(length);
@@ -194,6 +187,20 @@ NameReader::Read NameReader::fromBits(const NameBytes& bytes, std::size_t& end,
                               ~(bitsBelow(givenStart) & ~bitsBelow(surnameEnd));
   name = {false, piece(start, surnameEnd), givenText, arePlain(bytes, parts)};
   return Read::name;
+}
+
+bool NameReader::next(Name& name) {
+  while (!rest_.empty()) {
+    std::size_t end = 0;
+    Read read = fromBits(nameBytesOf(rest_), end, name);
+    if (read == Read::bySearches) {
+      end = std::min(rest_.find(kSeparator), rest_.size());
+      read = buildName(rest_.substr(0, end), scratch_, name) ? Read::name : Read::nothing;
+    }
+    rest_ = end >= rest_.size() ? std::string_view{} : rest_.substr(end + 1);
+    if (read == Read::name) return true;
+  }
+  return false;
 }
 
 bool buildName(std::string_view segment, NameScratch& scratch, Name& name) {
