@@ -23,7 +23,6 @@ NameBytes nameBytesByBytes(std::string_view text) {
     bytes.commas |= bitIf(byte == ',', at);
     bytes.blanks |= bitIf(byte <= ' ', at);
     bytes.notPlain |= bitIf(isNotPlain(byte), at);
-    bytes.high |= bitIf(byte >= 0x80, at);
   }
   return bytes;
 }

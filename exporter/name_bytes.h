@@ -30,8 +30,6 @@ struct NameBytes {
   // formats escapes in a name (BibTeX's specials, JSON's quote and
   // backslash): a part without one is written as it is by every format.
   std::uint32_t notPlain = 0;
-  // From 0x80 on: the bytes of UTF-8 sequences.
-  std::uint32_t high = 0;
 
   bool operator==(const NameBytes&) const = default;
 };
@@ -70,7 +68,7 @@ inline NameBytes blockBits(__m128i bytes) {
       _mm_or_si128(bytesEqual(bytes, ';'), bytesEqual(_mm_or_si128(bytes, _mm_set1_epi8(2)), '>'));
   const __m128i blanks = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(' ')), bytes);
   return {16, bitsOf(stops), bitsOf(bytesEqual(bytes, ',')), bitsOf(blanks),
-          bitsOf(notPlainOf(bytes)), bitsOf(bytes)};
+          bitsOf(notPlainOf(bytes))};
 }
 
 // `low`'s bits under `lowMask` and `high`'s from `from` on, under the
@@ -84,8 +82,7 @@ inline NameBytes joined(const NameBytes& low, const NameBytes& high, std::uint32
           join(low.stops, high.stops),
           join(low.commas, high.commas),
           join(low.blanks, high.blanks),
-          join(low.notPlain, high.notPlain),
-          join(low.high, high.high)};
+          join(low.notPlain, high.notPlain)};
 }
 
 template <typename Word>

@@ -146,17 +146,17 @@ bool NameReaderBySearches::next(Name& name) {
 
 [[gnu::always_inline]] inline bool NameReader::arePlain(const NameBytes& bytes,
                                                        std::uint32_t parts) const {
-  std::uint32_t high = bytes.high & parts;
-  if ((bytes.notPlain & ~high & parts) != 0) return false;
-  // Each lead byte of two-byte UTF-8 with its continuation byte; any other
-  // sequence, or a broken one, takes the writers' own look.
-  while (high != 0) {
-    const auto lead = static_cast<std::size_t>(std::countr_zero(high));
+  // The bytes that are not plain ASCII must each be the lead byte of
+  // two-byte UTF-8 or its continuation byte; any other sequence, a broken
+  // one or an ASCII byte that is not plain takes the writers' own look.
+  std::uint32_t other = bytes.notPlain & parts;
+  while (other != 0) {
+    const auto lead = static_cast<std::size_t>(std::countr_zero(other));
     const auto first = static_cast<unsigned char>(rest_[lead]);
-    if (first < 0xC2 || first > 0xDF || (high & (std::uint32_t{2} << lead)) == 0) return false;
+    if (first < 0xC2 || first > 0xDF || (other & (std::uint32_t{2} << lead)) == 0) return false;
     const auto second = static_cast<unsigned char>(rest_[lead + 1]);
-    if (second > 0xBF) return false;
-    high &= ~(std::uint32_t{3} << lead);
+    if (second < 0x80 || second > 0xBF) return false;
+    other &= ~(std::uint32_t{3} << lead);
   }
   return true;
 }
