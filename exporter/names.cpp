@@ -182,7 +182,10 @@ bool NameReaderBySearches::next(Name& name) {
       given == 0 ? surnameEnd : static_cast<std::size_t>(std::countr_zero(given));
   const std::size_t givenEnd = given == 0 ? surnameEnd : endOf(given);
   const std::string_view givenText = piece(givenStart, givenEnd);
-  if (!isPlainGiven(givenText)) return Read::bySearches;
+  // One initial and its period, the most given names there are, holds
+  // neither a blank nor a period before a letter.
+  const bool oneInitial = givenText.size() == 2 && givenText[1] == '.';
+  if (!oneInitial && !isPlainGiven(givenText)) return Read::bySearches;
   const std::uint32_t parts = (bitsBelow(givenEnd) & ~bitsBelow(start)) &
                               ~(bitsBelow(givenStart) & ~bitsBelow(surnameEnd));
   name = {false, piece(start, surnameEnd), givenText, arePlain(bytes, parts)};
