@@ -98,15 +98,26 @@ void BibtexWriter::names(std::string_view field, const std::vector<std::string_v
                          const FirstName& keyName, const Decoding& decoding) {
   bool first = true;
   forEachName(lists, keyName, decoding, lists_, scratch_, [&](const Name& name) {
+    // Most names are two words of plain text, most of them told so by
+    // their reading and held in the list as they are written: one write
+    // takes them with what comes before.
+    if (name.heldJoined()) {
+      if (first) {
+        out_.write("  ", field, " = {", name.joined());
+      } else {
+        out_.write(" and ", name.joined());
+      }
+      first = false;
+      return;
+    }
     if (first) {
       out_.write("  ", field, " = {");
     } else {
       out_.write(" and ");
     }
     first = false;
-    // Most names are two words of plain text: one write takes them.
-    if (!name.literal && isPlainText(name.vonLast, PlainSet::bibtexWord) &&
-        isPlainText(name.given, PlainSet::bibtexWord)) {
+    if (name.plain || (!name.literal && isPlainText(name.vonLast, PlainSet::bibtexWord) &&
+                       isPlainText(name.given, PlainSet::bibtexWord))) {
       out_.write(name.vonLast, ", ", name.given);
       return;
     }

@@ -127,12 +127,11 @@ void CslJsonWriter::names(std::string_view field, const std::vector<std::string_
     // Each opening by its literal, a piece of known length.
     if (first) {
       member(field);
-      out_.write("[\n      {");
+      writeJsonNameAfter(out_, "[\n      {", name);
     } else {
-      out_.write(",\n      {");
+      writeJsonNameAfter(out_, ",\n      {", name);
     }
     first = false;
-    writeJsonName(out_, name);
   });
   if (!first) out_.write("\n    ]");
 }

@@ -7,9 +7,10 @@ namespace bib::exporter {
 
 void writeJsonName(TextWriter& out, const Name& name) {
   // A surname without a blank has no particle; without a quote or a
-  // backslash, neither part has anything to escape.
-  if (name.literal || !isPlainText(name.vonLast, PlainSet::jsonWord) ||
-      !isPlainText(name.given, PlainSet::json)) {
+  // backslash, neither part has anything to escape. A name read as plain
+  // is both.
+  if (!name.plain && (name.literal || !isPlainText(name.vonLast, PlainSet::jsonWord) ||
+                      !isPlainText(name.given, PlainSet::json))) {
     writeJsonNameByParts(out, name);
     return;
   }

@@ -4,8 +4,12 @@
 // "<author>") after the last. A name without a comma, such as an
 // institution, is one literal name. Every format takes the parts read here.
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#include "exporter/name_bytes.h"
 
 namespace bib::exporter {
 
@@ -17,6 +21,24 @@ struct Name {
   // The given names, initials written together set apart as the formatter
   // writes them ("R.P." is "R. P.", "J.-P." stays).
   std::string_view given;
+  // Both parts without a blank, a comma, a control or a character any
+  // format escapes, their bytes beyond ASCII well-formed UTF-8 of two bytes:
+  // every format writes them as they are, with no scan of its own. False
+  // says nothing either way.
+  bool plain = false;
+
+  // Whether the name is plain, has given names and is held in its list as
+  // "surname, given", as the converter writes it: then joined() is the one
+  // piece of the list that BibTeX and RIS write. (Both parts of a plain
+  // name are views into the list, so the two bytes between them are its.)
+  bool heldJoined() const {
+    const char* between = vonLast.data() + vonLast.size();
+    return plain && !given.empty() && given.data() == between + 2 && between[0] == ',' &&
+           between[1] == ' ';
+  }
+  std::string_view joined() const {
+    return {vonLast.data(), static_cast<std::size_t>(given.data() + given.size() - vonLast.data())};
+  }
 };
 
 // Where a reader builds its names; one serves every list of an export, so
@@ -26,20 +48,54 @@ struct NameScratch {
   std::string built;
 };
 
+// Reads a name from its segment, the text between two separators, as
+// NameReaderBySearches::next does; false when it holds nothing but markers
+// and blanks.
+bool buildName(std::string_view segment, NameScratch& scratch, Name& name);
+
 class NameReader {
  public:
   NameReader(std::string_view list, NameScratch& scratch) : rest_(list), scratch_(scratch) {}
 
   // The next name of the list, markers left out; false after the last. A
   // name that holds nothing but markers and blanks is passed over. The
-  // views last until the next call.
+  // views last until the next call. Most names are read from the bits of
+  // their bytes, the others as the searches read them.
   bool next(Name& name);
   // The part of the list not read yet.
   std::string_view rest() const { return rest_; }
 
  private:
-  bool build(std::string_view segment, Name& name);
+  enum class Read { name, nothing, bySearches };
+  // Reads the name that starts the rest from its bits alone, setting `end`
+  // to its separator's place (or the list's size), or tells that it takes
+  // the searches.
+  Read fromBits(const NameBytes& bytes, std::size_t& end, Name& name) const;
+  // Where the name's text ends, its marker left out, setting `end`; or
+  // npos where the bits cannot tell.
+  std::size_t textEnd(const NameBytes& bytes, std::size_t& end) const;
+  // Whether the bytes under `parts` are written as they are by every format.
+  bool arePlain(const NameBytes& bytes, std::uint32_t parts) const;
+  // The rest's bytes from `start` to `end`, both within it.
+  std::string_view piece(std::size_t start, std::size_t end) const {
+    return {rest_.data() + start, end - start};
+  }
 
+  std::string_view rest_;
+  NameScratch& scratch_;
+};
+
+// The same by a search for each separator, marker and comma: the reference
+// the tests and the fuzz target hold NameReader to.
+class NameReaderBySearches {
+ public:
+  NameReaderBySearches(std::string_view list, NameScratch& scratch)
+      : rest_(list), scratch_(scratch) {}
+
+  bool next(Name& name);
+  std::string_view rest() const { return rest_; }
+
+ private:
   std::string_view rest_;
   NameScratch& scratch_;
 };
@@ -52,7 +108,37 @@ struct FamilyParts {
   std::string_view particle;
   std::string_view family;
 };
-FamilyParts splitFamily(std::string_view vonLast);
+
+// Whether the text holds a blank, eight bytes a step. Inline, as is the
+// look at a surname of one word: the key's making calls it for every entry.
+inline bool holdsBlank(std::string_view text) {
+  constexpr std::uint64_t kEach = ~std::uint64_t{0} / 0xFF;
+  // A byte of the word is a blank when it is zero after the blanks' word
+  // is taken out: only then does taking one from it borrow into its top.
+  const auto blankIn = [&](std::size_t at) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    const std::uint64_t others = word ^ (kEach * ' ');
+    return ((others - kEach) & ~others & (kEach * 0x80)) != 0;
+  };
+  const std::size_t size = text.size();
+  if (size < 8) return text.find(' ') != std::string_view::npos;
+  for (std::size_t at = 0; at + 8 < size; at += 8) {
+    if (blankIn(at)) return true;
+  }
+  // The last word ends at the end, over bytes the one before it tested.
+  return blankIn(size - 8);
+}
+
+// splitFamily for a "von Last" part that holds a blank.
+FamilyParts splitFamilyOfWords(std::string_view vonLast);
+
+// The parts; most surnames are one word, with no particle, told without
+// looking for one.
+inline FamilyParts splitFamily(std::string_view vonLast) {
+  if (!holdsBlank(vonLast)) return {{}, vonLast};
+  return splitFamilyOfWords(vonLast);
+}
 
 // True when given names need no particle moved out of them and no initials
 // set apart, told by one look at them; it may say false where the searches

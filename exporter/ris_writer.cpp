@@ -79,11 +79,16 @@ inline void RisWriter::field(std::string_view tag, std::string_view cp850,
 void RisWriter::names(std::string_view tag, const std::vector<std::string_view>& lists,
                       const FirstName& keyName, const Decoding& decoding) {
   forEachName(lists, keyName, decoding, lists_, scratch_, [&](const Name& name) {
-    // Most names are plain text: their parts go out as they are, not
-    // joined first.
+    // Most names are plain text held in the list as they are written: the
+    // list's piece goes out. The other plain names go out from their parts,
+    // not joined first.
+    if (name.heldJoined()) {
+      out_.write(tag, "  - ", name.joined(), kRisLineEnd);
+      return;
+    }
     const bool withGiven = !name.literal && !name.given.empty();
-    if (isPlainText(name.vonLast, PlainSet::ris) &&
-        (!withGiven || isPlainText(name.given, PlainSet::ris))) {
+    if (name.plain || (isPlainText(name.vonLast, PlainSet::ris) &&
+                       (!withGiven || isPlainText(name.given, PlainSet::ris)))) {
       if (withGiven) {
         out_.write(tag, "  - ", name.vonLast, ", ", name.given, kRisLineEnd);
       } else {

@@ -4,9 +4,10 @@
 // TY ... ER a record, every line a tag line. And the export does not depend
 // on where the record file's bytes were cut before they reached it, nor on
 // whether the plain runs of its text are scanned by blocks or byte by byte.
-// Given names the one look takes as they stand need nothing done by the
-// searches it stands in for; a CSL JSON name in one write is what its
-// parts give. Each record is read as the kind that the
+// Each line read as a name list by the bits of its bytes gives the names
+// the searches give. Given names the one look takes as they stand need
+// nothing done by the searches it stands in for; a CSL JSON name in one
+// write is what its parts give. Each record is read as the kind that the
 // search of its lines a line at a time gives. Its lines given one at a
 // time, whole or in pieces, give the entries that their bytes give. A
 // key's fast folding is what its plain appends give.
@@ -20,6 +21,7 @@
 #include "exporter/json_name.h"
 #include "exporter/keys.h"
 #include "exporter/line_export.h"
+#include "exporter/name_bytes.h"
 #include "exporter/names.h"
 #include "exporter/plain_runs.h"
 #include "exporter/read_entry.h"
@@ -278,6 +280,34 @@ void checkJsonNames(std::string_view input) {
   }
 }
 
+// Every line of the input as a name list: the reading by bits gives the
+// names and the rest the searches give, and the bits are the table's.
+void checkNameLists(std::string_view input) {
+  exporter::NameScratch scratch;
+  exporter::NameScratch searchScratch;
+  while (!input.empty()) {
+    const std::size_t end = std::min(input.find('\n'), input.size());
+    const std::string_view list = input.substr(0, end);
+    input.remove_prefix(std::min(end + 1, input.size()));
+    for (std::size_t at = 0; at < list.size() && at < 8; ++at) {
+      require(exporter::nameBytesOf(list.substr(at)) == exporter::nameBytesByBytes(list.substr(at)),
+              "the bits of a list are the table's");
+    }
+    exporter::NameReader reader(list, scratch);
+    exporter::NameReaderBySearches searches(list, searchScratch);
+    exporter::Name name;
+    exporter::Name searched;
+    while (true) {
+      const bool found = reader.next(name);
+      require(found == searches.next(searched), "the bits find the names the searches find");
+      if (!found) break;
+      require(name.literal == searched.literal && name.vonLast == searched.vonLast &&
+                  name.given == searched.given && reader.rest() == searches.rest(),
+              "the bits read each name as the searches read it");
+    }
+  }
+}
+
 // The fast scan of plain runs agrees with the table at every place.
 void checkPlainRuns(std::string_view input) {
   using exporter::PlainSet;
@@ -358,6 +388,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   checkGivenNames(input);
   checkKeys(input);
   checkJsonNames(input);
+  checkNameLists(input);
 
   const std::string json = exportWhole(Format::csljson, input);
   require(JsonCheck::arrayLength(json) == records,

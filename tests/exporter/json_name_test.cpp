@@ -1,6 +1,6 @@
 // A CSL JSON name in one write against the part by part writing it stands
 // in for: every kind of name, those the one write takes and those it
-// leaves to the parts.
+// leaves to the parts, and with the opening before it.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +45,21 @@ TEST(JsonName, OneWriteGivesWhatThePartsGive) {
     const std::string byParts = written(c.name, writeJsonNameByParts);
     EXPECT_EQ(byParts, c.json) << c.name.vonLast;
     EXPECT_EQ(written(c.name, writeJsonName), byParts) << c.name.vonLast;
+  }
+}
+
+// A name told plain goes out with its opening in one write: what the
+// opening and the parts give.
+TEST(JsonName, APlainNameWithItsOpeningIsTheOpeningAndTheParts) {
+  const Name kNames[] = {{false, "Aab", "R.", true},
+                         {false, "M\xC3\xBCller", "K.", true},
+                         {false, "Aab", "", true},
+                         {false, "van der Berg", "Jan"},
+                         {true, "World Health Organization", {}}};
+  for (const Name& name : kNames) {
+    const std::string after =
+        written(name, [](TextWriter& out, const Name& n) { writeJsonNameAfter(out, ",\n  {", n); });
+    EXPECT_EQ(after, ",\n  {" + written(name, writeJsonNameByParts)) << name.vonLast;
   }
 }
 

@@ -1,4 +1,5 @@
-// The one look at given names against the searches it stands in for.
+// The one look at given names against the searches it stands in for, and
+// the words' test for a blank against the search.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,22 @@ TEST(Names, GivenNamesTakenAsTheyStandNeedNothingDone) {
     ASSERT_TRUE(isPlainGivenBySearches(given)) << given;
   }
   EXPECT_GT(plain, 1000u);
+}
+
+// The words' test for a blank against the search: every length, with a
+// blank or a byte next to it in value in every place.
+TEST(Names, TheWordsFindABlankWhereTheSearchFindsOne) {
+  for (std::size_t size = 0; size <= 40; ++size) {
+    for (const char other : {' ', '\x1F', '!', '\xA0', '\0'}) {
+      for (std::size_t place = 0; place < size; ++place) {
+        std::string text(size, 'a');
+        text[place] = other;
+        ASSERT_EQ(holdsBlank(text), text.find(' ') != std::string::npos)
+            << "size " << size << " at " << place << " byte " << int{other};
+      }
+    }
+    EXPECT_FALSE(holdsBlank(std::string(size, 'a')));
+  }
 }
 
 }  // namespace
