@@ -71,19 +71,56 @@ Tag tagOf(std::string_view line) {
   return tagTextOf(line[0], line[1]).tag;
 }
 
+// The tag texts inside a line that may hold some: every colon past the
+// line's third place ends one. Out of the pass over the lines, which meets
+// such a line seldom.
+[[gnu::noinline]] std::uint8_t tagTextsInside(std::string_view line) {
+  std::uint8_t texts = 0;
+  for (std::size_t colon = line.find(':', 3); colon != std::string_view::npos;
+       colon = line.find(':', colon + 1)) {
+    texts |= tagTextOf(line[colon - 2], line[colon - 1]).kindText;
+  }
+  return texts;
+}
+
 // The kind's tag texts of a line whose tag text at its start, if any, is
-// `atStart`: every colon but those at its first three places ends one. A
-// line known to hold no other colon is not searched.
+// `atStart`, and those inside it where it may hold some. "BC:" counts only
+// in a line with an editor marker.
 std::uint8_t kindTextsOf(std::string_view line, const TagName& atStart, bool colonPastTag) {
   std::uint8_t texts = atStart.kindText;
-  if (colonPastTag) {
-    std::size_t colon = line.find(':', 3);
-    for (; colon != std::string_view::npos; colon = line.find(':', colon + 1)) {
-      texts |= tagTextOf(line[colon - 2], line[colon - 1]).kindText;
-    }
-  }
+  if (colonPastTag) [[unlikely]] texts |= tagTextsInside(line);
   if ((texts & kBC) != 0 && !hasEditorMarker(line)) texts &= ~kBC;
   return texts;
+}
+
+// What the first pass finds of the lines' tags.
+struct LineTags {
+  // The tags of the first lines.
+  std::array<Tag, 32> tags;
+  // The first line of each tag, -1 for a tag not seen.
+  std::array<int, kTagCount> firstLine;
+  // The kind's tag texts of all the lines.
+  unsigned kindTexts = 0;
+};
+
+// One pass finds each line's tag, the first line of each tag and the tag
+// texts the kind is decided from. A function of its own: inlined into the
+// entry's reading, its loop ran short of registers.
+[[gnu::noinline]] void findTags(std::span<const std::string_view> lines, std::uint64_t colonLines,
+                                LineTags& found) {
+  found.firstLine.fill(-1);
+  unsigned texts = 0;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const std::string_view line = lines[k];
+    const TagName& held = line.size() >= 3 && line[2] == ':' ? tagTextOf(line[0], line[1]) : kNoTag;
+    if (k < found.tags.size()) found.tags[k] = held.tag;
+    if (held.tag != Tag::none && found.firstLine[static_cast<std::size_t>(held.tag)] < 0) {
+      found.firstLine[static_cast<std::size_t>(held.tag)] = static_cast<int>(k);
+    }
+    const bool colonPastTag = k >= 64 || ((colonLines >> k) & 1u) != 0;
+    texts |= kindTextsOf(line, held, colonPastTag);
+  }
+  found.kindTexts = texts;
 }
 
 // The kind from the tag texts of all the lines, as recordKind() decides it.
@@ -117,27 +154,13 @@ bool hasPlaceFor(Kind kind, Tag tag, bool hasTitleLine) {
 
 class EntryReader {
  public:
-  // One pass finds each line's tag, the first line of each tag and the
-  // tag texts the kind is decided from.
   EntryReader(std::span<const std::string_view> lines, Entry& entry, std::uint64_t colonLines)
       : lines_(lines), entry_(entry) {
-    firstLine_.fill(-1);
-    unsigned texts = 0;
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-      const std::string_view line = lines[k];
-      const TagName& held =
-          line.size() >= 3 && line[2] == ':' ? tagTextOf(line[0], line[1]) : kNoTag;
-      if (k < tags_.size()) tags_[k] = held.tag;
-      if (held.tag != Tag::none && firstLine_[index(held.tag)] < 0) {
-        firstLine_[index(held.tag)] = static_cast<int>(k);
-      }
-      const bool colonPastTag = k >= 64 || ((colonLines >> k) & 1u) != 0;
-      texts |= kindTextsOf(line, held, colonPastTag);
-    }
-    const int au = firstLine_[index(Tag::AU)];
+    findTags(lines, colonLines, found_);
+    const int au = found_.firstLine[index(Tag::AU)];
     const bool firstAuthorsEdited =
         au >= 0 && hasEditorMarker(lines[static_cast<std::size_t>(au)]);
-    entry.kind = kindOf(texts, firstAuthorsEdited);
+    entry.kind = kindOf(found_.kindTexts, firstAuthorsEdited);
     authorsAreEditors_ = entry.kind == Kind::editedBook ||
                          (entry.kind == Kind::other && firstAuthorsEdited);
   }
@@ -152,7 +175,7 @@ class EntryReader {
   void readLine(std::size_t number) {
     const std::string_view line = lines_[number];
     if (line.empty() || line.front() == kRecordEndMark) return;
-    const Tag tag = number < tags_.size() ? tags_[number] : tagOf(line);
+    const Tag tag = number < found_.tags.size() ? found_.tags[number] : tagOf(line);
     if (tag == Tag::none) {
       addNote(withoutEndMark(line));
       return;
@@ -172,8 +195,8 @@ class EntryReader {
       case Tag::AN: addNote(text); return;
       default: break;
     }
-    const bool first = firstLine_[index(tag)] == static_cast<int>(number);
-    if (first && hasPlaceFor(entry_.kind, tag, firstLine_[index(Tag::ST)] >= 0)) {
+    const bool first = found_.firstLine[index(tag)] == static_cast<int>(number);
+    if (first && hasPlaceFor(entry_.kind, tag, found_.firstLine[index(Tag::ST)] >= 0)) {
       place(tag, text);
     } else {
       addNote(withoutEndMark(line));
@@ -215,9 +238,7 @@ class EntryReader {
 
   std::span<const std::string_view> lines_;
   Entry& entry_;
-  std::array<int, kTagCount> firstLine_{};
-  // The tags of the first lines, as the first pass found them.
-  std::array<Tag, 32> tags_{};
+  LineTags found_;
   bool authorsAreEditors_ = false;
 };
 

@@ -1,7 +1,8 @@
 // The kind an entry is read as, against recordKind(), the search a line at
 // a time that the reading's own pass over the tags is held to: tag texts
 // at the starts of lines, inside them and at their first places, editor
-// markers in BC: and AU: lines, in random records.
+// markers in BC: and AU: lines, in random records; with every line
+// searched, and with only the lines that hold a colon past their tag.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,15 @@ TEST(ReadEntry, KindIsTheKindOfTheTagTextsAnywhere) {
     readEntry(lines, entry);
     std::string shown;
     for (const std::string_view line : lines) shown.append(line).append(" | ");
+    ASSERT_EQ(entry.kind, recordKind(lines)) << shown;
+    // Told which lines hold a colon past their tag, it searches only those.
+    std::uint64_t colonLines = 0;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+      for (std::size_t at = 0; at < lines[n].size(); ++at) {
+        if (lines[n][at] == ':' && at != 2) colonLines |= std::uint64_t{1} << n;
+      }
+    }
+    readEntry(lines, entry, colonLines);
     ASSERT_EQ(entry.kind, recordKind(lines)) << shown;
   }
 }
