@@ -34,6 +34,8 @@ sizes=("${@:-100}")
 runs=${RUNS:-5}
 scratch=${BENCH_SCRATCH:-/tmp/bib-bench}
 results=${BENCH_RESULTS:-$scratch/results.tsv}
+# The runs happen in the scratch folder: a relative name is the caller's.
+case $results in /*) ;; *) results=$PWD/$results ;; esac
 ris_max_mb=${BENCH_RIS_MAX_MB:-10}
 reader_max_mb=${BENCH_READER_MAX_MB:-10}
 export_bound=3
