@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/short_copy.h"
+#include "exporter/word_loads.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -74,18 +75,6 @@ constexpr std::array<TwoByteLetter, 128> kTwoByteLetters = [] {
   }
   return table;
 }();
-
-std::uint64_t loadWord(const char* at) {
-  std::uint64_t word;
-  std::memcpy(&word, at, sizeof word);
-  return word;
-}
-
-std::uint32_t loadHalf(const char* at) {
-  std::uint32_t half;
-  std::memcpy(&half, at, sizeof half);
-  return half;
-}
 
 // Whether all eight bytes are ASCII letters or digits, by sums whose top
 // bit in each byte tells whether the byte is past a bound (no byte

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "common/short_copy.h"
+#include "exporter/word_loads.h"
 
 namespace bib::exporter {
 namespace {
@@ -18,18 +19,6 @@ constexpr std::size_t kHugePage = 2 * 1024 * 1024;
 }  // namespace
 
 namespace {
-
-std::uint64_t loadWord(const char* at) {
-  std::uint64_t word;
-  std::memcpy(&word, at, sizeof word);
-  return word;
-}
-
-std::uint32_t loadHalf(const char* at) {
-  std::uint32_t half;
-  std::memcpy(&half, at, sizeof half);
-  return half;
-}
 
 __extension__ using Wide = unsigned __int128;
 

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "exporter/word_loads.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -85,24 +87,14 @@ inline NameBytes joined(const NameBytes& low, const NameBytes& high, std::uint32
           join(low.notPlain, high.notPlain)};
 }
 
-template <typename Word>
-__m128i loadWord(const char* at) {
-  Word word;
-  std::memcpy(&word, at, sizeof word);
-  if constexpr (sizeof word == 8) {
-    return _mm_cvtsi64_si128(static_cast<long long>(word));
-  } else {
-    return _mm_cvtsi32_si128(static_cast<int>(word));
-  }
-}
 
 // Four to fifteen bytes as two words: the first from the start, the second
 // ending at the end, a byte where they overlap set twice alike.
 template <typename Word>
 NameBytes wordsBits(const char* text, std::size_t size) {
   constexpr unsigned kWidth = sizeof(Word);
-  const __m128i first = loadWord<Word>(text);
-  const __m128i second = loadWord<Word>(text + size - kWidth);
+  const __m128i first = loadLowLane<Word>(text);
+  const __m128i second = loadLowLane<Word>(text + size - kWidth);
   const NameBytes both = blockBits(kWidth == 8 ? _mm_unpacklo_epi64(first, second)
                                                : _mm_unpacklo_epi32(first, second));
   return joined(both, both, (1u << kWidth) - 1, kWidth, size - kWidth, size);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "exporter/word_loads.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -72,16 +74,6 @@ struct BibtexStops {
   static unsigned of(__m128i bytes) { return bibtexStopsOf<kComma, kBlank>(bytes); }
 };
 
-template <typename Word>
-__m128i loadWord(const char* at) {
-  Word word;
-  std::memcpy(&word, at, sizeof word);
-  if constexpr (sizeof word == 8) {
-    return _mm_cvtsi64_si128(static_cast<long long>(word));
-  } else {
-    return _mm_cvtsi32_si128(static_cast<int>(word));
-  }
-}
 
 // A tail of `Width` to 2 * `Width` - 1 bytes as two loads of `Width`, the
 // first from `at` and the second ending at the text's end; where they
@@ -92,8 +84,8 @@ template <typename Word, typename Stops>
 std::size_t tailRunEnd(std::string_view text, std::size_t at) {
   constexpr unsigned kWidth = sizeof(Word);
   const std::size_t secondStart = text.size() - kWidth;
-  const __m128i first = loadWord<Word>(text.data() + at);
-  const __m128i second = loadWord<Word>(text.data() + secondStart);
+  const __m128i first = loadLowLane<Word>(text.data() + at);
+  const __m128i second = loadLowLane<Word>(text.data() + secondStart);
   const unsigned stops = Stops::of(
       kWidth == 8 ? _mm_unpacklo_epi64(first, second) : _mm_unpacklo_epi32(first, second));
   constexpr unsigned kFirstBits = (1u << kWidth) - 1;
@@ -151,10 +143,10 @@ bool tailIsPlain(std::string_view text, char* to) {
     std::memcpy(to, &first, kWidth);
     std::memcpy(to + secondStart, &second, kWidth);
   }
-  const __m128i bytes = kWidth == 8 ? _mm_unpacklo_epi64(loadWord<Word>(text.data()),
-                                                         loadWord<Word>(text.data() + secondStart))
-                                    : _mm_unpacklo_epi32(loadWord<Word>(text.data()),
-                                                         loadWord<Word>(text.data() + secondStart));
+  const __m128i bytes = kWidth == 8 ? _mm_unpacklo_epi64(loadLowLane<Word>(text.data()),
+                                                         loadLowLane<Word>(text.data() + secondStart))
+                                    : _mm_unpacklo_epi32(loadLowLane<Word>(text.data()),
+                                                         loadLowLane<Word>(text.data() + secondStart));
   // Past the two words the register holds zeros, which would stop.
   constexpr unsigned kBits = kWidth == 8 ? 0xFFFFu : 0xFFu;
   return (Stops::of(bytes) & kBits) == 0;
