@@ -12,7 +12,7 @@
 namespace bib::exporter {
 namespace {
 
-// The tag's colon of a line starting at `lineStart`.
+// A tag's colon is its line's third byte.
 constexpr std::size_t kTagColon = 2;
 
 // A line found: kept, or the reason the record is not taken.

@@ -37,7 +37,8 @@ inline constexpr std::size_t scanRoomFor(std::size_t bytes) { return bytes + 64;
 // none holding a CR before its CR LF, at most kMostScannedLines of them.
 // Its bytes are copied to `to`, which has scanRoomFor(bytes.size()) bytes
 // of room. Gives the bytes of the record, its last CR LF with them, or 0
-// when the front of `bytes` is no such record; `to` then holds nothing.
+// when the front of `bytes` is no such record; what `to` holds then is of
+// no use.
 std::size_t scanRecord(std::string_view bytes, std::size_t longest, char* to,
                        ScannedRecord& record);
 
