@@ -21,6 +21,7 @@ struct Year {
   std::string_view suffix;
   std::string_view literal;
   bool empty() const { return digits.empty() && literal.empty(); }
+  bool operator==(const Year&) const = default;
 };
 
 struct Entry {
@@ -48,6 +49,9 @@ struct Entry {
   std::vector<std::string_view> notes;
   // The keyword fields without their brackets, each a ","-separated list.
   std::vector<std::string_view> keywordLists;
+
+  // Field by field, the texts compared, not where they stand.
+  bool operator==(const Entry&) const = default;
 
   void clear() {
     kind = Kind::other;

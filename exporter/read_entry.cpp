@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "exporter/clean_up.h"
 #include "exporter/record_kind.h"
@@ -242,9 +243,111 @@ class EntryReader {
   bool authorsAreEditors_ = false;
 };
 
+// The second pass with one switch a line: the place of each tag and
+// whether its first field has one, decided in the same look, and the field
+// text cut from the line with no bounds to check again, the tag being known.
+class PlacingReader {
+ public:
+  PlacingReader(std::span<const std::string_view> lines, Entry& entry, std::uint64_t colonLines)
+      : lines_(lines), entry_(entry) {
+    findTags(lines, colonLines, found_);
+    const int au = found_.firstLine[index(Tag::AU)];
+    const bool firstAuthorsEdited =
+        au >= 0 && hasEditorMarker(lines[static_cast<std::size_t>(au)]);
+    entry.kind = kindOf(found_.kindTexts, firstAuthorsEdited);
+    authors_ = entry.kind == Kind::editedBook || (entry.kind == Kind::other && firstAuthorsEdited)
+                   ? &entry.editorLists
+                   : &entry.authorLists;
+  }
+
+  void read() {
+    for (std::size_t k = 0; k < lines_.size(); ++k) readLine(k);
+  }
+
+ private:
+  static std::size_t index(Tag tag) { return static_cast<std::size_t>(tag); }
+
+  void readLine(std::size_t number) {
+    const std::string_view line = lines_[number];
+    if (line.empty() || line.front() == kRecordEndMark) return;
+    const Tag tag = number < found_.tags.size() ? found_.tags[number] : tagOf(line);
+    if (tag == Tag::none) {
+      addNote(withoutEndMark(line));
+      return;
+    }
+    // A known tag stands with its colon in the line's first three places.
+    std::size_t size = line.size() - 3;
+    if (size > 0 && line[line.size() - 1] == kFieldEndMark) --size;
+    const std::string_view text = trimmed({line.data() + 3, size});
+    if (text.empty()) return;
+    const bool first = found_.firstLine[index(tag)] == static_cast<int>(number);
+    const Kind kind = entry_.kind;
+    switch (tag) {
+      case Tag::AU:
+        if (entry_.keyNames.empty()) entry_.keyNames = text;
+        authors_->push_back(text);
+        return;
+      case Tag::BC: entry_.editorLists.push_back(text); return;
+      case Tag::KW: addKeywords(text); return;
+      case Tag::BD:
+      case Tag::SD:
+      case Tag::SF:
+      case Tag::AN: addNote(text); return;
+      case Tag::BT:
+        if (!first || kind == Kind::article ||
+            (kind == Kind::other && found_.firstLine[index(Tag::ST)] >= 0)) {
+          break;
+        }
+        if (kind == Kind::chapter) {
+          entry_.container = collectionTitle(text);
+        } else {
+          entry_.title = text;
+        }
+        return;
+      case Tag::ST:
+        if (!first || kind == Kind::book || kind == Kind::editedBook) break;
+        entry_.title = text;
+        return;
+      case Tag::JR:
+        if (!first || (kind != Kind::article && kind != Kind::other)) break;
+        entry_.container = journalName(text);
+        entry_.containerIsJournal = true;
+        return;
+      case Tag::PL: if (first) { entry_.place = text; return; } break;
+      case Tag::PR: if (first) { entry_.publisher = text; return; } break;
+      case Tag::YR: if (first) { entry_.year = parseYear(text); return; } break;
+      case Tag::VN: if (first) { entry_.volume = text; return; } break;
+      case Tag::IN: if (first) { entry_.issue = text; return; } break;
+      case Tag::PG: if (first) { entry_.pages = text; return; } break;
+      case Tag::none: return;
+    }
+    addNote(withoutEndMark(line));
+  }
+
+  void addNote(std::string_view text) {
+    text = trimmed(text);
+    if (!text.empty()) entry_.notes.push_back(text);
+  }
+  void addKeywords(std::string_view text) {
+    text = keywordList(text);
+    if (!text.empty()) entry_.keywordLists.push_back(text);
+  }
+
+  std::span<const std::string_view> lines_;
+  Entry& entry_;
+  LineTags found_;
+  std::vector<std::string_view>* authors_ = nullptr;
+};
+
 }  // namespace
 
 void readEntry(std::span<const std::string_view> lines, Entry& entry, std::uint64_t colonLines) {
+  entry.clear();
+  PlacingReader(lines, entry, colonLines).read();
+}
+
+void readEntryByTags(std::span<const std::string_view> lines, Entry& entry,
+                     std::uint64_t colonLines) {
   entry.clear();
   EntryReader(lines, entry, colonLines).read();
 }

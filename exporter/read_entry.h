@@ -27,4 +27,9 @@ inline constexpr std::uint64_t kEveryLine = ~std::uint64_t{0};
 void readEntry(std::span<const std::string_view> lines, Entry& entry,
                std::uint64_t colonLines = kEveryLine);
 
+// The plain reading readEntry() is held to: the tag's place found by three
+// switches a line, field by field the same Entry.
+void readEntryByTags(std::span<const std::string_view> lines, Entry& entry,
+                     std::uint64_t colonLines = kEveryLine);
+
 }  // namespace bib::exporter

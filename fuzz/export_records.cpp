@@ -183,13 +183,17 @@ void checkRis(std::string_view text, std::size_t records) {
 }
 
 // The reading's one pass over a record's tags gives the kind recordKind()
-// gives, for every record of the input.
+// gives, and the entry the plain reading by tags gives, for every record of
+// the input.
 void checkKinds(std::string_view input) {
   std::vector<std::string_view> lines;
   exporter::Entry entry;
+  exporter::Entry plain;
   const auto check = [&] {
     exporter::readEntry(lines, entry);
     require(entry.kind == exporter::recordKind(lines), "a record is read as the kind of its tags");
+    exporter::readEntryByTags(lines, plain);
+    require(entry == plain, "a record is read as the plain reading by tags reads it");
     lines.clear();
   };
   while (!input.empty()) {

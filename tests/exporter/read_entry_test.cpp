@@ -2,7 +2,8 @@
 // a time that the reading's own pass over the tags is held to: tag texts
 // at the starts of lines, inside them and at their first places, editor
 // markers in BC: and AU: lines, in random records; with every line
-// searched, and with only the lines that hold a colon past their tag.
+// searched, and with only the lines that hold a colon past their tag. And
+// the whole entry, field by field, against the plain reading by tags.
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,14 @@
 namespace bib::exporter::testing {
 namespace {
 
-TEST(ReadEntry, KindIsTheKindOfTheTagTextsAnywhere) {
-  const std::vector<std::string> kLines{
+const std::vector<std::string> kLines{
       "AU:M\x81ller, K.\xFA", "AU:Ed, A. <eds>\xFA", "BT:Book\xFA", "AT:Other title\xFA",
       "ST:Chapter\xFA", "BC:Ed, B. <ed>\xFA", "BC:Ed, C.\xFA", "PL:Bern\xFA", "PR:Lang\xFA",
       "YR:1991\xFA", "JR:Journal,\xFA", "SD:see PL:x and PR:y\xFA", "KW:[BT:a, ST:b]\xFA",
       "SF:notes BC:Ed <ed\xFA", "XX:JR:\xFA", ":ST:", "A:YR", "YR", "V#:3\xFA", "BC:", "",
       "\xAEPG\xAF"};
+
+TEST(ReadEntry, KindIsTheKindOfTheTagTextsAnywhere) {
   std::mt19937 random(7);
   std::uniform_int_distribution<std::size_t> pick(0, kLines.size() - 1);
   std::uniform_int_distribution<std::size_t> count(0, 12);
@@ -43,6 +45,29 @@ TEST(ReadEntry, KindIsTheKindOfTheTagTextsAnywhere) {
     }
     readEntry(lines, entry, colonLines);
     ASSERT_EQ(entry.kind, recordKind(lines)) << shown;
+  }
+}
+
+// Repeated tags, blank and empty fields, fields without their end mark and
+// records longer than the lines whose tags the first pass keeps.
+TEST(ReadEntry, EntryIsThePlainReadingsFieldByField) {
+  std::vector<std::string> table = kLines;
+  table.insert(table.end(), {"YR:1991b\xFA", "YR: 19).\xFA", "PG: 365-397 \xFA", "PG:", "I#:2",
+                             "ST:  \xFA", "AN:too long\xFA", "BD:A description\xFA",
+                             "KW:[memory]", "PR:\xFA", "AU:  \xFA", "JR:Memory, \xFA", "BT:Text."});
+  std::mt19937 random(11);
+  std::uniform_int_distribution<std::size_t> pick(0, table.size() - 1);
+  std::uniform_int_distribution<std::size_t> count(0, 40);
+  Entry fast;
+  Entry plain;
+  for (int k = 0; k < 20000; ++k) {
+    std::vector<std::string_view> lines;
+    for (std::size_t n = count(random); n > 0; --n) lines.push_back(table[pick(random)]);
+    readEntry(lines, fast);
+    readEntryByTags(lines, plain);
+    std::string shown;
+    for (const std::string_view line : lines) shown.append(line).append(" | ");
+    ASSERT_TRUE(fast == plain) << shown;
   }
 }
 
