@@ -5,25 +5,28 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view withoutLast(std::string_view text, std::string_view marks) {
-  if (!text.empty() && marks.find(text.back()) != std::string_view::npos) text.remove_suffix(1);
+// Without its last byte where that is one of `marks`: compared one by
+// one, a search of so short a set costing more than the text's cleaning.
+template <typename... Marks>
+std::string_view withoutLast(std::string_view text, Marks... marks) {
+  if (!text.empty() && ((text.back() == marks) || ...)) text.remove_suffix(1);
   return text;
 }
 
 }  // namespace
 
 std::string_view journalName(std::string_view text) {
-  return trimmed(withoutLast(trimmed(text), ","));
+  return trimmed(withoutLast(trimmed(text), ','));
 }
 
 std::string_view collectionTitle(std::string_view text) {
-  return trimmed(withoutLast(trimmed(text), ".,"));
+  return trimmed(withoutLast(trimmed(text), '.', ','));
 }
 
 std::string_view keywordList(std::string_view text) {
   text = trimmed(text);
   if (!text.empty() && text.front() == '[') text.remove_prefix(1);
-  return trimmed(withoutLast(text, "]"));
+  return trimmed(withoutLast(text, ']'));
 }
 
 Year parseYear(std::string_view text) {
