@@ -3,8 +3,6 @@
 namespace bib::exporter {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Without its last byte where that is one of `marks`: compared one by
 // one, a search of so short a set costing more than the text's cleaning.
 template <typename... Marks>
@@ -27,22 +25,6 @@ std::string_view keywordList(std::string_view text) {
   text = trimmed(text);
   if (!text.empty() && text.front() == '[') text.remove_prefix(1);
   return trimmed(withoutLast(text, ']'));
-}
-
-Year parseYear(std::string_view text) {
-  text = trimmed(text);
-  Year year;
-  const bool fourDigits = text.size() >= 4 && isDigit(text[0]) && isDigit(text[1]) &&
-                          isDigit(text[2]) && isDigit(text[3]);
-  if (fourDigits && text.size() == 4) {
-    year.digits = text;
-  } else if (fourDigits && text.size() == 5 && text[4] >= 'a' && text[4] <= 'z') {
-    year.digits = text.substr(0, 4);
-    year.suffix = text.substr(4);
-  } else {
-    year.literal = text;
-  }
-  return year;
 }
 
 PageRange splitPages(std::string_view text) {

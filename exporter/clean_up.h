@@ -32,8 +32,24 @@ std::string_view collectionTitle(std::string_view text);
 std::string_view keywordList(std::string_view text);
 
 // "1991" and "1991b" are a year with or without its letter; anything else
-// that is not blank ("19).", "85") is kept whole as text.
-Year parseYear(std::string_view text);
+// that is not blank ("19).", "85") is kept whole as text. Inline: every
+// entry's year passes through it, and the Year it gives is stored in place.
+inline Year parseYear(std::string_view text) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  text = trimmed(text);
+  Year year;
+  const bool fourDigits = text.size() >= 4 && isDigit(text[0]) && isDigit(text[1]) &&
+                          isDigit(text[2]) && isDigit(text[3]);
+  if (fourDigits && text.size() == 4) {
+    year.digits = text;
+  } else if (fourDigits && text.size() == 5 && text[4] >= 'a' && text[4] <= 'z') {
+    year.digits = text.substr(0, 4);
+    year.suffix = text.substr(4);
+  } else {
+    year.literal = text;
+  }
+  return year;
+}
 
 // "365-397": the first and the last page; a text without a range, or with
 // nothing on one side of it, is the first page alone, kept whole.

@@ -1,5 +1,6 @@
 // The marks the clean-ups take from the ends of the journal, the collection
-// title and the keyword list, and what they leave alone.
+// title and the keyword list, and what they leave alone; the year's digits,
+// letter and text.
 
 #include "exporter/clean_up.h"
 
@@ -37,6 +38,19 @@ TEST(CleanUp, TakesOnlyItsOwnMarkAtTheEnd) {
       {keywordList, "[]", ""},
   };
   for (const Case& c : kCases) EXPECT_EQ(c.cleanUp(c.text), c.cleaned) << '"' << c.text << '"';
+}
+
+TEST(CleanUp, YearIsDigitsAndLetterOrTextKeptWhole) {
+  const struct {
+    std::string_view text;
+    Year year;
+  } kCases[] = {
+      {"1991", {"1991", "", ""}},      {" 1991b ", {"1991", "b", ""}},
+      {"1991B", {"", "", "1991B"}},    {"19).", {"", "", "19)."}},
+      {"85", {"", "", "85"}},          {"19911", {"", "", "19911"}},
+      {"1991bc", {"", "", "1991bc"}},  {"  ", {"", "", ""}},
+  };
+  for (const auto& c : kCases) EXPECT_TRUE(parseYear(c.text) == c.year) << '"' << c.text << '"';
 }
 
 }  // namespace
