@@ -40,18 +40,8 @@ void BibtexWriter::write(const Entry& entry, const FirstName& keyName, std::stri
   }
   field("address", entry.place, decoding);
   field("publisher", entry.publisher, decoding);
-  if (const auto note = singleNote(entry.notes)) {
-    field("note", *note, decoding);
-  } else {
-    joinNotes(entry.notes, decoding, built_);
-    utf8Field("note", built_);
-  }
-  if (const auto keywords = joinedKeywords(entry.keywordLists)) {
-    field("keywords", *keywords, decoding);
-  } else {
-    joinKeywords(entry.keywordLists, decoding, built_);
-    utf8Field("keywords", built_);
-  }
+  joinedField("note", notesText(entry.notes, decoding, built_), decoding);
+  joinedField("keywords", keywordsText(entry.keywordLists, decoding, built_), decoding);
   out_.write("}\n\n");
 }
 

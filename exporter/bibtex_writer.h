@@ -23,6 +23,14 @@ class BibtexWriter : public EntryWriter {
   [[gnu::always_inline]] void titleField(std::string_view name, std::string_view cp850,
                                          const Decoding& decoding);
   [[gnu::always_inline]] void utf8Field(std::string_view name, std::string_view utf8);
+  // A field joined from several pieces, as its text is; inline, as field().
+  [[gnu::always_inline]] void joinedField(std::string_view name, const JoinedText& joined, const Decoding& decoding) {
+    if (joined.utf8) {
+      utf8Field(name, joined.text);
+    } else {
+      field(name, joined.text, decoding);
+    }
+  }
   void names(std::string_view field, const std::vector<std::string_view>& lists,
              const FirstName& keyName, const Decoding& decoding);
   void namePart(std::string_view utf8);

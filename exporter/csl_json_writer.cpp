@@ -47,18 +47,8 @@ void CslJsonWriter::write(const Entry& entry, const FirstName& keyName, std::str
   }
   field("publisher-place", entry.place, decoding);
   field("publisher", entry.publisher, decoding);
-  if (const auto note = singleNote(entry.notes)) {
-    field("note", *note, decoding);
-  } else {
-    joinNotes(entry.notes, decoding, built_);
-    utf8Field("note", built_);
-  }
-  if (const auto keywords = joinedKeywords(entry.keywordLists)) {
-    field("keyword", *keywords, decoding);
-  } else {
-    joinKeywords(entry.keywordLists, decoding, built_);
-    utf8Field("keyword", built_);
-  }
+  joinedField("note", notesText(entry.notes, decoding, built_), decoding);
+  joinedField("keyword", keywordsText(entry.keywordLists, decoding, built_), decoding);
   out_.write("\n  }");
 }
 

@@ -22,6 +22,14 @@ class CslJsonWriter : public EntryWriter {
   [[gnu::always_inline]] void field(std::string_view name, std::string_view cp850,
                                     const Decoding& decoding);
   [[gnu::always_inline]] void utf8Field(std::string_view name, std::string_view utf8);
+  // A field joined from several pieces, as its text is; inline, as field().
+  [[gnu::always_inline]] void joinedField(std::string_view name, const JoinedText& joined, const Decoding& decoding) {
+    if (joined.utf8) {
+      utf8Field(name, joined.text);
+    } else {
+      field(name, joined.text, decoding);
+    }
+  }
   void names(std::string_view field, const std::vector<std::string_view>& lists,
              const FirstName& keyName, const Decoding& decoding);
   void issued(const Year& year, const Decoding& decoding);

@@ -3,7 +3,6 @@
 // another, and the pieces every one of them uses to turn code page 850
 // field text into UTF-8 through the caller's decoding.
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,16 +76,26 @@ void joinKeywords(const std::vector<std::string_view>& lists, const Decoding& de
 // the join's copy.
 bool isJoinedAlready(std::string_view list);
 
-// The record's text that a joined field is when there is nothing to join:
-// the one note, or the one keyword list that is joined already; none
-// else, and the field is joined.
-inline std::optional<std::string_view> singleNote(const std::vector<std::string_view>& notes) {
-  if (notes.size() != 1) return std::nullopt;
-  return notes.front();
+// The text of a field joined from several pieces of the record: the
+// record's own text when there is nothing to join (the one note, the one
+// keyword list that is joined already), code page 850 to write as any
+// field is; else the join, in UTF-8, in the caller's `built`.
+struct JoinedText {
+  std::string_view text;
+  bool utf8 = false;
+};
+// Inline, as every entry asks them.
+inline JoinedText notesText(const std::vector<std::string_view>& notes, const Decoding& decoding,
+                            std::string& built) {
+  if (notes.size() == 1) return {notes.front()};
+  joinNotes(notes, decoding, built);
+  return {built, true};
 }
-inline std::optional<std::string_view> joinedKeywords(const std::vector<std::string_view>& lists) {
-  if (lists.size() != 1 || !isJoinedAlready(lists.front())) return std::nullopt;
-  return lists.front();
+inline JoinedText keywordsText(const std::vector<std::string_view>& lists,
+                               const Decoding& decoding, std::string& built) {
+  if (lists.size() == 1 && isJoinedAlready(lists.front())) return {lists.front()};
+  joinKeywords(lists, decoding, built);
+  return {built, true};
 }
 
 }  // namespace bib::exporter

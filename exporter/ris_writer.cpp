@@ -49,11 +49,11 @@ void RisWriter::write(const Entry& entry, const FirstName& keyName, std::string_
   }
   field("CY", entry.place, decoding);
   field("PB", entry.publisher, decoding);
-  if (const auto note = singleNote(entry.notes)) {
-    field("N1", *note, decoding);
-  } else {
-    joinNotes(entry.notes, decoding, built_);
-    if (!built_.empty()) tagged("N1", built_);
+  const JoinedText note = notesText(entry.notes, decoding, built_);
+  if (!note.utf8) {
+    field("N1", note.text, decoding);
+  } else if (!note.text.empty()) {
+    tagged("N1", note.text);
   }
   for (const std::string_view list : entry.keywordLists) {
     forEachKeyword(list, [&](std::string_view keyword) { field("KW", keyword, decoding); });
