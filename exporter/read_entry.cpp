@@ -153,25 +153,55 @@ bool hasPlaceFor(Kind kind, Tag tag, bool hasTitleLine) {
   }
 }
 
-class EntryReader {
+// What both readings of a record share: the pass over the lines' tags,
+// the kind it decides and where the authors go, and the notes and
+// keywords every line may add to. `Reader` reads each line.
+template <typename Reader>
+class LinesReading {
  public:
-  EntryReader(std::span<const std::string_view> lines, Entry& entry, std::uint64_t colonLines)
+  void read() {
+    for (std::size_t k = 0; k < lines_.size(); ++k) static_cast<Reader*>(this)->readLine(k);
+  }
+
+ protected:
+  LinesReading(std::span<const std::string_view> lines, Entry& entry, std::uint64_t colonLines)
       : lines_(lines), entry_(entry) {
     findTags(lines, colonLines, found_);
     const int au = found_.firstLine[index(Tag::AU)];
     const bool firstAuthorsEdited =
         au >= 0 && hasEditorMarker(lines[static_cast<std::size_t>(au)]);
     entry.kind = kindOf(found_.kindTexts, firstAuthorsEdited);
-    authorsAreEditors_ = entry.kind == Kind::editedBook ||
-                         (entry.kind == Kind::other && firstAuthorsEdited);
+    authors_ = entry.kind == Kind::editedBook || (entry.kind == Kind::other && firstAuthorsEdited)
+                   ? &entry.editorLists
+                   : &entry.authorLists;
   }
 
-  void read() {
-    for (std::size_t k = 0; k < lines_.size(); ++k) readLine(k);
+  static std::size_t index(Tag tag) { return static_cast<std::size_t>(tag); }
+
+  void addNote(std::string_view text) {
+    text = trimmed(text);
+    if (!text.empty()) entry_.notes.push_back(text);
   }
+  void addKeywords(std::string_view text) {
+    text = keywordList(text);
+    if (!text.empty()) entry_.keywordLists.push_back(text);
+  }
+
+  std::span<const std::string_view> lines_;
+  Entry& entry_;
+  LineTags found_;
+  // The AU: lines' names: the authors', or an edited book's editors'.
+  std::vector<std::string_view>* authors_ = nullptr;
+};
+
+// The plain second pass: the tag's place found by three switches a line.
+class EntryReader final : public LinesReading<EntryReader> {
+ public:
+  EntryReader(std::span<const std::string_view> lines, Entry& entry, std::uint64_t colonLines)
+      : LinesReading(lines, entry, colonLines) {}
 
  private:
-  static std::size_t index(Tag tag) { return static_cast<std::size_t>(tag); }
+  friend LinesReading;
 
   void readLine(std::size_t number) {
     const std::string_view line = lines_[number];
@@ -186,7 +216,7 @@ class EntryReader {
     switch (tag) {
       case Tag::AU:
         if (entry_.keyNames.empty()) entry_.keyNames = text;
-        (authorsAreEditors_ ? entry_.editorLists : entry_.authorLists).push_back(text);
+        authors_->push_back(text);
         return;
       case Tag::BC: entry_.editorLists.push_back(text); return;
       case Tag::KW: addKeywords(text); return;
@@ -227,45 +257,18 @@ class EntryReader {
       default: return;
     }
   }
-
-  void addNote(std::string_view text) {
-    text = trimmed(text);
-    if (!text.empty()) entry_.notes.push_back(text);
-  }
-  void addKeywords(std::string_view text) {
-    text = keywordList(text);
-    if (!text.empty()) entry_.keywordLists.push_back(text);
-  }
-
-  std::span<const std::string_view> lines_;
-  Entry& entry_;
-  LineTags found_;
-  bool authorsAreEditors_ = false;
 };
 
 // The second pass with one switch a line: the place of each tag and
 // whether its first field has one, decided in the same look, and the field
 // text cut from the line with no bounds to check again, the tag being known.
-class PlacingReader {
+class PlacingReader final : public LinesReading<PlacingReader> {
  public:
   PlacingReader(std::span<const std::string_view> lines, Entry& entry, std::uint64_t colonLines)
-      : lines_(lines), entry_(entry) {
-    findTags(lines, colonLines, found_);
-    const int au = found_.firstLine[index(Tag::AU)];
-    const bool firstAuthorsEdited =
-        au >= 0 && hasEditorMarker(lines[static_cast<std::size_t>(au)]);
-    entry.kind = kindOf(found_.kindTexts, firstAuthorsEdited);
-    authors_ = entry.kind == Kind::editedBook || (entry.kind == Kind::other && firstAuthorsEdited)
-                   ? &entry.editorLists
-                   : &entry.authorLists;
-  }
-
-  void read() {
-    for (std::size_t k = 0; k < lines_.size(); ++k) readLine(k);
-  }
+      : LinesReading(lines, entry, colonLines) {}
 
  private:
-  static std::size_t index(Tag tag) { return static_cast<std::size_t>(tag); }
+  friend LinesReading;
 
   void readLine(std::size_t number) {
     const std::string_view line = lines_[number];
@@ -323,20 +326,6 @@ class PlacingReader {
     }
     addNote(withoutEndMark(line));
   }
-
-  void addNote(std::string_view text) {
-    text = trimmed(text);
-    if (!text.empty()) entry_.notes.push_back(text);
-  }
-  void addKeywords(std::string_view text) {
-    text = keywordList(text);
-    if (!text.empty()) entry_.keywordLists.push_back(text);
-  }
-
-  std::span<const std::string_view> lines_;
-  Entry& entry_;
-  LineTags found_;
-  std::vector<std::string_view>* authors_ = nullptr;
 };
 
 }  // namespace
