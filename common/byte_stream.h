@@ -27,6 +27,9 @@ class ByteSink {
   virtual void write(std::string_view data) = 0;
   // Makes the written bytes final (for a file: closes it). Throws DosError.
   virtual void close() {}
+  // Ends without the written bytes, leaving what there was before them (a
+  // file made new: empty), where that can be told. Throws DosError.
+  virtual void leaveUnwritten() {}
 };
 
 class MemorySource final : public ByteSource {

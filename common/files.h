@@ -2,12 +2,8 @@
 // Opening and creating DOS text files by the name the user typed. An empty
 // name is the standard input when read and the standard output when written.
 
-#include <sys/types.h>
-
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "common/buffered_input.h"
 #include "common/text_reader.h"
@@ -15,29 +11,17 @@
 
 namespace bib {
 
-// Which file a name led to, so an output that names an input is recognised
-// however it is spelt.
-struct FileIdentity {
-  dev_t device;
-  ino_t inode;
-  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
-
 class InputFile {
  public:
   // A file of its own: the source is owned and buffered here.
-  InputFile(std::unique_ptr<ByteSource> source, std::optional<FileIdentity> identity)
+  explicit InputFile(std::unique_ptr<ByteSource> source)
       : owned_(std::move(source)),
         ownBuffer_(std::make_unique<BufferedInput>(*owned_)),
-        reader_(*ownBuffer_),
-        identity_(identity) {}
-  // The standard input, whose buffer the console shares; its identity when
-  // it is a file.
-  InputFile(BufferedInput& shared, std::optional<FileIdentity> identity)
-      : reader_(shared), identity_(identity) {}
+        reader_(*ownBuffer_) {}
+  // The standard input, whose buffer the console shares.
+  explicit InputFile(BufferedInput& shared) : reader_(shared) {}
 
   TextReader& reader() { return reader_; }
-  const std::optional<FileIdentity>& identity() const { return identity_; }
   void close() {
     if (owned_) owned_->close();
   }
@@ -46,7 +30,6 @@ class InputFile {
   std::unique_ptr<ByteSource> owned_;
   std::unique_ptr<BufferedInput> ownBuffer_;
   TextReader reader_;
-  std::optional<FileIdentity> identity_;
 };
 
 class OutputFile {
@@ -76,6 +59,11 @@ class OutputFile {
     }
     writer_->close();
   }
+  // Ends without what was written: a name that was new is left an empty
+  // file, an existing file keeps what it held.
+  void leaveUnwritten() {
+    if (owned_) owned_->leaveUnwritten();
+  }
 
  private:
   std::unique_ptr<ByteSink> owned_;
@@ -83,22 +71,15 @@ class OutputFile {
   TextWriter* shared_ = nullptr;
 };
 
-struct CreateOptions {
-  // Files being read: when the name leads to one of them, the output is
-  // written beside it and replaces it only when closed.
-  std::vector<FileIdentity> inputs;
-  // An existing file keeps its content until the output is closed.
-  bool keepExistingUntilClose = false;
-};
-
 class Files {
  public:
   virtual ~Files() = default;
   // Throws DosError when the file cannot be opened.
   virtual std::unique_ptr<InputFile> openInput(const std::string& name) = 0;
-  // Replaces an existing file of that name. Throws DosError.
-  virtual std::unique_ptr<OutputFile> createOutput(const std::string& name,
-                                                   const CreateOptions& options = {}) = 0;
+  // A file of that name keeps what it holds until the output is closed,
+  // and is replaced then (a device or a pipe is written at once). Throws
+  // DosError.
+  virtual std::unique_ptr<OutputFile> createOutput(const std::string& name) = 0;
 };
 
 }  // namespace bib

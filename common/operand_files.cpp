@@ -20,9 +20,8 @@ std::unique_ptr<InputFile> OperandFiles::openInput(const std::string& operand) {
   return files_.openInput(pathOf(operand, Operation::open));
 }
 
-std::unique_ptr<OutputFile> OperandFiles::createOutput(const std::string& operand,
-                                                       const CreateOptions& options) {
-  return files_.createOutput(pathOf(operand, Operation::create), options);
+std::unique_ptr<OutputFile> OperandFiles::createOutput(const std::string& operand) {
+  return files_.createOutput(pathOf(operand, Operation::create));
 }
 
 }  // namespace bib

@@ -16,8 +16,7 @@ class OperandFiles final : public Files {
   explicit OperandFiles(Files& files) : files_(files) {}
 
   std::unique_ptr<InputFile> openInput(const std::string& operand) override;
-  std::unique_ptr<OutputFile> createOutput(const std::string& operand,
-                                           const CreateOptions& options) override;
+  std::unique_ptr<OutputFile> createOutput(const std::string& operand) override;
 
  private:
   Files& files_;

@@ -4,13 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
+#include <optional>
 
 #include "common/dos_error.h"
-#include "common/interrupt_cleanup.h"
+#include "common/replacing_sink.h"
 
 namespace bib {
 
@@ -59,110 +58,49 @@ void FdSink::close() {
 
 namespace {
 
-// Writes to a new file beside `target` and moves it over `target` on close,
-// so the old content stays whole until the new one is complete. Destroyed
-// without close (a fatal failure, a declined merge), it removes the new file.
-class ReplacingSink final : public ByteSink {
- public:
-  ReplacingSink(std::string target, mode_t mode, std::string name)
-      : target_(std::move(target)), name_(std::move(name)) {
-    temporary_ = target_ + ".XXXXXX";
-    int failure = 0;
-    {
-      // An interrupt between making the new file and noting it would leave
-      // it behind.
-      const InterruptsHeld held;
-      fd_ = ::mkstemp(temporary_.data());
-      if (fd_ >= 0) pendingSlot_ = notePendingFile(temporary_.c_str());
-      failure = errno;
-    }
-    if (fd_ < 0) {
-      errno = failure;
-      throwErrno(Operation::create, name_);
-    }
-    ::fchmod(fd_, mode & 07777);
-    sink_.emplace(fd_, false, name_);
-  }
-  ~ReplacingSink() override {
-    if (fd_ >= 0) ::close(fd_);
-    if (!committed_) ::unlink(temporary_.c_str());
-    forgetPendingFile(pendingSlot_);
-  }
-  void write(std::string_view data) override { sink_->write(data); }
-  void close() override {
-    const int fd = fd_;
-    fd_ = -1;
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-      throw DosError{dos::kDiskWriteError, Operation::close, errno, name_};
-    }
-    // Once renamed the new file is the old one's content: an interrupt must
-    // not fall between the rename and forgetting the new file's name.
-    const InterruptsHeld held;
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) throwErrno(Operation::close, name_);
-    committed_ = true;
-    forgetPendingFile(pendingSlot_);
-    pendingSlot_ = -1;
-  }
+constexpr int kMostLinks = 40;
 
- private:
-  std::string target_;
-  std::string name_;
-  std::string temporary_;
-  int fd_ = -1;
-  int pendingSlot_ = -1;
-  std::optional<FdSink> sink_;
-  bool committed_ = false;
-};
-
-// Writes over an existing file that is not being read, emptying it only when
-// the first bytes actually arrive: a run that ends before anything reaches
-// the file (a declined merge) leaves the old content as it was. Used where
-// no new file can be made beside the old one.
-class DeferredTruncateSink final : public ByteSink {
- public:
-  DeferredTruncateSink(int fd, std::string name) : fd_(fd), name_(name), sink_(fd, true, name) {}
-  void write(std::string_view data) override {
-    emptyOnce();
-    sink_.write(data);
+// The path a name leads to through the symbolic links it names, one after
+// another, to the file at their end, which need not exist yet: a new file
+// beside that path replaces the file itself, and every link stays.
+std::string linkTarget(std::string path) {
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    char to[PATH_MAX];
+    const ssize_t n = ::readlink(path.c_str(), to, sizeof to);
+    if (n <= 0 || static_cast<std::size_t>(n) == sizeof to) return path;
+    std::string next(to, static_cast<std::size_t>(n));
+    const std::size_t slash = path.rfind('/');
+    if (next.front() != '/' && slash != std::string::npos) next.insert(0, path, 0, slash + 1);
+    path = std::move(next);
   }
-  void close() override {
-    emptyOnce();
-    sink_.close();
-  }
-
- private:
-  void emptyOnce() {
-    if (emptied_) return;
-    if (::ftruncate(fd_, 0) != 0) throwErrno(Operation::write, name_);
-    emptied_ = true;
-  }
-
-  int fd_;
-  std::string name_;
-  FdSink sink_;
-  bool emptied_ = false;
-};
-
-// The path a name finally leads to, through any symbolic links, so a new file
-// written beside it lands in the same directory and replaces the file itself.
-std::string resolvedPath(const std::string& name) {
-  char resolved[PATH_MAX];
-  if (::realpath(name.c_str(), resolved) == nullptr) return name;
-  return resolved;
+  return path;
 }
 
-// The file the standard input reads, when it is one: "quendral - refs <
-// refs" must not empty its own input when it creates the output.
-std::optional<FileIdentity> standardInputIdentity() {
+// Whether `path` is the file itself, not a link: a link the system follows
+// by itself, such as /dev/stdout, may show a path that is no longer the file.
+bool isTheFile(const std::string& path, const struct stat& file) {
   struct stat st{};
-  if (::fstat(STDIN_FILENO, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  return FileIdentity{st.st_dev, st.st_ino};
+  return ::lstat(path.c_str(), &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino;
+}
+
+// An output written as it is, emptied first: a device, a pipe, or a name
+// the system refuses, which then fails here as creating it fails.
+std::unique_ptr<OutputFile> writtenInPlace(const std::string& name) {
+  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throwErrno(Operation::create, name);
+  return std::make_unique<OutputFile>(std::make_unique<FdSink>(fd, true, name));
+}
+
+std::unique_ptr<OutputFile> writtenBeside(const std::string& target,
+                                          const std::optional<struct stat>& existing,
+                                          const std::string& name) {
+  return std::make_unique<OutputFile>(std::make_unique<ReplacingSink>(target, existing, name));
 }
 
 }  // namespace
 
 std::unique_ptr<InputFile> PosixFiles::openInput(const std::string& name) {
-  if (name.empty()) return std::make_unique<InputFile>(standardInput_, standardInputIdentity());
+  if (name.empty()) return std::make_unique<InputFile>(standardInput_);
   const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throwErrno(Operation::open, name);
   struct stat st{};
@@ -170,42 +108,28 @@ std::unique_ptr<InputFile> PosixFiles::openInput(const std::string& name) {
     ::close(fd);
     throw DosError{dos::kAccessDenied, Operation::open, EISDIR, name};
   }
-  return std::make_unique<InputFile>(std::make_unique<FdSource>(fd, true, name),
-                                     FileIdentity{st.st_dev, st.st_ino});
+  return std::make_unique<InputFile>(std::make_unique<FdSource>(fd, true, name));
 }
 
-std::unique_ptr<OutputFile> PosixFiles::createOutput(const std::string& name,
-                                                     const CreateOptions& options) {
+std::unique_ptr<OutputFile> PosixFiles::createOutput(const std::string& name) {
   if (name.empty()) return std::make_unique<OutputFile>(standardOutput_);
 
   struct stat existing{};
-  const bool exists = ::stat(name.c_str(), &existing) == 0;
-  if (exists && S_ISREG(existing.st_mode)) {
-    const FileIdentity id{existing.st_dev, existing.st_ino};
-    const bool namesAnInput =
-        std::find(options.inputs.begin(), options.inputs.end(), id) != options.inputs.end();
-    if (namesAnInput || options.keepExistingUntilClose) {
-      // The file must be one we could replace: test that now, as creating it would.
-      const int probe = ::open(name.c_str(), O_WRONLY | O_CLOEXEC);
-      if (probe < 0) throwErrno(Operation::create, name);
-      try {
-        auto replacing = std::make_unique<ReplacingSink>(resolvedPath(name), existing.st_mode, name);
-        ::close(probe);
-        return std::make_unique<OutputFile>(std::move(replacing));
-      } catch (const DosError&) {
-        // No new file can be made in that directory. An input must not be
-        // written over while it is read; any other file is written in place.
-        if (namesAnInput) {
-          ::close(probe);
-          throw;
-        }
-        return std::make_unique<OutputFile>(std::make_unique<DeferredTruncateSink>(probe, name));
-      }
-    }
+  if (::stat(name.c_str(), &existing) != 0) {
+    // A name no file has yet, or one that ends in a slash (a folder's), or
+    // a path the system refuses on the way to the file.
+    if (errno != ENOENT || name.back() == '/') return writtenInPlace(name);
+    return writtenBeside(linkTarget(name), std::nullopt, name);
   }
-  const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) throwErrno(Operation::create, name);
-  return std::make_unique<OutputFile>(std::make_unique<FdSink>(fd, true, name));
+  if (!S_ISREG(existing.st_mode)) return writtenInPlace(name);
+  // The file must be one this run may write: tested now, as opening it
+  // would, so that a read-only file fails before any work is done.
+  const int probe = ::open(name.c_str(), O_WRONLY | O_CLOEXEC);
+  if (probe < 0) throwErrno(Operation::create, name);
+  ::close(probe);
+  const std::string target = linkTarget(name);
+  if (!isTheFile(target, existing)) return writtenInPlace(name);
+  return writtenBeside(target, existing, name);
 }
 
 }  // namespace bib

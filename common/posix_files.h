@@ -38,14 +38,18 @@ class FdSink final : public ByteSink {
   std::string name_;
 };
 
+// An output that is a regular file, or a name no file has yet, is written
+// beside its name and replaces it only when closed (replacing_sink.h),
+// through any symbolic links to the file they lead to. The standard output,
+// a device, a pipe or any other file that is not regular is written as it
+// is.
 class PosixFiles final : public Files {
  public:
   PosixFiles(BufferedInput& standardInput, TextWriter& standardOutput)
       : standardInput_(standardInput), standardOutput_(standardOutput) {}
 
   std::unique_ptr<InputFile> openInput(const std::string& name) override;
-  std::unique_ptr<OutputFile> createOutput(const std::string& name,
-                                           const CreateOptions& options) override;
+  std::unique_ptr<OutputFile> createOutput(const std::string& name) override;
 
  private:
   BufferedInput& standardInput_;

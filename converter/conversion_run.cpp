@@ -28,7 +28,7 @@ struct ConversionFiles {
 };
 
 // The input is opened, and its first line dropped, before the output is
-// created: a name that cannot be read replaces no file. The records of a
+// created: a name that cannot be read creates no file. The records of a
 // UTF-8 bibliography hold plain dashes and quotes where it has typographic
 // ones, since the rules read page ranges and titles from them. An export
 // writes UTF-8 of its own, so only a record file is set up as UTF-8.
@@ -40,9 +40,7 @@ ConversionFiles openFiles(Files& files, const std::string& inputPath, const std:
   prepareInput(*opened.input, kProgramInfo.name, inputPath, form);
   LineString firstLine;
   opened.input->reader().readLine(firstLine);
-  CreateOptions protect;
-  if (opened.input->identity()) protect.inputs.push_back(*opened.input->identity());
-  opened.output = files.createOutput(outputPath, protect);
+  opened.output = files.createOutput(outputPath);
   if (!exporting) prepareOutput(*opened.output, form, opened.input->reader().standIns());
   return opened;
 }

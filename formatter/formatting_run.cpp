@@ -33,8 +33,7 @@ struct FormattingFiles {
 };
 
 // The input is opened before the output is created: a name that cannot be
-// read replaces no file, and an output named like the input is written
-// beside it until the end.
+// read creates no file.
 // An export writes UTF-8 of its own, so only a bibliography is set up as
 // UTF-8.
 FormattingFiles openFiles(Files& files, const std::string& inputPath, const std::string& outputPath,
@@ -42,9 +41,7 @@ FormattingFiles openFiles(Files& files, const std::string& inputPath, const std:
   FormattingFiles opened;
   opened.input = files.openInput(inputPath);
   prepareInput(*opened.input, kProgramInfo.name, inputPath, form);
-  CreateOptions protect;
-  if (opened.input->identity()) protect.inputs.push_back(*opened.input->identity());
-  opened.output = files.createOutput(outputPath, protect);
+  opened.output = files.createOutput(outputPath);
   if (!exporting) prepareOutput(*opened.output, form, opened.input->reader().standIns());
   return opened;
 }

@@ -57,19 +57,6 @@ bool declined(std::string_view answer) {
   return !answer.empty() && (answer.front() == 'N' || answer.front() == 'n');
 }
 
-// An output that names an input (by any spelling or link) is written beside
-// it and moved into place only when complete, and any existing file keeps
-// its content until then, so neither a merge over its own input nor the
-// answer N can lose a file.
-CreateOptions protectingOptions(const InputFile& mainFile, const InputFile& newFile) {
-  CreateOptions options;
-  options.keepExistingUntilClose = true;
-  for (const InputFile* input : {&mainFile, &newFile}) {
-    if (input->identity()) options.inputs.push_back(*input->identity());
-  }
-  return options;
-}
-
 InputOrder mergeFiles(InputFile& mainFile, InputFile& newFile, OutputFile& mergedFile) {
   const InputOrder order =
       mergeBibliographies(mainFile.reader(), newFile.reader(), mergedFile.writer());
@@ -102,16 +89,18 @@ int runMerge(const Platform& platform, Diagnostics& diagnostics, const TextForm&
 
   const FileName mergedName =
       askName(console, "Filename of new (merged) bibliography: ", kNameLength);
-  const auto mergedFile = platform.files.createOutput(
-      mergedName.path, protectingOptions(*mainFile.file, *newFile.file));
+  const auto mergedFile = platform.files.createOutput(mergedName.path);
   prepareOutput(*mergedFile, form);
   mergedFile->writer().lineEnd();
 
   console.emptyLines(2);
   console.write("OK? Add new references now? Y/N ");
-  // Declined, the merged file is never closed: a new name is left empty and
-  // a file that was there before keeps what it held.
-  if (declined(console.readLine())) return 0;
+  // Declined, a new name is left an empty file and a file that was there
+  // before keeps what it held.
+  if (declined(console.readLine())) {
+    mergedFile->leaveUnwritten();
+    return 0;
+  }
   console.emptyLines(2);
   console.flush();
 
@@ -139,8 +128,7 @@ int runMergeBatch(Files& files, Diagnostics& diagnostics, const std::string& mai
   prepareInput(*mainFile, kProgramInfo.name, mainOperand, form);
   const auto newFile = files.openInput(newOperand);
   prepareInput(*newFile, kProgramInfo.name, newOperand, form);
-  const auto mergedFile =
-      files.createOutput(mergedOperand, protectingOptions(*mainFile, *newFile));
+  const auto mergedFile = files.createOutput(mergedOperand);
   prepareOutput(*mergedFile, form);
   mergedFile->writer().lineEnd();
   const InputOrder order = mergeFiles(*mainFile, *newFile, *mergedFile);

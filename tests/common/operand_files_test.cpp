@@ -17,8 +17,8 @@ TEST(OperandFiles, DashIsTheStandardStreamAndOtherNamesPassWhole) {
   OperandFiles files(memory);
   EXPECT_NE(files.openInput("-"), nullptr);
   EXPECT_NE(files.openInput("./-"), nullptr);
-  files.createOutput("-", {});
-  files.createOutput("a name of more than thirty bytes, with blanks", {});
+  files.createOutput("-");
+  files.createOutput("a name of more than thirty bytes, with blanks");
   EXPECT_TRUE(memory.files.contains(""));
   EXPECT_TRUE(memory.files.contains("a name of more than thirty bytes, with blanks"));
 }
@@ -32,7 +32,7 @@ TEST(OperandFiles, AnEmptyOperandIsNoFile) {
       if (input) {
         files.openInput("");
       } else {
-        files.createOutput("", {});
+        files.createOutput("");
       }
       ADD_FAILURE() << "an empty operand was taken as a file";
     } catch (const DosError& error) {

@@ -313,25 +313,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // A disk that fills up half way, played by a file size limit far below the
-// size of the result: the line names the output, which holds a beginning of
-// the complete result.
-TEST(BatchDiskFullMidway, IsAFailedWriteThatLeavesABeginning) {
+// size of the result: the line names the output, which keeps what it held.
+TEST(BatchDiskFullMidway, IsAFailedWriteThatLeavesTheOutputAsItWas) {
   for (const ProgramRun* program : {&kConverter, &kFormatter, &kMerger}) {
     const fs::path dir = freshDirectory(std::string("batch-disk-full-") + program->name);
     writeInputs(*program, dir, "refs", 6000);
     std::vector<std::string> inputs{"refs"};
     if (isMerger(*program)) inputs.push_back("new.txt");
     ASSERT_EQ(runBatch(*program, with(inputs, "complete"), dir).status, 0);
-    const std::string complete = readFile(dir / "complete");
-    ASSERT_GT(complete.size(), 256u * 1024);
+    ASSERT_GT(readFile(dir / "complete").size(), 256u * 1024);
+    writeFile(dir / "out", "an older result\r\n");
+    const std::set<std::string> before = namesIn(dir);
 
     const ProcessResult run = runProgram(programPath(program->name), "", dir, fileSizeLimit(128),
                                          operands(with(inputs, "out")));
     EXPECT_EQ(run.status, 101) << program->name;
     EXPECT_EQ(run.err, batchLine(*program, "out", EFBIG));
-    const std::string partial = readFile(dir / "out");
-    EXPECT_LT(partial.size(), complete.size()) << program->name;
-    EXPECT_TRUE(complete.starts_with(partial)) << program->name;
+    EXPECT_EQ(readFile(dir / "out"), "an older result\r\n") << program->name;
+    EXPECT_EQ(namesIn(dir), before) << program->name;
     EXPECT_EQ(readFile(dir / "refs"), program->input(6000));
     fs::remove_all(dir);
   }

@@ -270,25 +270,25 @@ INSTANTIATE_TEST_SUITE_P(
 class DiskFullMidway : public Fault {};
 
 // A disk that fills up in the middle of the run, played by a file size
-// limit far below the size of the result: the output holds a beginning of
-// the complete result and nothing else.
-TEST_P(DiskFullMidway, LeavesABeginningOfTheResult) {
+// limit far below the size of the result, with much of it already on the
+// disk: an existing output keeps what it held, and a new name gets no file.
+TEST_P(DiskFullMidway, LeavesTheOutputAsItWas) {
   const ProgramRun& program = *GetParam().program;
   writeInputs(program, dir, "long", 6000);
   const ProcessResult complete =
       runProgram(programPath(program.name), program.answers("long", "complete"), dir);
   ASSERT_EQ(complete.status, 0);
-  const std::string result = readFile(dir / "complete");
-  ASSERT_GT(result.size(), 256u * 1024);
+  ASSERT_GT(readFile(dir / "complete").size(), 256u * 1024);
   fs::remove(dir / "complete");
   writeInputs(program, dir, "refs");
+  writeFile(dir / "out", "an older result\r\n");
   before.insert({"long", "out"});
 
-  expectFault(runProgram(programPath(program.name), program.answers("long", "out"), dir,
-                         fileSizeLimit(128)));
-  const std::string partial = readFile(dir / "out");
-  EXPECT_LT(partial.size(), result.size());
-  EXPECT_TRUE(result.starts_with(partial));
+  for (const char* output : {"out", "new"}) {
+    expectFault(runProgram(programPath(program.name), program.answers("long", output), dir,
+                           fileSizeLimit(128)));
+    EXPECT_EQ(readFile(dir / "out"), "an older result\r\n");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

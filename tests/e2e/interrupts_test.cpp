@@ -1,8 +1,9 @@
 // Interrupts sent to the built programs while they write a new file beside
-// the one it is to replace: an output that names an input, and the merger's
-// existing output. The new file must go, the old one stay whole, and the
-// program end by the signal; a signal ignored at the start stays ignored.
-// The inputs are tens of MB, so the signal reaches a run still writing.
+// the output's name: an output that names an input, an existing file of
+// another name, a name no file has. The new file must go, an old file stay
+// whole, and the program end by the signal; a signal ignored at the start
+// stays ignored. The inputs are tens of MB, so the signal reaches a run
+// still writing.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -27,6 +28,9 @@ namespace bib::testing {
 namespace {
 namespace fs = std::filesystem;
 
+// What the output's name holds before the run.
+enum class Before { input, olderFile, nothing };
+
 // What is replaced: `target`, named by the operands (and the answers).
 struct Replacement {
   const char* name;
@@ -34,17 +38,28 @@ struct Replacement {
   std::vector<std::string> names;  // the inputs and the output
   std::string target;
   int copies;  // of the program's input, about 30 MB
+  Before before;
   friend void PrintTo(const Replacement& c, std::ostream* os) { *os << c.name; }
 };
 
 const Replacement kReplacements[] = {
-    {"ConverterSameFile", &kConverter, {"refs", "refs"}, "refs", 100000},
-    {"FormatterSameFile", &kFormatter, {"refs", "refs"}, "refs", 150000},
-    {"MergerSameFile", &kMerger, {"refs", "new.txt", "refs"}, "refs", 600000},
-    {"MergerExistingOutput", &kMerger, {"refs", "new.txt", "merged"}, "merged", 600000},
+    {"ConverterSameFile", &kConverter, {"refs", "refs"}, "refs", 100000, Before::input},
+    {"FormatterSameFile", &kFormatter, {"refs", "refs"}, "refs", 150000, Before::input},
+    {"MergerSameFile", &kMerger, {"refs", "new.txt", "refs"}, "refs", 600000, Before::input},
+    {"MergerExistingOutput", &kMerger, {"refs", "new.txt", "merged"}, "merged", 600000,
+     Before::olderFile},
+    {"ConverterExistingOutput", &kConverter, {"refs", "out"}, "out", 100000, Before::olderFile},
+    {"FormatterExistingOutput", &kFormatter, {"refs", "out"}, "out", 150000, Before::olderFile},
 };
 
-const std::string kOlderMerge = "An older merge\r\n\r\n";
+// A name no file has: the interrupted run leaves no file under it.
+const Replacement kNewOutputs[] = {
+    {"ConverterNewOutput", &kConverter, {"refs", "out"}, "out", 100000, Before::nothing},
+    {"FormatterNewOutput", &kFormatter, {"refs", "out"}, "out", 150000, Before::nothing},
+    {"MergerNewOutput", &kMerger, {"refs", "new.txt", "out"}, "out", 600000, Before::nothing},
+};
+
+const std::string kOlderFile = "An older file\r\n\r\n";
 
 std::string typed(const Replacement& c) {
   std::string text;
@@ -86,24 +101,28 @@ std::string signalName(int signal) {
   }
 }
 
-// A folder with the large input "refs", the merger's "new.txt" and, for
-// the merger's existing output, an older "merged".
+// A folder with the large input "refs", the merger's "new.txt" and, for an
+// existing output, an older file under its name.
 class InterruptFixture {
  protected:
   void prepare(const Replacement& c, const std::string& testName) {
     dir = freshDirectory("interrupt-" + testName);
     writeInputs(*c.program, dir, "refs", c.copies);
-    if (c.target != "refs") writeFile(dir / c.target, kOlderMerge);
-    old = readFile(dir / c.target);
+    if (c.before == Before::olderFile) writeFile(dir / c.target, kOlderFile);
+    if (c.before != Before::nothing) old = readFile(dir / c.target);
     before = namesIn(dir);
   }
   void cleanUp() {
     if (!dir.empty()) fs::remove_all(dir);
   }
 
+  // The names of the folder are those before the run: a new name is left
+  // without a file.
   void expectOldFileWholeAndNoNewFile(const Replacement& c) {
     EXPECT_EQ(namesIn(dir), before);
-    EXPECT_TRUE(readFile(dir / c.target) == old) << c.target << " is not what it was";
+    if (c.before != Before::nothing) {
+      EXPECT_TRUE(readFile(dir / c.target) == old) << c.target << " is not what it was";
+    }
   }
 
   fs::path dir;
@@ -144,16 +163,24 @@ TEST_P(Interrupt, RemovesTheNewFileKeepsTheOldAndEndsByTheSignal) {
   expectOldFileWholeAndNoNewFile(c);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Replacements, Interrupt,
-    ::testing::Combine(::testing::ValuesIn(kReplacements),
-                       ::testing::Values(Form::batch, Form::dialogue),
-                       ::testing::Values(SIGINT, SIGTERM, SIGHUP)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) +
-             formName(std::get<1>(info.param)) +
-             signalName(std::get<2>(info.param));
-    });
+std::string interruptCaseName(const ::testing::TestParamInfo<InterruptCase>& info) {
+  return std::string(std::get<0>(info.param).name) + formName(std::get<1>(info.param)) +
+         signalName(std::get<2>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Replacements, Interrupt,
+                         ::testing::Combine(::testing::ValuesIn(kReplacements),
+                                            ::testing::Values(Form::batch, Form::dialogue),
+                                            ::testing::Values(SIGINT, SIGTERM, SIGHUP)),
+                         interruptCaseName);
+
+// The three signals share one way out, which the replacements above show
+// each; a new name is shown with two of them.
+INSTANTIATE_TEST_SUITE_P(NewOutputs, Interrupt,
+                         ::testing::Combine(::testing::ValuesIn(kNewOutputs),
+                                            ::testing::Values(Form::batch, Form::dialogue),
+                                            ::testing::Values(SIGINT, SIGTERM)),
+                         interruptCaseName);
 
 struct IgnoredCase {
   Replacement replacement;
@@ -201,40 +228,6 @@ INSTANTIATE_TEST_SUITE_P(Replacements, IgnoredInterrupt,
                                   signalName(info.param.signal);
                          });
 
-// A plain new output, which replaces nothing, is written in place: an
-// interrupted run leaves it as far as it got, a beginning of the result, as
-// cp leaves its copy.
-TEST(InterruptedNewOutput, StaysAsFarAsItGot) {
-  for (const ProgramRun* program : {&kConverter, &kFormatter, &kMerger}) {
-    const fs::path dir = freshDirectory(std::string("interrupt-new-output-") + program->name);
-    writeInputs(*program, dir, "refs", program == &kMerger ? 600000 : 150000);
-    std::vector<std::string> names{"refs"};
-    if (program == &kMerger) names.push_back("new.txt");
-    std::string arguments;
-    for (const std::string& name : names) arguments += name + " ";
-    ASSERT_EQ(runProgram(programPath(program->name), "", dir, {}, arguments + "complete").status,
-              0);
-    names.push_back("out");
-
-    BackgroundRun run(programPath(program->name), names, dir, "");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!(fs::exists(dir / "out") && fs::file_size(dir / "out") > 0) && run.running() &&
-           std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(run.stop()) << program->name << " was done before the signal";
-    run.send(SIGINT);
-    const std::optional<int> status = run.wait();
-    ASSERT_TRUE(status.has_value()) << "still running";
-    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGINT) << program->name;
-    const std::string partial = readFile(dir / "out");
-    const std::string complete = readFile(dir / "complete");
-    EXPECT_LT(partial.size(), complete.size()) << program->name;
-    EXPECT_TRUE(complete.starts_with(partial)) << program->name;
-    fs::remove_all(dir);
-  }
-}
-
 struct TerminalCase {
   Replacement replacement;
   std::vector<std::string> prompts;  // each answered by the next name, then Y
@@ -275,7 +268,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TerminalCase{kReplacements[3],
                                    {"Filename of your MAIN bibliography: ",
                                     "File with NEW bibliographical references: ",
-                                    "Filename of new (merged) bibliography: ", "Y/N"}}),
+                                    "Filename of new (merged) bibliography: ", "Y/N"}},
+                      TerminalCase{kReplacements[4],
+                                   {"Name of file you want to translate into IBID-file: ",
+                                    "Name of new IBID-file you want to create: "}},
+                      TerminalCase{kNewOutputs[1],
+                                   {"Name of IBID-format file you want to translate: ",
+                                    "Name of new (Nota-Bene) file you want to create: "}}),
     [](const auto& info) { return std::string(info.param.replacement.name); });
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -20,8 +19,8 @@ namespace {
 
 using bib::testing::FakePlatform;
 
-// Files in memory that know their identities, fail to open with a chosen DOS
-// number, and show what the run asked of the output.
+// Files in memory that fail to open with a chosen DOS number and show what
+// the run asked of the output.
 class ScriptedFiles final : public Files {
  public:
   std::map<std::string, std::string> contents;
@@ -31,7 +30,7 @@ class ScriptedFiles final : public Files {
   std::string output;
   bool outputCreated = false;
   bool outputClosed = false;
-  CreateOptions createOptions;
+  bool outputLeftUnwritten = false;
 
   std::unique_ptr<InputFile> openInput(const std::string& name) override {
     if (const auto failure = openFailures.find(name); failure != openFailures.end()) {
@@ -39,15 +38,12 @@ class ScriptedFiles final : public Files {
     }
     const auto found = contents.find(name);
     if (found == contents.end()) throw DosError{dos::kFileNotFound, Operation::open};
-    const auto inode = static_cast<ino_t>(std::distance(contents.begin(), found) + 1);
-    return std::make_unique<InputFile>(std::make_unique<MemorySource>(found->second),
-                                       FileIdentity{1, inode});
+    return std::make_unique<InputFile>(std::make_unique<MemorySource>(found->second));
   }
 
-  std::unique_ptr<OutputFile> createOutput(const std::string&, const CreateOptions& options) override {
+  std::unique_ptr<OutputFile> createOutput(const std::string&) override {
     if (createFailure != 0) throw DosError{createFailure, Operation::create};
     outputCreated = true;
-    createOptions = options;
     return std::make_unique<OutputFile>(std::make_unique<Sink>(*this));
   }
 
@@ -57,6 +53,7 @@ class ScriptedFiles final : public Files {
     explicit Sink(ScriptedFiles& files) : files_(files) {}
     void write(std::string_view data) override { files_.output.append(data); }
     void close() override { files_.outputClosed = true; }
+    void leaveUnwritten() override { files_.outputLeftUnwritten = true; }
 
    private:
     ScriptedFiles& files_;
@@ -206,14 +203,6 @@ TEST(MergeRun, TheCheckEndsOnTheFatalPathWhenAnInputCannotBeOpened) {
   EXPECT_TRUE(check.lines.empty());
 }
 
-TEST(MergeRun, ProtectsTheInputsAndAnExistingOutput) {
-  Session run({"main.txt", "new.txt", "main.txt", "Y"});
-  run();
-  EXPECT_TRUE(run.files.createOptions.keepExistingUntilClose);
-  EXPECT_EQ(run.files.createOptions.inputs,
-            (std::vector<FileIdentity>{{1, 1}, {1, 2}}));
-}
-
 struct AnswerCase {
   const char* name;
   std::string answer;
@@ -230,11 +219,14 @@ TEST_P(Answer, OnlyNEndsWithoutMerging) {
   if (GetParam().merges) {
     EXPECT_EQ(run.files.output, kMerged);
     EXPECT_TRUE(run.files.outputClosed);
+    EXPECT_FALSE(run.files.outputLeftUnwritten);
     EXPECT_TRUE(run.screen().ends_with("READY ADDING REFERENCES!\r\n"));
   } else {
-    // The first empty line never left the buffer of a file never closed.
+    // The first empty line never left the buffer, and the file is left as
+    // it was made: a new name empty, an existing file as it was.
     EXPECT_EQ(run.files.output, "");
     EXPECT_FALSE(run.files.outputClosed);
+    EXPECT_TRUE(run.files.outputLeftUnwritten);
     EXPECT_TRUE(run.screen().ends_with(kQuestion + GetParam().answer + "\n"));
     EXPECT_TRUE(run.fake.speaker.events().empty());
   }

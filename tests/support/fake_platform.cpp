@@ -33,11 +33,10 @@ FileName FakeConsole::readName(std::size_t maxChars) {
 std::unique_ptr<InputFile> MemoryFiles::openInput(const std::string& name) {
   const auto found = files.find(name);
   if (found == files.end()) throw DosError{dos::kFileNotFound, Operation::open};
-  return std::make_unique<InputFile>(std::make_unique<MemorySource>(found->second), std::nullopt);
+  return std::make_unique<InputFile>(std::make_unique<MemorySource>(found->second));
 }
 
-std::unique_ptr<OutputFile> MemoryFiles::createOutput(const std::string& name,
-                                                      const CreateOptions&) {
+std::unique_ptr<OutputFile> MemoryFiles::createOutput(const std::string& name) {
   std::string& target = files[name];
   target.clear();
   return std::make_unique<OutputFile>(std::make_unique<MapSink>(target));

@@ -49,8 +49,7 @@ class MemoryFiles final : public Files {
   std::map<std::string, std::string> files;
 
   std::unique_ptr<InputFile> openInput(const std::string& name) override;
-  std::unique_ptr<OutputFile> createOutput(const std::string& name,
-                                           const CreateOptions& options) override;
+  std::unique_ptr<OutputFile> createOutput(const std::string& name) override;
 };
 
 // A console, a speaker and files wired into one Platform.
