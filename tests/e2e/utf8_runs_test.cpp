@@ -41,7 +41,7 @@ std::string linuxText(const fs::path& dir, const std::string& dos) {
   return converted.out;
 }
 
-std::string quoted(const std::string& program) { return "'" + programPath(program) + "'"; }
+std::string quoted(const std::string& program) { return shellQuoted(programPath(program)); }
 
 class Utf8Runs : public ::testing::TestWithParam<const ProgramRun*> {
  protected:
