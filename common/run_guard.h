@@ -2,7 +2,8 @@
 // The one fatal path. A run's body throws DosError at the first failed file or
 // console operation; here its message is written at the cursor and the error
 // number becomes the exit status. Nothing is closed or completed on the way:
-// an output file keeps only what had already reached it. A UTF-8 file's
+// the new file an output was being written to is removed as the run's files
+// go, and a file of the output's name keeps what it held. A UTF-8 file's
 // data error is told on the standard error, after what the screen holds,
 // under the program's name, with status 65.
 

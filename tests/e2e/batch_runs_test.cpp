@@ -232,16 +232,10 @@ class BatchError : public ::testing::TestWithParam<ErrorCase> {
     writeFile(dir / "ro" / "old", kOld);
     fs::permissions(dir / "ro" / "old", fs::perms::owner_read | fs::perms::group_read |
                                             fs::perms::others_read);
-    fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec |
-                                    fs::perms::group_read | fs::perms::group_exec |
-                                    fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir / "ro", kReadOnlyFolder);
     before = namesIn(dir);
   }
-  void TearDown() override {
-    if (dir.empty()) return;
-    fs::permissions(dir / "ro", fs::perms::owner_all);
-    fs::remove_all(dir);
-  }
+  void TearDown() override { removeWithReadOnlyFolder(dir); }
 
   inline static const std::string kOld = "an older file\r\n";
   fs::path dir;

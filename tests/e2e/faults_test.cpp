@@ -56,19 +56,12 @@ class Fault : public ::testing::TestWithParam<FaultCase> {
     fs::create_directory(dir / "ro");
     writeFile(dir / "ro" / "old", "an older file\r\n");
     fs::permissions(dir / "ro" / "old", fs::perms::owner_read | fs::perms::group_read);
-    fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec |
-                                    fs::perms::group_read | fs::perms::group_exec |
-                                    fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir / "ro", kReadOnlyFolder);
     writeFile(dir / "secret", GetParam().program->input(1));
     fs::permissions(dir / "secret", fs::perms::none);
     before = namesIn(dir);
   }
-  void TearDown() override {
-    // A skipped test made no folder.
-    if (dir.empty()) return;
-    fs::permissions(dir / "ro", fs::perms::owner_all);
-    fs::remove_all(dir);
-  }
+  void TearDown() override { removeWithReadOnlyFolder(dir); }
 
   void expectFault(const ProcessResult& run) {
     const FaultCase& c = GetParam();

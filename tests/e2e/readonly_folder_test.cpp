@@ -48,16 +48,10 @@ class ReadOnlyFolder : public ::testing::TestWithParam<FolderCase> {
     for (const char* input : {"main", "new.txt"}) {
       if (fs::exists(dir / input)) fs::permissions(dir / input, all);
     }
-    fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec |
-                                    fs::perms::group_read | fs::perms::group_exec |
-                                    fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir / "ro", kReadOnlyFolder);
     before = namesIn(dir);
   }
-  void TearDown() override {
-    if (dir.empty()) return;
-    fs::permissions(dir / "ro", fs::perms::owner_all);
-    fs::remove_all(dir);
-  }
+  void TearDown() override { removeWithReadOnlyFolder(dir); }
   fs::path dir;
   std::set<std::string> before;
 };
