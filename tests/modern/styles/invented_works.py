@@ -108,11 +108,11 @@ class Inventor:
 
     def person(self):
         p = {"family": self.family(), "given": self.given()}
-        if self.chance(0.08):
+        if self.chance(0.05):
             p["non-dropping-particle"] = self.pick(NON_DROPPING)
-        elif self.chance(0.04):
+        elif self.chance(0.02):
             p["dropping-particle"] = self.pick(DROPPING)
-        if self.chance(0.03):
+        if self.chance(0.015):
             p["suffix"] = self.pick(SUFFIXES)
         return p
 
@@ -122,11 +122,11 @@ class Inventor:
     def author_count(self):
         # Most works have one to three authors; some long lists make the
         # styles print "et al." or an ellipsis.
-        return self.pick([1] * 30 + [2] * 25 + [3] * 15 + [4, 5, 6] * 5 + [7, 8, 9, 10] * 2 +
-                         [12, 15, 18, 20] + [21, 22, 25])
+        return self.pick([1] * 30 + [2] * 25 + [3] * 15 + [4, 5, 6] * 5 + [7, 8, 9, 10] +
+                         [12, 15, 20] + [21, 25])
 
     def authors(self):
-        if self.chance(0.04):
+        if self.chance(0.02):
             return [{"literal": self.organisation()}]
         return [self.person() for _ in range(self.author_count())]
 
@@ -355,13 +355,13 @@ class Inventor:
 
 
 def works(seed, count):
-    """COUNT invented items; about one in twelve shares its authors and year with the one before."""
+    """COUNT invented items; about one in thirty shares its authors and year with the one before."""
     inv = Inventor(seed)
     items = []
     while len(items) < count:
         it = inv.work()
         prev = items[-1] if items else None
-        if prev and "author" in prev and "issued" in prev and inv.chance(0.08):
+        if prev and "author" in prev and "issued" in prev and inv.chance(0.03):
             it["author"] = prev["author"]
             it["issued"] = {"date-parts": [prev["issued"]["date-parts"][0][:1]]}
             it.pop("status", None)

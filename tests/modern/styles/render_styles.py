@@ -20,7 +20,6 @@ from its entry was left out by the style.
 """
 import argparse
 import concurrent.futures
-import copy
 import json
 import os
 import re
@@ -60,10 +59,15 @@ def print_entries(items, style):
         doc = os.path.join(tmp, "doc.md")
         with open(doc, "w", encoding="utf-8") as f:
             f.write('---\nnocite: "@*"\n---\n')
-        out = subprocess.run(["pandoc", doc, "--citeproc", "--bibliography=" + refs,
-                              "--csl=" + csl_path(style), "--lua-filter=" + os.path.join(HERE, "entry_marks.lua"),
-                              "-t", "plain", "--wrap=none"],
-                             capture_output=True, check=True).stdout.decode("utf-8")
+        try:
+            p = subprocess.run(["pandoc", doc, "--citeproc", "--bibliography=" + refs, "--csl=" + csl_path(style),
+                                "--lua-filter=" + os.path.join(HERE, "entry_marks.lua"), "-t", "plain", "--wrap=none"],
+                               capture_output=True)
+        except OSError as e:
+            sys.exit("render_styles: pandoc: %s" % e.strerror)
+    if p.returncode != 0:
+        sys.exit("render_styles: pandoc with %s: %s" % (style, p.stderr.decode("utf-8", "replace").strip()))
+    out = p.stdout.decode("utf-8")
     entries, current, spanned = {}, None, 0
     for line in out.splitlines():
         m = re.match(r"@@ref-(\S+)@@ ?(.*)", line)
@@ -76,49 +80,37 @@ def print_entries(items, style):
     return entries, spanned
 
 
-def mark(n, code):
-    return "Zq%04d%s" % (n, code)
-
-
-def number_mark(n, code, value):
-    """A number of its own in the shape of VALUE: a range stays a range, an e before it stays."""
-    digits = code + "%04d" % n
+def shaped(digits, value):
+    """DIGITS in the shape of VALUE: a range stays a range, a letter before it stays."""
     m = re.match(r"^(\D*)(\d+)(?:\s*-\s*(\d+))?$", value)
     if not m:
-        return mark(n, code)
+        return digits
     if m.group(3):
         return "%s%s-%d" % (m.group(1), digits, int(digits) + int(m.group(3)) - int(m.group(2)))
     return m.group(1) + digits
 
 
-def marked_items(items):
-    out = []
-    for n, it in enumerate(items):
-        it = copy.deepcopy(it)
-        for var, code in TEXT_MARKS.items():
-            if var in it:
-                it[var] = mark(n, code)
-        for var, code in NUMBER_MARKS.items():
-            if var in it:
-                it[var] = number_mark(n, code, it[var])
-        out.append(it)
+def marks(n, item):
+    """Field -> the mark that replaces its value in the N-th item, and the text that shows it printed."""
+    out = {}
+    for var, code in TEXT_MARKS.items():
+        if var in item:
+            out[var] = ("Zq%04d%s" % (n, code),) * 2
+    for var, code in NUMBER_MARKS.items():
+        if var in item:
+            digits = "%s%04d" % (code, n)
+            out[var] = (shaped(digits, item[var]), digits)
     return out
 
 
-def printed_fields(items, marked_entries):
-    """id -> the set of fields whose mark shows in the marked entry."""
+def printed_fields(items, style):
+    """id -> the fields of the item that STYLE prints: those whose mark shows in its marked entry."""
+    marked = [dict(it, **{var: m for var, (m, _) in marks(n, it).items()}) for n, it in enumerate(items)]
+    entries, _ = print_entries(marked, style)
     shown = {}
     for n, it in enumerate(items):
-        text = marked_entries.get(it["id"], "").lower()
-        fields = set()
-        for var in list(TEXT_MARKS) + list(NUMBER_MARKS):
-            if var not in it:
-                continue
-            m = mark(n, TEXT_MARKS[var]) if var in TEXT_MARKS else number_mark(n, NUMBER_MARKS[var], it[var])
-            first = re.match(r"\D*\d+", m).group(0) if var in NUMBER_MARKS else m
-            if first.lower() in text:
-                fields.add(var)
-        shown[it["id"]] = fields
+        text = entries.get(it["id"], "").lower()
+        shown[it["id"]] = {var for var, (_, seen) in marks(n, it).items() if seen.lower() in text}
     return shown
 
 
@@ -312,8 +304,7 @@ class Entry:
 def render(items, style):
     """The entries of ITEMS in STYLE as the rows of STYLE.jsonl, and what was odd about them."""
     entries, spanned = print_entries(items, style)
-    marked, _ = print_entries(marked_items(items), style)
-    shown = printed_fields(items, marked)
+    shown = printed_fields(items, style)
     rows, odd = [], {"spanned lines": spanned, "not printed": 0, "printed, not found": 0}
     for it in items:
         text = entries.get(it["id"])
