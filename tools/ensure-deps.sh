@@ -1,11 +1,13 @@
 #!/bin/sh
 # Installs what the build and the tests need on a Debian machine, when it is
-# missing: a compiler, CMake, a build tool, GoogleTest, ICU, and the readers
-# the export tests run (pandoc, bibutils' ris2xml, jq). Extra package names
-# given as arguments are installed the same way. Does nothing when all is there.
+# missing: a compiler, CMake, a build tool, GoogleTest, ICU, the readers
+# the export tests run (pandoc, bibutils' ris2xml, jq), and Python and the
+# citation styles for the measure of the reading of printed references.
+# Extra package names given as arguments are installed the same way. Does
+# nothing when all is there.
 set -eu
 
-packages="g++ cmake make ninja-build libgtest-dev libicu-dev pandoc bibutils jq $*"
+packages="g++ cmake make ninja-build libgtest-dev libicu-dev pandoc bibutils jq python3 citation-style-language-styles $*"
 missing=""
 for pkg in $packages; do
   dpkg -s "$pkg" >/dev/null 2>&1 || missing="$missing $pkg"
