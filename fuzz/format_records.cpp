@@ -144,27 +144,29 @@ void checkEntry(std::string_view entry) {
   require(entry.size() < 16 * 1024, "an entry stays within its record's bytes");
 }
 
+// Each record read through the default read buffer, its checks made and its
+// entry written on its own.
 std::string formatEachRecord(std::string_view input) {
+  MemorySource source{std::string(input)};
+  BufferedInput buffered(source);
+  TextReader reader(buffered);
   std::string bibliography;
-  throughBuffers(input, BufferedInput::kDefaultCapacity, TextWriter::kDefaultCapacity,
-                 [&](TextReader& reader, TextWriter&) {
-                   RecordBuffer record;
-                   do {
-                     formatter::gatherRecord(reader, record);
-                     formatter::chooseLayouts(record);
-                     checkRecord(record);
-                     const std::string entry = written(
-                         [&](TextWriter& out) { formatter::writeEntry(record, out); });
-                     checkAuthorList(record);
-                     checkBrackets(record);
-                     checkFieldIndex(record);
-                     checkEntry(entry);
-                     checkStepRooms(record);
-                     checkEntryText(record, entry, oddBufferSize(input.size(), 4) * 3);
-                     bibliography += entry;
-                     bibliography += "\r\n\r\n";
-                   } while (!reader.atEnd());
-                 });
+  RecordBuffer record;
+  do {
+    formatter::gatherRecord(reader, record);
+    formatter::chooseLayouts(record);
+    checkRecord(record);
+    const std::string entry =
+        written([&](TextWriter& out) { formatter::writeEntry(record, out); });
+    checkAuthorList(record);
+    checkBrackets(record);
+    checkFieldIndex(record);
+    checkEntry(entry);
+    checkStepRooms(record);
+    checkEntryText(record, entry, oddBufferSize(input.size(), 4) * 3);
+    bibliography += entry;
+    bibliography += "\r\n\r\n";
+  } while (!reader.atEnd());
   return bibliography;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/buffered_input.h"
 #include "common/byte_stream.h"
@@ -47,14 +48,42 @@ std::string throughBuffers(std::string_view input, std::size_t readSize, std::si
   return sink.text();
 }
 
-// What write(writer) writes, as text.
+// A sink whose text is handed over, and so emptied, after each writing.
+class TakenSink final : public ByteSink {
+ public:
+  void write(std::string_view data) override { text_.append(data); }
+  std::string take() { return std::exchange(text_, std::string()); }
+
+ private:
+  std::string text_;
+};
+
+// The writer of the default capacity that written() lends, made once per
+// process: made afresh for each of an input's many short writings, its
+// buffer cost the sanitizers' allocator many times what the writing did.
+struct SharedWriter {
+  TakenSink sink;
+  TextWriter writer{sink};
+  bool lent = false;
+};
+
+inline SharedWriter& sharedWriter() {
+  static SharedWriter shared;
+  return shared;
+}
+
+// What write(writer) writes, as text, through a writer of the default
+// capacity that starts empty and writing DOS text, as a new one would.
 template <typename Write>
 std::string written(Write write) {
-  StringSink sink;
-  TextWriter writer(sink);
-  write(writer);
-  writer.flush();
-  return sink.text();
+  SharedWriter& shared = sharedWriter();
+  require(!shared.lent, "one writing at a time through the shared writer");
+  shared.lent = true;
+  shared.writer.useDos();
+  write(shared.writer);
+  shared.writer.flush();
+  shared.lent = false;
+  return shared.sink.take();
 }
 
 }  // namespace bib::fuzz
