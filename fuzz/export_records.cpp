@@ -13,6 +13,7 @@
 // key's fast folding is what its plain appends give.
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,27 +52,23 @@ std::size_t recordCount(std::string_view input) {
 }
 
 std::string exportWhole(Format format, std::string_view input) {
-  StringSink sink;
-  TextWriter out(sink);
-  exporter::Exporter exporter(format, out);
-  exporter.begin();
-  exporter::exportRecordText(input, exporter);
-  exporter.finish();
-  out.flush();
-  return sink.text();
+  return written([&](TextWriter& out) {
+    exporter::Exporter exporter(format, out);
+    exporter.begin();
+    exporter::exportRecordText(input, exporter);
+    exporter.finish();
+  });
 }
 
 std::string exportInPieces(Format format, std::string_view input, std::size_t piece) {
-  StringSink sink;
-  TextWriter out(sink);
-  exporter::RecordExport exported(format, out);
-  for (std::size_t at = 0; at < input.size(); at += piece) {
-    exported.records().write(input.substr(at, piece));
-    exported.records().flush();
-  }
-  exported.finish();
-  out.flush();
-  return sink.text();
+  return written([&](TextWriter& out) {
+    exporter::RecordExport exported(format, out);
+    for (std::size_t at = 0; at < input.size(); at += piece) {
+      exported.records().write(input.substr(at, piece));
+      exported.records().flush();
+    }
+    exported.finish();
+  });
 }
 
 // The input's lines, each with its CR LF added where it has none: a line
@@ -94,52 +91,46 @@ void giveLines(std::string_view input, std::size_t piece, Whole whole, Piece par
 }
 
 std::string exportByLines(Format format, std::string_view input, std::size_t piece) {
-  StringSink sink;
-  TextWriter out(sink);
-  exporter::LineExport exported(format, out);
-  giveLines(
-      input, piece, [&](std::string_view line) { exported.line(line); },
-      [&](std::string_view part) { exported.pieces().write(part); },
-      [&] { exported.pieces().lineEnd(); });
-  exported.finish();
-  out.flush();
-  return sink.text();
+  return written([&](TextWriter& out) {
+    exporter::LineExport exported(format, out);
+    giveLines(
+        input, piece, [&](std::string_view line) { exported.line(line); },
+        [&](std::string_view part) { exported.pieces().write(part); },
+        [&] { exported.pieces().lineEnd(); });
+    exported.finish();
+  });
 }
 
 std::string exportLineBytes(Format format, std::string_view input, std::size_t piece) {
-  StringSink sink;
-  TextWriter out(sink);
-  exporter::RecordExport exported(format, out);
-  TextWriter& records = exported.records();
-  giveLines(
-      input, piece, [&](std::string_view line) { records.write(line, kLineEnd); },
-      [&](std::string_view part) { records.write(part); }, [&] { records.lineEnd(); });
-  exported.finish();
-  out.flush();
-  return sink.text();
+  return written([&](TextWriter& out) {
+    exporter::RecordExport exported(format, out);
+    TextWriter& records = exported.records();
+    giveLines(
+        input, piece, [&](std::string_view line) { records.write(line, kLineEnd); },
+        [&](std::string_view part) { records.write(part); }, [&] { records.lineEnd(); });
+    exported.finish();
+  });
 }
 
 // The bytes as a reader's buffer of `window` bytes gives them: the whole
 // lines there in one run, a line that is not whole in pieces to its LF.
 std::string exportInRuns(Format format, std::string_view input, std::size_t window,
                          std::size_t longest) {
-  StringSink sink;
-  TextWriter out(sink);
-  exporter::LineExport exported(format, out);
-  while (!input.empty()) {
-    const std::size_t taken = exported.wholeLines(input.substr(0, window), longest);
-    if (taken > 0) {
-      input.remove_prefix(taken);
-      continue;
+  return written([&](TextWriter& out) {
+    exporter::LineExport exported(format, out);
+    while (!input.empty()) {
+      const std::size_t taken = exported.wholeLines(input.substr(0, window), longest);
+      if (taken > 0) {
+        input.remove_prefix(taken);
+        continue;
+      }
+      const std::size_t lf = input.find('\n');
+      const std::size_t size = lf == std::string_view::npos ? input.size() : lf + 1;
+      exported.pieces().write(input.substr(0, size));
+      input.remove_prefix(size);
     }
-    const std::size_t lf = input.find('\n');
-    const std::size_t size = lf == std::string_view::npos ? input.size() : lf + 1;
-    exported.pieces().write(input.substr(0, size));
-    input.remove_prefix(size);
-  }
-  exported.finish();
-  out.flush();
-  return sink.text();
+    exported.finish();
+  });
 }
 
 void checkBibtex(std::string_view text, std::size_t records) {
@@ -257,15 +248,13 @@ void checkGivenNames(std::string_view input) {
 }
 
 std::string jsonNameOf(const exporter::Name& name, bool byParts) {
-  StringSink sink;
-  TextWriter out(sink);
-  if (byParts) {
-    exporter::writeJsonNameByParts(out, name);
-  } else {
-    exporter::writeJsonName(out, name);
-  }
-  out.flush();
-  return sink.text();
+  return written([&](TextWriter& out) {
+    if (byParts) {
+      exporter::writeJsonNameByParts(out, name);
+    } else {
+      exporter::writeJsonName(out, name);
+    }
+  });
 }
 
 // Every stretch of the input up to a ';', cut at its first ',' into surname
@@ -284,6 +273,46 @@ void checkJsonNames(std::string_view input) {
   }
 }
 
+// The table's bits of a list's first 40 bytes, from its looks at the first
+// 32 and at the 32 from byte 8 on. A byte's bits do not depend on the bytes
+// around it, so the bits from any of the first eight places are a window
+// of these.
+class TableBits {
+ public:
+  static constexpr std::size_t kPlaces = 8;
+
+  explicit TableBits(std::string_view list)
+      : size_(std::min(list.size(), kPlaces + exporter::NameBytes::kWidth)) {
+    const exporter::NameBytes low = exporter::nameBytesByBytes(list);
+    const exporter::NameBytes high =
+        exporter::nameBytesByBytes(list.substr(std::min(kPlaces, list.size())));
+    const auto join = [](std::uint32_t first, std::uint32_t from8) {
+      return first | std::uint64_t{from8} << kPlaces;
+    };
+    stops_ = join(low.stops, high.stops);
+    commas_ = join(low.commas, high.commas);
+    blanks_ = join(low.blanks, high.blanks);
+    notPlain_ = join(low.notPlain, high.notPlain);
+  }
+
+  // What the table gives for the list from `at` on, one of the first places.
+  exporter::NameBytes from(std::size_t at) const {
+    const std::size_t size = std::min(size_ - at, exporter::NameBytes::kWidth);
+    const std::uint64_t mask = (std::uint64_t{1} << size) - 1;
+    const auto window = [&](std::uint64_t bits) {
+      return static_cast<std::uint32_t>(bits >> at & mask);
+    };
+    return {size, window(stops_), window(commas_), window(blanks_), window(notPlain_)};
+  }
+
+ private:
+  std::size_t size_;
+  std::uint64_t stops_;
+  std::uint64_t commas_;
+  std::uint64_t blanks_;
+  std::uint64_t notPlain_;
+};
+
 // Every line of the input as a name list: the reading by bits gives the
 // names and the rest the searches give, and the bits are the table's.
 void checkNameLists(std::string_view input) {
@@ -293,8 +322,9 @@ void checkNameLists(std::string_view input) {
     const std::size_t end = std::min(input.find('\n'), input.size());
     const std::string_view list = input.substr(0, end);
     input.remove_prefix(std::min(end + 1, input.size()));
-    for (std::size_t at = 0; at < list.size() && at < 8; ++at) {
-      require(exporter::nameBytesOf(list.substr(at)) == exporter::nameBytesByBytes(list.substr(at)),
+    const TableBits table(list);
+    for (std::size_t at = 0; at < list.size() && at < TableBits::kPlaces; ++at) {
+      require(exporter::nameBytesOf(list.substr(at)) == table.from(at),
               "the bits of a list are the table's");
     }
     exporter::NameReader reader(list, scratch);
@@ -329,14 +359,21 @@ void checkPlainRuns(std::string_view input) {
 }
 
 // The decoding's runs and isAscii() agree with the table a byte at a time,
-// on the input and on each stretch from its first few places.
+// on the input and on each stretch from its first few places. The table
+// maps each byte alone, so a stretch's decoding is the whole input's less
+// that of the bytes before the stretch.
 void checkDecoding(std::string_view input) {
+  std::string whole;
+  exporter::appendUtf8ByBytes(input, whole);
+  std::string before;
+  std::string byRuns;
   for (std::size_t at = 0; at < input.size() && at < 16; ++at) {
     const std::string_view text = input.substr(at);
-    std::string byRuns;
+    before.clear();
+    exporter::appendUtf8ByBytes(input.substr(0, at), before);
+    const std::string_view byBytes = std::string_view(whole).substr(before.size());
+    byRuns.clear();
     exporter::plainCodePage850().appendUtf8(text, byRuns);
-    std::string byBytes;
-    exporter::appendUtf8ByBytes(text, byBytes);
     require(byRuns == byBytes, "the decoding's runs decode as the table does");
     require(exporter::isAscii(text) == (byBytes.size() == text.size()),
             "a text is ASCII where the table keeps every byte");
