@@ -181,11 +181,8 @@ std::size_t foldLetterWord(std::string_view utf8, char* out, std::size_t limit) 
   return foldTwoByteWord(utf8, out, limit);
 }
 
-AsciiFolder::AsciiFolder()
-    : translit_(::iconv_open("ASCII//TRANSLIT", "UTF-8")),
-      cUtf8_(::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0))) {}
-
 AsciiFolder::~AsciiFolder() {
+  if (!opened_) return;
   if (translit_ != kNoConverter) ::iconv_close(translit_);
   if (cUtf8_ != static_cast<locale_t>(0)) ::freelocale(cUtf8_);
 }
@@ -234,7 +231,14 @@ void AsciiFolder::append(std::string_view utf8, std::string& out, std::size_t li
   }
 }
 
+void AsciiFolder::open() {
+  opened_ = true;
+  translit_ = ::iconv_open("ASCII//TRANSLIT", "UTF-8");
+  cUtf8_ = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+}
+
 void AsciiFolder::appendTransliterated(std::string_view utf8, std::string& out, std::size_t limit) {
+  if (!opened_) open();
   if (translit_ == kNoConverter) return;
   buffer_.resize(utf8.size() * 8 + 16);
   char* in = const_cast<char*>(utf8.data());

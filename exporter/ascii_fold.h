@@ -28,7 +28,7 @@ std::size_t foldLetterWord(std::string_view utf8, char* out, std::size_t limit);
 
 class AsciiFolder {
  public:
-  AsciiFolder();
+  AsciiFolder() = default;
   ~AsciiFolder();
   AsciiFolder(const AsciiFolder&) = delete;
   AsciiFolder& operator=(const AsciiFolder&) = delete;
@@ -41,8 +41,13 @@ class AsciiFolder {
   std::size_t appendAsciiStart(std::string_view utf8, std::string& out, std::size_t limit);
   void appendTransliterated(std::string_view utf8, std::string& out, std::size_t limit);
 
-  iconv_t translit_;
-  locale_t cUtf8_;
+  // iconv and the locale are opened for the first character beyond the
+  // table: most exports never meet one.
+  void open();
+
+  bool opened_ = false;
+  iconv_t translit_ = nullptr;
+  locale_t cUtf8_ = static_cast<locale_t>(0);
   std::string buffer_;
 };
 
