@@ -25,18 +25,37 @@ for target in "${targets[@]}"; do
   pids+=($!)
 done
 
+# The inputs a target ran and how many a second each of its processes ran.
+# One process reports both in its final stats, even when it fails, and in
+# each progress line ("#RUNS ... exec/s: RATE"); forked workers are counted
+# together in the parent's last progress line ("#RUNS: ... time: SECONDSs").
+inputs_of() {
+  local log=$1 runs= rate= last elapsed
+  if [ "$fork" -gt 0 ]; then
+    last=$(grep -E '^#[0-9]+: ' "$log" | tail -1)
+    runs=$(echo "$last" | grep -oE '^#[0-9]+' | tr -d '#')
+    elapsed=$(echo "$last" | grep -oE ' time: [0-9]+' | grep -oE '[0-9]+$')
+    [ -n "$runs" ] && [ "${elapsed:-0}" -gt 0 ] && rate=$((runs / elapsed / fork))
+  else
+    runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$')
+    rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | tail -1 | grep -o '[0-9]*$')
+    if [ -z "$runs" ]; then
+      last=$(grep -E '^#[0-9]+[[:space:]]' "$log" | tail -1)
+      runs=$(echo "$last" | grep -oE '^#[0-9]+' | tr -d '#')
+      rate=$(echo "$last" | grep -oE 'exec/s: [0-9]+' | grep -oE '[0-9]+$')
+    fi
+  fi
+  echo "${runs:-?} inputs, ${rate:-?} a second per process"
+}
+
 failed=0
 for k in "${!targets[@]}"; do
   target=${targets[$k]}
   log="$build/fuzz-logs/$target.log"
   if wait "${pids[$k]}"; then
-    # One process reports its executions in its final stats; forked workers
-    # in the last progress line.
-    runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$')
-    [ -n "$runs" ] || runs=$(grep -oE '^#[0-9]+' "$log" | tail -1 | tr -d '#')
-    echo "fuzz $target: clean, ${runs:-?} executions in ${seconds}s"
+    echo "fuzz $target: clean in ${seconds}s, $(inputs_of "$log")"
   else
-    echo "fuzz $target: FAILED, see $log" >&2
+    echo "fuzz $target: FAILED ($(inputs_of "$log")), see $log" >&2
     grep -E 'broken:|ERROR:|SUMMARY:|Test unit written' "$log" >&2
     failed=1
   fi
