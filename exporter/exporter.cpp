@@ -27,6 +27,12 @@ void Exporter::record(std::span<const std::string_view> lines) {
 }
 
 void Exporter::read(std::span<const std::string_view> lines, std::uint64_t colonLines) {
+  // A record that gives no entry still writes the one before it, as every
+  // read does: the caller keeps that one's bytes only until the next read.
+  if (holdsOnlyEmptyLines(lines)) {
+    writeWaiting();
+    return;
+  }
   Waiting& read = waiting_[(oldest_ + waitingCount_) % waiting_.size()];
   readEntry(lines, read.entry, colonLines);
   read.first.read(read.entry.keyNames, decoding_);

@@ -1,7 +1,8 @@
 #pragma once
 // The export of an IBID record file to BibTeX, RIS or CSL JSON, one record
 // at a time: begin() before the first record, record() for each, finish()
-// after the last. Every record gives exactly one entry, however damaged.
+// after the last. Every record gives exactly one entry, however damaged,
+// but for a record of empty lines, which gives none.
 // Memory stays fixed but for the keys already given out (KeySet).
 
 #include <array>

@@ -330,6 +330,14 @@ class PlacingReader final : public LinesReading<PlacingReader> {
 
 }  // namespace
 
+bool holdsOnlyEmptyLines(std::span<const std::string_view> lines) {
+  for (const std::string_view line : lines) {
+    if (!line.empty() && line.front() == kRecordEndMark) continue;
+    if (line.find_first_not_of(" \t") != std::string_view::npos) return false;
+  }
+  return true;
+}
+
 void readEntry(std::span<const std::string_view> lines, Entry& entry, std::uint64_t colonLines) {
   entry.clear();
   PlacingReader(lines, entry, colonLines).read();

@@ -27,6 +27,11 @@ inline constexpr std::uint64_t kEveryLine = ~std::uint64_t{0};
 void readEntry(std::span<const std::string_view> lines, Entry& entry,
                std::uint64_t colonLines = kEveryLine);
 
+// True when the record holds nothing but empty lines, lines of blanks and
+// its record-end line, as the empty line after the last record of a file
+// written by hand: such a record is no reference and gives no entry.
+bool holdsOnlyEmptyLines(std::span<const std::string_view> lines);
+
 // The plain reading readEntry() is held to: the tag's place found by three
 // switches a line, field by field the same Entry.
 void readEntryByTags(std::span<const std::string_view> lines, Entry& entry,

@@ -37,18 +37,25 @@ namespace {
 
 using exporter::Format;
 
-// The records of the input as the export splits them, counted the plain way.
+// The records of the input as the export splits them, counted the plain way:
+// a record of nothing but empty lines, lines of blanks and its record-end
+// line gives no entry.
 std::size_t recordCount(std::string_view input) {
   std::size_t records = 0;
   bool open = false;
+  bool filled = false;
   while (!input.empty()) {
     const std::size_t end = input.find("\r\n");
     const std::string_view line = input.substr(0, end);
     open = !(!line.empty() && line.front() == '\xAE');
-    if (!open) ++records;
+    if (open && line.find_first_not_of(" \t") != std::string_view::npos) filled = true;
+    if (!open) {
+      if (filled) ++records;
+      filled = false;
+    }
     input = end == std::string_view::npos ? std::string_view{} : input.substr(end + 2);
   }
-  return records + (open ? 1 : 0);
+  return records + (open && filled ? 1 : 0);
 }
 
 std::string exportWhole(Format format, std::string_view input) {

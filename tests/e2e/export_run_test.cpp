@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/text_files.h"
 
 namespace bib::testing {
 namespace {
@@ -74,6 +75,29 @@ TEST(ExportRun, DialogueAsksAndAnswersAsWithoutTo) {
   EXPECT_EQ(formatted.out.substr(0, formatted.out.find("out.json")),
             plainFormat.out.substr(0, plainFormat.out.find("entries")));
   EXPECT_EQ(readFile(dir / "out.json"), readFile(kExamples / "bibliography.json"));
+  fs::remove_all(dir);
+}
+
+// A record file written by hand often ends with an empty line after its
+// last record-end line: it exports as the file without it, in either form.
+TEST(ExportRun, AnEmptyLineAfterTheLastRecordGivesNoEntry) {
+  const fs::path dir = freshDirectory("export_run_empty_line");
+  const std::string records = readFile(kExamples / "records.ibd");
+  const struct {
+    const char* option;
+    std::string text;
+    const char* emptyLine;
+  } forms[] = {{"", records, "\r\n"}, {"-u ", linuxTextOf(records), "\n"}};
+  for (const auto& form : forms) {
+    writeFile(dir / "records.ibd", form.text);
+    writeFile(dir / "ended.ibd", form.text + form.emptyLine);
+    for (const Export& e : kExports) {
+      const std::string options = std::string(form.option) + "--to=" + e.format + " ";
+      EXPECT_EQ(batch("dralquen", options + "ended.ibd", dir),
+                batch("dralquen", options + "records.ibd", dir))
+          << options;
+    }
+  }
   fs::remove_all(dir);
 }
 

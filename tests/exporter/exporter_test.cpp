@@ -286,19 +286,46 @@ TEST(Export, EveryPlaceTheBufferEndsGivesTheSameBytes) {
 }
 
 TEST(Export, EveryRecordGivesOneEntryEvenDamaged) {
-  const std::string text = record({}) +  // nothing but the end line
-                           record({"XX:unknown tag", "no tag at all"}) +  // notes, whole
+  const std::string text = record({"XX:unknown tag", "no tag at all"}) +  // notes, whole
                            record({"ST:first", "ST:second"}) +            // the repeat is a note
                            "AU:Cut, A.\xFA\r\nST:cut off";                // no record-end line
   const std::string bib = exported(Format::bibtex, text);
-  EXPECT_EQ(countOf(bib, "\n@") + (bib.starts_with("@") ? 1 : 0), 4u);
+  EXPECT_EQ(countOf(bib, "\n@") + (bib.starts_with("@") ? 1 : 0), 3u);
   EXPECT_NE(bib.find("note = {XX:unknown tag. no tag at all}"), std::string::npos) << bib;
   EXPECT_NE(bib.find("note = {ST:second}"), std::string::npos);
   EXPECT_NE(bib.find("@misc{Cut,\n  author = {Cut, A.},\n  title = {{cut off}},\n"),
             std::string::npos)
       << bib;
-  EXPECT_EQ(countOf(exported(Format::ris, text), "TY  - "), 4u);
-  EXPECT_EQ(countOf(exported(Format::csljson, text), "\"id\": "), 4u);
+  EXPECT_EQ(countOf(exported(Format::ris, text), "TY  - "), 3u);
+  EXPECT_EQ(countOf(exported(Format::csljson, text), "\"id\": "), 3u);
+}
+
+// A record of nothing but empty lines is no reference, wherever it stands:
+// the entries are those of the records around it.
+TEST(Export, RecordsOfEmptyLinesGiveNoEntry) {
+  const std::string first = record({"AU:Ong, W.J.", "BT:Orality", "PL:London", "PR:Methuen",
+                                    "YR:1982"});
+  const std::string last = kArticle;
+  const std::string end(kRecordEnd);
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"an empty line after the last record", first + last + "\r\n"},
+      {"empty lines after the last record", first + last + "\r\n\r\n\r\n"},
+      {"a line of blanks after the last record", first + last + " \t \r\n"},
+      {"blanks without a line end after the last record", first + last + "  "},
+      {"empty lines before a record-end line", first + "\r\n\r\n" + end + last},
+      {"a record-end line alone", first + end + last},
+      {"record-end lines before the first record", end + "\r\n" + end + first + last},
+  };
+  for (const Format format : {Format::bibtex, Format::ris, Format::csljson}) {
+    const std::string expected = exported(format, first + last);
+    for (const auto& c : cases) {
+      EXPECT_EQ(exported(format, c.text), expected) << c.name;
+    }
+    EXPECT_EQ(exported(format, "\r\n\r\n"), exported(format, "")) << "only empty lines";
+  }
 }
 
 }  // namespace
