@@ -6,15 +6,22 @@
 namespace bib::exporter {
 namespace {
 
-// Whether BibTeX would take a word of the text for the "and" between names.
+// Whether the word is "and" in any case, which BibTeX takes for the
+// separator between two names.
+bool isAndWord(std::string_view word) {
+  return word.size() == 3 && (word[0] == 'a' || word[0] == 'A') &&
+         (word[1] == 'n' || word[1] == 'N') && (word[2] == 'd' || word[2] == 'D');
+}
+
+// Whether a word of the name part, between blanks or the part's ends, is
+// "and": written as it is, the part would split its name in two.
 bool holdsAndWord(std::string_view utf8) {
-  for (std::size_t at = utf8.find(' '); at != std::string_view::npos; at = utf8.find(' ', at + 1)) {
-    const std::string_view rest = utf8.substr(at + 1);
-    if (rest.size() >= 4 && (rest[0] == 'a' || rest[0] == 'A') &&
-        (rest[1] == 'n' || rest[1] == 'N') && (rest[2] == 'd' || rest[2] == 'D') &&
-        rest[3] == ' ') {
-      return true;
-    }
+  const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  std::size_t start = 0;
+  for (std::size_t at = 0; at <= utf8.size(); ++at) {
+    if (at < utf8.size() && !isBlank(utf8[at])) continue;
+    if (isAndWord(utf8.substr(start, at - start))) return true;
+    start = at + 1;
   }
   return false;
 }
@@ -90,8 +97,10 @@ void BibtexWriter::names(std::string_view field, const std::vector<std::string_v
   forEachName(lists, keyName, decoding, lists_, scratch_, [&](const Name& name) {
     // Most names are two words of plain text, most of them told so by
     // their reading and held in the list as they are written: one write
-    // takes them with what comes before.
-    if (name.heldJoined()) {
+    // takes them with what comes before. A part that is the word "and"
+    // itself is braced below.
+    const bool andPart = isAndWord(name.vonLast) || isAndWord(name.given);
+    if (name.heldJoined() && !andPart) {
       if (first) {
         out_.write("  ", field, " = {", name.joined());
       } else {
@@ -106,8 +115,10 @@ void BibtexWriter::names(std::string_view field, const std::vector<std::string_v
       out_.write(" and ");
     }
     first = false;
-    if (name.plain || (!name.literal && isPlainText(name.vonLast, PlainSet::bibtexWord) &&
-                       isPlainText(name.given, PlainSet::bibtexWord))) {
+    const bool plainParts = name.plain || (!name.literal &&
+                                           isPlainText(name.vonLast, PlainSet::bibtexWord) &&
+                                           isPlainText(name.given, PlainSet::bibtexWord));
+    if (plainParts && !andPart) {
       out_.write(name.vonLast, ", ", name.given);
       return;
     }
@@ -127,8 +138,9 @@ void BibtexWriter::names(std::string_view field, const std::vector<std::string_v
 
 void BibtexWriter::namePart(std::string_view utf8) {
   // Most name parts are one word of plain text: one scan tells, and they
-  // go out as they are, with no "and" to guard nor anything to escape.
-  if (isPlainText(utf8, PlainSet::bibtexWord)) {
+  // go out as they are, with nothing to escape and, but for the word "and"
+  // itself, nothing to guard.
+  if (isPlainText(utf8, PlainSet::bibtexWord) && !isAndWord(utf8)) {
     out_.write(utf8);
     return;
   }

@@ -148,6 +148,30 @@ TEST(Export, NamesWithoutACommaAreLiteral) {
             std::string::npos);
 }
 
+// BibTeX takes the word "and" for the separator between names wherever it
+// stands between blanks, so a name part holding it is braced.
+TEST(Export, NamePartsHoldingTheWordAndAreBraced) {
+  const struct {
+    std::string list;
+    std::string authors;
+  } cases[] = {
+      {"Michalski, Ryszard S.;Robert E. Stepp, and Edwin Diday,",
+       "Michalski, Ryszard S. and Robert E. Stepp, {and Edwin Diday{,}}"},
+      {"Stepp, R.E. and E. Diday", "Stepp, {R. E. and E. Diday}"},
+      {"Laurel, S. AND;Hardy, O.", "Laurel, {S. AND} and Hardy, O."},
+      {"Roe and Co, J.", "{Roe and Co}, J."},
+      {"and, B.", "{and}, B."},
+      {"Smith, And", "Smith, {And}"},
+      // The letters inside a word are no separator.
+      {"Anderson, Sandy;Band, A.", "Anderson, Sandy and Band, A."},
+      {"Sandy Anderson, K.", "Sandy Anderson, K."},
+  };
+  for (const auto& c : cases) {
+    const std::string bib = exported(Format::bibtex, record({"AU:" + c.list, "ST:Title"}));
+    EXPECT_NE(bib.find("  author = {" + c.authors + "},\n"), std::string::npos) << bib;
+  }
+}
+
 TEST(Export, AYearThatIsNoYearIsKeptAsText) {
   const std::string text = record({"AU:Doe, J.", "ST:Something garbled", "YR:19)."});
   EXPECT_NE(exported(Format::bibtex, text).find("  year = {19).},\n"), std::string::npos);

@@ -100,6 +100,31 @@ TEST(Readers, ReadTheExampleRecordsAlike) {
   expectReadersAgree(records, countOf(records, kRecordEnd), "examples");
 }
 
+// A name part that holds the word "and" stays one name to pandoc's BibTeX
+// reader: each entry has as many authors there as in the CSL JSON.
+TEST(Readers, NamePartsHoldingTheWordAndAreOneName) {
+  const std::vector<std::string> lists = {
+      "Michalski, Ryszard S.;Robert E. Stepp, and Edwin Diday,",
+      "Stepp, R.E. and E. Diday;Diday, E.",
+      "Laurel, S. AND;Hardy, O.",
+      "Roe and Co, J.;and, B.;Smith, And",
+  };
+  std::string records;
+  for (std::size_t k = 0; k < lists.size(); ++k) {
+    records += record({"AU:" + lists[k], "ST:Title", "YR:19" + std::to_string(80 + k)});
+  }
+  const Shell sh{freshDirectory("export_readers_and")};
+  writeFile(sh.dir / "x.bib", exported(Format::bibtex, records));
+  writeFile(sh.dir / "x.json", exported(Format::csljson, records));
+  const std::string counts = "jq -c 'map([.id, (.author | length)]) | sort'";
+  std::string err;
+  const std::string fromBibtex = sh.run("pandoc -f bibtex -t csljson x.bib | " + counts, &err);
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(fromBibtex, sh.run(counts + " x.json"));
+  EXPECT_NE(fromBibtex.find("[\"Michalski1980\",2]"), std::string::npos) << fromBibtex;
+  fs::remove_all(sh.dir);
+}
+
 // Text as people type it, in code page 850, with what BibTeX, LaTeX and
 // JSON give a meaning of their own.
 const std::vector<std::string> kWords = {
