@@ -9,7 +9,7 @@ template <typename Out>
 void bookLayout(const RecordBuffer& record, Out& out) {
   writePiece(out, "", fieldOf(record, "BA", 'T'), ". ");
   writePiece(out, "", fieldOf(record, "P", 'L'), ": ");
-  writeBracketsAsParentheses(fieldOf(record, "P", 'R'), out);
+  writeBracketsAsParentheses(withoutClosingMark(fieldOf(record, "P", 'R'), ". "), out);
   out.write(". ");
   if (record.flags.hasBD) writePiece(out, "<", fieldOf(record, "B", 'D'), ">. ");
 }

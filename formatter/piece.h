@@ -13,11 +13,22 @@
 
 namespace bib::formatter {
 
+// A text that already ends with the comma or period its piece closes with
+// (", ", ". ") gives that mark once: the converter keeps a journal's comma,
+// "American Psychologist," before ", ", and a title may end with its own
+// period before ". ". Any other closing, and any other last byte, leave the
+// text whole.
+inline std::string_view withoutClosingMark(std::string_view text, std::string_view after) {
+  const bool closesWithMark = !after.empty() && (after.front() == ',' || after.front() == '.');
+  if (closesWithMark && !text.empty() && text.back() == after.front()) text.remove_suffix(1);
+  return text;
+}
+
 template <typename Out>
 [[gnu::always_inline]] inline void writePiece(Out& out, std::string_view before, std::string_view text,
                        std::string_view after) {
   out.write(before);
-  writeFieldText(out, text);
+  writeFieldText(out, withoutClosingMark(text, after));
   out.write(after);
 }
 

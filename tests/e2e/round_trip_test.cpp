@@ -38,5 +38,24 @@ TEST(RoundTrip, YearLettersComeBackWithCleanTitles) {
   fs::remove_all(dir);
 }
 
+// The converter keeps a journal's closing comma, and a title may end with a
+// period of its own: each mark comes back once.
+TEST(RoundTrip, ArticlesComeBackWithOneMarkAfterEachField) {
+  const fs::path dir = freshDirectory("round-trip-marks");
+  writeFile(dir / "refs.bib",
+            "References\r\n"
+            "Abelson, R.P. (1981). Psychological status of the script concept. American "
+            "Psychologist, 36, 715-729.\r\n");
+  const ProcessResult converted = runProgram(programPath("quendral"), "refs.bib\nrefs.ibd\n", dir);
+  ASSERT_EQ(converted.status, 0) << converted.out;
+  EXPECT_NE(readFile(dir / "refs.ibd").find("JR:American Psychologist,\xFA"), std::string::npos);
+  const ProcessResult formatted = runProgram(programPath("dralquen"), "refs.ibd\nback.bib\n", dir);
+  ASSERT_EQ(formatted.status, 0) << formatted.out;
+  EXPECT_EQ(readFile(dir / "back.bib"),
+            "Abelson, R. P. (1981). Psychological status of the script concept. American "
+            "Psychologist, 36, 715-729. \r\n\r\n");
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace bib::testing

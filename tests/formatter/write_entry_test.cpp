@@ -141,6 +141,36 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"WithADigitAfterItGivesFour", {"ST:Report", "YR:19912"}, "(1991). Report. "}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A text that ends with the comma or period its piece closes with gives the
+// mark once; another closing, or another mark, leaves the text whole.
+INSTANTIATE_TEST_SUITE_P(
+    Marks, Entries,
+    ::testing::Values(
+        EntryCase{"JournalWithItsComma", with(without(kArticle, "JR:"), "JR:American Psychologist,"),
+                  "Cee, D. (1985). Title of the article. American Psychologist, 12, 1-20. "},
+        EntryCase{"ArticleTitleWithItsPeriod",
+                  {"ST:Is memory a script?.", "JR:Journal", "V#:3,", "I#:2,", "PG:7-9."},
+                  "Is memory a script?. Journal, 3, 2, 7-9. "},
+        EntryCase{"BookTitleAndPublisherWithTheirPeriods",
+                  {"AU:Aa, X.", "BT:Title.", "PL:Paris", "PR:Seuil <2nd ed.>.", "YR:1990"},
+                  "Aa, X. (1990). Title. Paris: Seuil (2nd ed.). "},
+        EntryCase{"CollectionTitleWithTwoPeriods",
+                  {"ST:Chapter.", "BT:Collection..", "BC:Aa, X. <ed>", "PL:Paris", "PR:Seuil."},
+                  "Chapter. In X. Aa (Ed.). Collection. Paris: Seuil. "},
+        EntryCase{"OtherLayoutWithPeriods",
+                  {"BT:Book.", "ST:Title.", "PL:Place.", "PR:Pub."}, "Book. Title. Place. Pub. "},
+        EntryCase{"AnEllipsisKeepsItsThreePeriods", {"ST:Memory...", "YR:1990"},
+                  "(1990). Memory... "},
+        EntryCase{"AMarkAloneGivesAnEmptyText", {"ST:.", "JR:,", "V#:3"}, ". , 3, "},
+        EntryCase{"OnlyTheSameMarkGoes", {"ST:Title,", "JR:Journal.", "V#:3"},
+                  "Title,. Journal., 3, "},
+        EntryCase{"OnlyOneMarkGoes", {"ST:Title..", "JR:Journal,,", "V#:3"},
+                  "Title.. Journal,, 3, "},
+        EntryCase{"OtherClosingsKeepTheirMarks",
+                  {"AU:Aa, X.", "BT:Book", "PL:Paris.", "PR:Seuil", "YR:1990", "BD:notes."},
+                  "Aa, X. (1990). Book. Paris.: Seuil. <notes.>. "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Without its field end mark the letter is the byte taken for one.
 TEST(Entries, YearLetterAsTheLastByteIsDropped) {
   const RecordBuffer buffer = testing::gathered("YR:1991b\r\nST:Report\xFA\r\n\xAEPG\xAF\r\n");
