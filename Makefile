@@ -11,8 +11,10 @@ all: build
 deps:
 	@sh tools/ensure-deps.sh
 
+CONFIGURE = test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
+
 build: deps
-	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
+	@$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
@@ -40,7 +42,11 @@ check-memory: build
 	@sh tools/ensure-deps.sh time
 	tests/reliability/memory.sh $(BUILD) $(MEMORY_DIR)
 
-demo: build
+# The demo's build is one line of progress; its log, $(BUILD)/build.log,
+# is shown only when it fails.
+demo: deps
+	@sh tools/progress-line.sh $(BUILD)/build.log "Building in $(BUILD)" \
+	  sh -c '$(CONFIGURE) && cmake --build $(BUILD) -j $(JOBS)'
 	@sh examples/demo.sh $(BUILD)
 
 # Side-by-side timings on generated inputs (SIZES in MB, default 100; RUNS
