@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bib::testing {
 namespace {
@@ -19,12 +20,10 @@ struct Program {
 
 class ProgramArguments : public ::testing::TestWithParam<Program> {
  protected:
-  void SetUp() override { dir = freshDirectory(std::string("arguments-") + GetParam().name); }
-  void TearDown() override { fs::remove_all(dir); }
   // The program started with one argument (already quoted for the shell)
   // and its standard output sent to `output`.
   ProcessResult run(const std::string& argument, const std::string& output = ".stdout") {
-    const std::string command = "cd '" + dir.string() + "' && '" + programPath(GetParam().name) +
+    const std::string command = "cd '" + dir.path().string() + "' && '" + programPath(GetParam().name) +
                                 "' " + argument + " < /dev/null > " + output + " 2> .stderr";
     const int raw = std::system(command.c_str());
     ProcessResult result;
@@ -33,7 +32,7 @@ class ProgramArguments : public ::testing::TestWithParam<Program> {
     result.err = readFile(dir / ".stderr");
     return result;
   }
-  fs::path dir;
+  TempFolder dir;
 };
 
 TEST_P(ProgramArguments, HelpTellsWhatItAsksAndWhereTheManualIs) {

@@ -15,6 +15,7 @@
 
 #include "tests/e2e/program_runs.h"
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bib::testing {
 namespace {
@@ -48,12 +49,6 @@ ProcessResult runBatch(const ProgramRun& program, const std::vector<std::string>
   return runProgram(programPath(program.name), standardInput, dir, {}, operands(names));
 }
 
-std::string testFolderName(const char* prefix) {
-  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  for (char& c : name) c = c == '/' ? '-' : c;
-  return prefix + name;
-}
-
 // The inputs of one program's run: the shipped examples, or a generated
 // input `copies` long (with the merger's new references beside it).
 struct Inputs {
@@ -67,7 +62,6 @@ struct Inputs {
 class BatchForm : public ::testing::TestWithParam<Inputs> {
  protected:
   void SetUp() override {
-    dir = freshDirectory(testFolderName("batch-"));
     const Inputs& c = GetParam();
     if (c.copies > 0) {
       writeInputs(*c.program, dir, c.names[0], c.copies);
@@ -75,7 +69,6 @@ class BatchForm : public ::testing::TestWithParam<Inputs> {
       for (const std::string& name : c.names) fs::copy_file(kExamples / name, dir / name);
     }
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   // The output file the dialogue writes for the inputs.
   std::string dialogueResult() {
@@ -88,7 +81,7 @@ class BatchForm : public ::testing::TestWithParam<Inputs> {
     return result;
   }
 
-  fs::path dir;
+  TempFolder dir;
 };
 
 TEST_P(BatchForm, WritesTheDialoguesBytesAndNothingElse) {
@@ -173,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 // empty it on creating the output, and ends with the result in its place.
 TEST(BatchStandardInput, ReplacedByTheOutputIsReadWhole) {
   for (const ProgramRun* program : {&kConverter, &kFormatter, &kMerger}) {
-    const fs::path dir = freshDirectory(std::string("batch-stdin-same-") + program->name);
+    const TempFolder dir(program->name);
     writeInputs(*program, dir, "refs", 200);
     std::vector<std::string> inputs{"refs"};
     if (isMerger(*program)) inputs.push_back("new.txt");
@@ -188,7 +181,6 @@ TEST(BatchStandardInput, ReplacedByTheOutputIsReadWhole) {
     std::set<std::string> left{"expected", "refs"};
     if (isMerger(*program)) left.insert("new.txt");
     EXPECT_EQ(namesIn(dir), left) << program->name;
-    fs::remove_all(dir);
   }
 }
 
@@ -214,7 +206,6 @@ class BatchError : public ::testing::TestWithParam<ErrorCase> {
     if (c.deniedByPermissions && !permissionsBind(programPath(c.program->name))) {
       GTEST_SKIP() << "root, and the programs cannot be started as nobody";
     }
-    dir = freshDirectory(testFolderName("batch-error-"));
     writeInputs(*c.program, dir, "refs");
     writeFile(dir / "old", kOld);
     fs::create_directory(dir / "folder");
@@ -235,10 +226,9 @@ class BatchError : public ::testing::TestWithParam<ErrorCase> {
     fs::permissions(dir / "ro", kReadOnlyFolder);
     before = namesIn(dir);
   }
-  void TearDown() override { removeWithReadOnlyFolder(dir); }
 
   inline static const std::string kOld = "an older file\r\n";
-  fs::path dir;
+  TempFolder dir;
   std::set<std::string> before;
 };
 
@@ -310,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
 // size of the result: the line names the output, which keeps what it held.
 TEST(BatchDiskFullMidway, IsAFailedWriteThatLeavesTheOutputAsItWas) {
   for (const ProgramRun* program : {&kConverter, &kFormatter, &kMerger}) {
-    const fs::path dir = freshDirectory(std::string("batch-disk-full-") + program->name);
+    const TempFolder dir(program->name);
     writeInputs(*program, dir, "refs", 6000);
     std::vector<std::string> inputs{"refs"};
     if (isMerger(*program)) inputs.push_back("new.txt");
@@ -326,7 +316,6 @@ TEST(BatchDiskFullMidway, IsAFailedWriteThatLeavesTheOutputAsItWas) {
     EXPECT_EQ(readFile(dir / "out"), "an older result\r\n") << program->name;
     EXPECT_EQ(namesIn(dir), before) << program->name;
     EXPECT_EQ(readFile(dir / "refs"), program->input(6000));
-    fs::remove_all(dir);
   }
 }
 
@@ -334,13 +323,12 @@ TEST(BatchDiskFullMidway, IsAFailedWriteThatLeavesTheOutputAsItWas) {
 // another, with its line and the write error's number.
 TEST(BatchStandardOutput, ClosedPipeIsAFailedWrite) {
   for (const ProgramRun* program : {&kConverter, &kFormatter, &kMerger}) {
-    const fs::path dir = freshDirectory(std::string("batch-closed-pipe-") + program->name);
+    const TempFolder dir(program->name);
     writeInputs(*program, dir, "refs");
     const std::string arguments = isMerger(*program) ? "refs new.txt" : "refs";
     const ProcessResult run = runWithClosedOutput(programPath(program->name), "", dir, arguments);
     EXPECT_EQ(run.status, 101) << program->name;
     EXPECT_EQ(run.err, batchLine(*program, "standard output", EPIPE));
-    fs::remove_all(dir);
   }
 }
 
@@ -357,7 +345,7 @@ class BatchUsage : public ::testing::TestWithParam<UsageCase> {};
 // Refused before any file is opened: the folder holds what it held.
 TEST_P(BatchUsage, IsExit64WithTheProblemAndWhereHelpIs) {
   const UsageCase& c = GetParam();
-  const fs::path dir = freshDirectory(testFolderName("batch-usage-"));
+  const TempFolder dir;
   writeInputs(*c.program, dir, "refs");
   const std::set<std::string> before = namesIn(dir);
   const ProcessResult run = runProgram(programPath(c.program->name), "", dir, {}, c.arguments);
@@ -368,7 +356,6 @@ TEST_P(BatchUsage, IsExit64WithTheProblemAndWhereHelpIs) {
             name + ": " + c.problem + "\nTry '" + name + " --help' for more information.\n");
   EXPECT_EQ(namesIn(dir), before);
   EXPECT_EQ(readFile(dir / "refs"), c.program->input(3));
-  fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(

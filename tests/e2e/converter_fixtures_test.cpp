@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bib {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::freshDirectory;
+using testing::TempFolder;
 using testing::programPath;
 using testing::readFile;
 using testing::runProgram;
@@ -35,7 +36,7 @@ class ConverterFixture : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ConverterFixture, WritesTheExpectedRecordFile) {
   const fs::path fixture = kFixtures / GetParam();
-  const fs::path dir = freshDirectory("converter-" + GetParam());
+  const TempFolder dir;
   writeFile(dir / "input.bib", readFile(fixture / "input.bib"));
 
   const auto result = runProgram(programPath("quendral"), "input.bib\nout.ibd\n", dir);
@@ -43,7 +44,6 @@ TEST_P(ConverterFixture, WritesTheExpectedRecordFile) {
   EXPECT_EQ(result.status, 0) << result.out << result.err;
   ASSERT_TRUE(fs::exists(dir / "out.ibd"));
   EXPECT_EQ(readFile(dir / "out.ibd"), readFile(fixture / "expected.ibd"));
-  fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ConverterFixture, ::testing::ValuesIn(fixtureNames()),

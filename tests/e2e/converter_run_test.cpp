@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bib::testing {
 namespace {
@@ -19,14 +20,10 @@ const std::string kBibliography =
 
 class ConverterRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = freshDirectory(::testing::UnitTest::GetInstance()->current_test_info()->name());
-  }
-  void TearDown() override { fs::remove_all(dir); }
   ProcessResult run(const std::string& answers, const std::string& prelude = {}) {
     return runProgram(programPath("quendral"), answers, dir, prelude);
   }
-  fs::path dir;
+  TempFolder dir;
 };
 
 TEST_F(ConverterRun, NormalRunEndsWithItsMessage) {

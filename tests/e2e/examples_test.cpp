@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bib::testing {
 namespace {
@@ -51,14 +52,11 @@ std::size_t indexStartingWith(const std::vector<std::string>& entries, const std
 class Examples : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = freshDirectory(std::string("examples-") +
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     for (const char* name : {"bibliography.bib", "new-references.bib", "records.ibd"}) {
       fs::copy_file(kExamples / name, dir / name);
     }
   }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  TempFolder dir;
 };
 
 // The records of an IBID record file, each with its record-end line.

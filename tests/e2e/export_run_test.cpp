@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/text_files.h"
 
 namespace bib::testing {
@@ -44,7 +45,7 @@ std::string batch(const std::string& program, const std::string& arguments, cons
 }
 
 TEST(ExportRun, ConverterExportsWhatTheFormatterExportsOfItsRecords) {
-  const fs::path dir = freshDirectory("export_run_batch");
+  const TempFolder dir;
   fs::copy_file(kExamples / "bibliography.bib", dir / "refs.bib");
   batch("quendral", "refs.bib refs.ibd", dir);
   for (const Export& e : kExports) {
@@ -52,12 +53,11 @@ TEST(ExportRun, ConverterExportsWhatTheFormatterExportsOfItsRecords) {
     EXPECT_EQ(batch("dralquen", "-t " + e.format + " refs.ibd -", dir), direct) << e.format;
     EXPECT_EQ(direct, readFile(kExamples / e.shipped)) << e.format;
   }
-  fs::remove_all(dir);
 }
 
 // The same questions and messages as without --to; only the file differs.
 TEST(ExportRun, DialogueAsksAndAnswersAsWithoutTo) {
-  const fs::path dir = freshDirectory("export_run_dialogue");
+  const TempFolder dir;
   fs::copy_file(kExamples / "bibliography.bib", dir / "refs.bib");
   const ProcessResult plain = runProgram(programPath("quendral"), "refs.bib\nout\n", dir);
   const ProcessResult exported =
@@ -75,13 +75,12 @@ TEST(ExportRun, DialogueAsksAndAnswersAsWithoutTo) {
   EXPECT_EQ(formatted.out.substr(0, formatted.out.find("out.json")),
             plainFormat.out.substr(0, plainFormat.out.find("entries")));
   EXPECT_EQ(readFile(dir / "out.json"), readFile(kExamples / "bibliography.json"));
-  fs::remove_all(dir);
 }
 
 // A record file written by hand often ends with an empty line after its
 // last record-end line: it exports as the file without it, in either form.
 TEST(ExportRun, AnEmptyLineAfterTheLastRecordGivesNoEntry) {
-  const fs::path dir = freshDirectory("export_run_empty_line");
+  const TempFolder dir;
   const std::string records = readFile(kExamples / "records.ibd");
   const struct {
     const char* option;
@@ -98,7 +97,6 @@ TEST(ExportRun, AnEmptyLineAfterTheLastRecordGivesNoEntry) {
           << options;
     }
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "tests/e2e/program_runs.h"
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bib::testing {
 namespace {
@@ -48,9 +49,6 @@ struct FaultCase {
 class Fault : public ::testing::TestWithParam<FaultCase> {
  protected:
   void SetUp() override {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name) c = c == '/' ? '-' : c;
-    dir = freshDirectory("fault-" + name);
     writeInputs(*GetParam().program, dir, "refs");
     fs::create_directory(dir / "folder");
     fs::create_directory(dir / "ro");
@@ -61,7 +59,6 @@ class Fault : public ::testing::TestWithParam<FaultCase> {
     fs::permissions(dir / "secret", fs::perms::none);
     before = namesIn(dir);
   }
-  void TearDown() override { removeWithReadOnlyFolder(dir); }
 
   void expectFault(const ProcessResult& run) {
     const FaultCase& c = GetParam();
@@ -73,7 +70,7 @@ class Fault : public ::testing::TestWithParam<FaultCase> {
     EXPECT_EQ(readFile(dir / "ro" / "old"), "an older file\r\n");
   }
 
-  fs::path dir;
+  TempFolder dir;
   std::set<std::string> before;
 };
 
@@ -324,13 +321,7 @@ struct EndOfAnswersCase {
 
 class AnswersEnd : public ::testing::TestWithParam<EndOfAnswersCase> {
  protected:
-  void SetUp() override {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name) c = c == '/' ? '-' : c;
-    dir = freshDirectory("answers-" + name);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  TempFolder dir;
 };
 
 // A name read at the end of the standard input is empty, and an empty name

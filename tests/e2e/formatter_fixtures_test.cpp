@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bib::testing {
 namespace {
@@ -29,31 +30,29 @@ class FormatterFixture : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(FormatterFixture, WritesTheExpectedBibliography) {
   const fs::path source = kCases / GetParam();
-  const fs::path dir = freshDirectory("dralquen-" + GetParam());
+  const TempFolder dir;
   fs::copy_file(source / "input.ibd", dir / "input.ibd");
 
   const ProcessResult result = runProgram(programPath("dralquen"), "input.ibd\nout.bib\n", dir);
   EXPECT_EQ(result.status, 0) << result.out;
   EXPECT_EQ(readFile(dir / "out.bib"), readFile(source / "expected.bib"));
   EXPECT_NE(result.out.find("Ready! Results are written in file: out.bib"), std::string::npos);
-  fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormatterFixture, ::testing::ValuesIn(caseNames()),
                          [](const auto& info) { return info.param; });
 
 TEST(Formatter, MissingInputIsFatalAndCreatesNothing) {
-  const fs::path dir = freshDirectory("dralquen-missing");
+  const TempFolder dir;
   const ProcessResult result = runProgram(programPath("dralquen"), "missing.ibd\nout.bib\n", dir);
   EXPECT_EQ(result.status, 2);
   EXPECT_TRUE(result.out.ends_with("Working...Runtime error 002 at 0000:0001.\r\n")) << result.out;
   EXPECT_EQ(result.out.find("Ready!"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir / "out.bib"));
-  fs::remove_all(dir);
 }
 
 TEST(Formatter, OutputNamedLikeTheInputReplacesItOnlyWhenDone) {
-  const fs::path dir = freshDirectory("dralquen-same-name");
+  const TempFolder dir;
   // Large enough that the output buffer is written out while the input is
   // still being read.
   std::string records;
@@ -65,7 +64,6 @@ TEST(Formatter, OutputNamedLikeTheInputReplacesItOnlyWhenDone) {
   std::string expected;
   for (int k = 0; k < 5000; ++k) expected += "A title of some length. \r\n\r\n";
   EXPECT_EQ(readFile(dir / "refs.ibd"), expected);
-  fs::remove_all(dir);
 }
 
 }  // namespace

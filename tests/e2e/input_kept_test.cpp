@@ -12,6 +12,7 @@
 
 #include "tests/e2e/program_runs.h"
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bib::testing {
 namespace {
@@ -24,13 +25,6 @@ constexpr std::size_t kOutputBuffer = 64 * 1024;
 
 class InputKept : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name) c = c == '/' ? '-' : c;
-    dir = freshDirectory("kept-" + name);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   // What a run of `program` on `input` into another file gives.
   std::string resultInAnotherFile(const ProgramRun& program, int copies) {
     const fs::path other = dir / "other";
@@ -44,7 +38,7 @@ class InputKept : public ::testing::Test {
     return result;
   }
 
-  fs::path dir;
+  TempFolder dir;
 };
 
 struct SpellingCase {

@@ -23,6 +23,7 @@
 #include "tests/e2e/program_runs.h"
 #include "tests/e2e/terminal_session.h"
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bib::testing {
 namespace {
@@ -105,15 +106,11 @@ std::string signalName(int signal) {
 // existing output, an older file under its name.
 class InterruptFixture {
  protected:
-  void prepare(const Replacement& c, const std::string& testName) {
-    dir = freshDirectory("interrupt-" + testName);
+  void prepare(const Replacement& c) {
     writeInputs(*c.program, dir, "refs", c.copies);
     if (c.before == Before::olderFile) writeFile(dir / c.target, kOlderFile);
     if (c.before != Before::nothing) old = readFile(dir / c.target);
     before = namesIn(dir);
-  }
-  void cleanUp() {
-    if (!dir.empty()) fs::remove_all(dir);
   }
 
   // The names of the folder are those before the run: a new name is left
@@ -125,7 +122,7 @@ class InterruptFixture {
     }
   }
 
-  fs::path dir;
+  TempFolder dir;
   std::string old;
   std::set<std::string> before;
 };
@@ -134,12 +131,7 @@ using InterruptCase = std::tuple<Replacement, Form, int>;
 
 class Interrupt : public ::testing::TestWithParam<InterruptCase>, protected InterruptFixture {
  protected:
-  void SetUp() override {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name) c = c == '/' ? '-' : c;
-    prepare(std::get<0>(GetParam()), name);
-  }
-  void TearDown() override { cleanUp(); }
+  void SetUp() override { prepare(std::get<0>(GetParam())); }
 };
 
 // The run is stopped once the new file is there, so the signal falls while
@@ -191,10 +183,7 @@ struct IgnoredCase {
 class IgnoredInterrupt : public ::testing::TestWithParam<IgnoredCase>,
                          protected InterruptFixture {
  protected:
-  void SetUp() override {
-    prepare(GetParam().replacement, std::string("ignored-") + GetParam().replacement.name);
-  }
-  void TearDown() override { cleanUp(); }
+  void SetUp() override { prepare(GetParam().replacement); }
 };
 
 // Started with the signal ignored, as under nohup, the run takes no notice
@@ -236,8 +225,7 @@ struct TerminalCase {
 
 class CtrlC : public ::testing::TestWithParam<TerminalCase>, protected InterruptFixture {
  protected:
-  void SetUp() override { prepare(GetParam().replacement, std::string("ctrl-c-") + name()); }
-  void TearDown() override { cleanUp(); }
+  void SetUp() override { prepare(GetParam().replacement); }
   const char* name() const { return GetParam().replacement.name; }
 };
 

@@ -13,6 +13,7 @@
 
 #include "tests/e2e/program_runs.h"
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bib::testing {
 namespace {
@@ -55,17 +56,15 @@ const std::string kAdlerShown = "(\"Adler, A. (1990). Memory and the telling\xE2
 class QuenjoinOrder : public ::testing::TestWithParam<OrderCase> {
  protected:
   void SetUp() override {
-    dir_ = freshDirectory(std::string("quenjoin-order-") + GetParam().name);
     writeFile(dir_ / "main.bib", GetParam().mainData);
     writeFile(dir_ / "new.bib", GetParam().newData);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // quenjoin with `arguments` (quoted for the shell) and `typed` on its
   // standard input, in a UTF-8 locale.
   ProcessResult quenjoin(const std::string& arguments, const std::string& typed = {}) {
     writeFile(dir_ / ".stdin", typed);
-    const std::string command = "cd '" + dir_.string() + "' && LC_ALL=C.UTF-8 '" +
+    const std::string command = "cd '" + dir_.path().string() + "' && LC_ALL=C.UTF-8 '" +
                                 programPath("quenjoin") + "' " + arguments +
                                 " < .stdin > .stdout 2> .stderr";
     const int raw = std::system(command.c_str());
@@ -85,7 +84,7 @@ class QuenjoinOrder : public ::testing::TestWithParam<OrderCase> {
     return text;
   }
 
-  fs::path dir_;
+  TempFolder dir_;
 };
 
 TEST_P(QuenjoinOrder, TheBatchMergeWritesAsAlwaysAndWarns) {
@@ -98,12 +97,11 @@ TEST_P(QuenjoinOrder, TheBatchMergeWritesAsAlwaysAndWarns) {
 
 TEST_P(QuenjoinOrder, TheDialogueShowsWhatItShowsInOrderAndWarns) {
   // The screen of a merge of inputs in order, written as it is today.
-  const fs::path reference = freshDirectory(std::string("quenjoin-order-ref-") + GetParam().name);
+  const TempFolder reference("reference");
   writeFile(reference / "main.bib", lines({kAdams}));
   writeFile(reference / "new.bib", "");
   const std::string typed = "main.bib\nnew.bib\nmerged.bib\nY\n";
   const ProcessResult inOrder = runProgram(programPath("quenjoin"), typed, reference);
-  fs::remove_all(reference);
 
   const ProcessResult result = quenjoin("", typed);
   EXPECT_EQ(result.status, 0);
@@ -157,14 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 class QuenjoinOrderFailure : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = freshDirectory("quenjoin-order-failure"); }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  TempFolder dir_;
 };
 
 TEST_F(QuenjoinOrderFailure, AnInputThatCannotBeOpenedEndsWithItsDosError) {
   writeFile(dir_ / "main.bib", lines({kAdams}));
-  const std::string command = "cd '" + dir_.string() + "' && '" + programPath("quenjoin") +
+  const std::string command = "cd '" + dir_.path().string() + "' && '" + programPath("quenjoin") +
                               "' --check main.bib gone.bib > .stdout 2> .stderr";
   const int raw = std::system(command.c_str());
   EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2);
@@ -175,7 +171,7 @@ TEST_F(QuenjoinOrderFailure, AnInputThatCannotBeOpenedEndsWithItsDosError) {
 TEST_F(QuenjoinOrderFailure, AWarningThatCannotBeWrittenIsAFailedWrite) {
   writeFile(dir_ / "main.bib", lines({kZimmer, kAdams}));
   writeFile(dir_ / "new.bib", lines({kBrown}));
-  const std::string command = "cd '" + dir_.string() + "' && '" + programPath("quenjoin") +
+  const std::string command = "cd '" + dir_.path().string() + "' && '" + programPath("quenjoin") +
                               "' main.bib new.bib merged.bib 2> /dev/full";
   const int raw = std::system(command.c_str());
   EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 101);

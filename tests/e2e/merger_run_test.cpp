@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <set>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bib::testing {
 namespace {
@@ -22,13 +22,9 @@ const fs::path kFixtures = fs::path(BIB_FIXTURE_DIR) / "merger";
 class QuenjoinTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '-');
-    dir_ = freshDirectory("quenjoin-" + name);
     writeFile(dir_ / "main.txt", fixture("main.txt"));
     writeFile(dir_ / "new.txt", fixture("new.txt"));
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   static std::string fixture(const std::string& name) { return readFile(kFixtures / name); }
 
@@ -44,7 +40,7 @@ class QuenjoinTest : public ::testing::Test {
     return names;
   }
 
-  fs::path dir_;
+  TempFolder dir_;
 };
 
 TEST_F(QuenjoinTest, MergesTheNewReferencesIntoTheMainBibliography) {

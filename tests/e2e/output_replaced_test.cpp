@@ -25,6 +25,7 @@
 
 #include "tests/e2e/program_runs.h"
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bib::testing {
 namespace {
@@ -98,12 +99,6 @@ mode_t modeOf(const fs::path& path) {
   return st.st_mode & 07777;
 }
 
-std::string testName() {
-  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  for (char& c : name) c = c == '/' ? '-' : c;
-  return name;
-}
-
 enum class Failure { badUtf8, readError };
 
 using FailureCase = std::tuple<const ProgramRun*, Form, Failure>;
@@ -127,10 +122,6 @@ class FailedRun : public ::testing::TestWithParam<FailureCase> {
     if (failure() == Failure::readError && !readsFail(kUnreadable)) {
       GTEST_SKIP() << kUnreadable << " gives no read error here";
     }
-    dir = freshDirectory("failed-run-" + testName());
-  }
-  void TearDown() override {
-    if (!dir.empty()) fs::remove_all(dir);
   }
 
   const ProgramRun& program() const { return *std::get<0>(GetParam()); }
@@ -175,7 +166,7 @@ class FailedRun : public ::testing::TestWithParam<FailureCase> {
     }
   }
 
-  fs::path dir;
+  TempFolder dir;
 };
 
 TEST_P(FailedRun, LeavesAnExistingOutputAsItWasAndANewNameWithoutAFile) {
@@ -212,7 +203,6 @@ struct SuccessCase {
 class SuccessfulRun : public ::testing::TestWithParam<SuccessCase> {
  protected:
   void SetUp() override {
-    dir = freshDirectory("successful-run-" + testName());
     const SuccessCase& c = GetParam();
     writeInputs(*c.program, dir, "refs", 300);
     if (c.utf8) {
@@ -221,8 +211,7 @@ class SuccessfulRun : public ::testing::TestWithParam<SuccessCase> {
       }
     }
   }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  TempFolder dir;
 };
 
 // A new name gets the mode any new file gets under the umask; an existing
@@ -264,12 +253,10 @@ const ProgramRun* const kPrograms[] = {&kConverter, &kFormatter, &kMerger};
 
 // Each program's result on its input "refs", made in a folder of its own.
 std::string resultOf(const ProgramRun& program) {
-  const fs::path dir = freshDirectory(std::string("result-") + program.name);
+  const TempFolder dir(std::string("result-") + program.name);
   writeInputs(program, dir, "refs");
   EXPECT_EQ(runTo(program, Form::batch, "", inputNames(program), "out", dir).status, 0);
-  const std::string result = readFile(dir / "out");
-  fs::remove_all(dir);
-  return result;
+  return readFile(dir / "out");
 }
 
 struct LinkCase {
@@ -288,7 +275,7 @@ class SymbolicLink : public ::testing::TestWithParam<LinkCase> {};
 TEST_P(SymbolicLink, LeadsToTheFileItNamesAndStays) {
   const LinkCase& c = GetParam();
   for (const ProgramRun* program : kPrograms) {
-    const fs::path dir = freshDirectory("link-" + testName() + "-" + program->name);
+    const TempFolder dir(program->name);
     writeInputs(*program, dir, "refs");
     fs::create_directory(dir / "data");
     fs::create_directory(dir / "store");
@@ -318,7 +305,6 @@ TEST_P(SymbolicLink, LeadsToTheFileItNamesAndStays) {
     EXPECT_EQ(namesIn(dir), names[0]) << program->name;
     EXPECT_EQ(namesIn(dir / "data"), names[1]) << program->name;
     EXPECT_EQ(namesIn(dir / "store"), names[2]) << program->name;
-    fs::remove_all(dir);
   }
 }
 
@@ -343,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReplacedOutput, KeepsTheOwnerAndGroupWhereTheRunMayGiveThem) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
   for (const ProgramRun* program : kPrograms) {
-    const fs::path dir = freshDirectory(std::string("owner-") + program->name);
+    const TempFolder dir(program->name);
     writeInputs(*program, dir, "refs");
     writeFile(dir / "out", kOlderFile);
     ASSERT_EQ(::chown((dir / "out").c_str(), 65534, 65534), 0);
@@ -355,7 +341,6 @@ TEST(ReplacedOutput, KeepsTheOwnerAndGroupWhereTheRunMayGiveThem) {
     EXPECT_EQ(st.st_gid, 65534u) << program->name;
     EXPECT_EQ(st.st_mode & 07777, 02640u) << program->name;
     EXPECT_TRUE(readFile(dir / "out") == resultOf(*program));
-    fs::remove_all(dir);
   }
 }
 
@@ -365,13 +350,12 @@ TEST(ReplacedOutput, KeepsTheOwnerAndGroupWhereTheRunMayGiveThem) {
 TEST(ReplacedOutput, ANameAsLongAsAFolderTakesIsReplacedToo) {
   const std::string longest(NAME_MAX, 'n');
   for (const bool exists : {false, true}) {
-    const fs::path dir = freshDirectory(exists ? "longest-name-existing" : "longest-name-new");
+    const TempFolder dir(exists ? "existing" : "new");
     writeInputs(kConverter, dir, "refs");
     if (exists) writeFile(dir / longest, kOlderFile);
     ASSERT_EQ(runTo(kConverter, Form::batch, "", {"refs"}, longest, dir).status, 0);
     EXPECT_TRUE(readFile(dir / longest) == resultOf(kConverter));
     EXPECT_EQ(namesIn(dir), (std::set<std::string>{"refs", longest}));
-    fs::remove_all(dir);
   }
 }
 
@@ -391,7 +375,7 @@ TEST_P(NonRegularOutput, IsWrittenAsItIs) {
   const auto devicesBefore = namesIn("/dev");
   for (const ProgramRun* program : kPrograms) {
     for (const Form form : {Form::batch, Form::dialogue}) {
-      const fs::path dir = freshDirectory("device-" + testName() + "-" + program->name);
+      const TempFolder dir(program->name);
       writeInputs(*program, dir, "refs");
       if (!c.link.empty()) fs::create_symlink(c.output, dir / c.link);
       const std::set<std::string> before = namesIn(dir);
@@ -403,7 +387,6 @@ TEST_P(NonRegularOutput, IsWrittenAsItIs) {
         EXPECT_TRUE(fs::is_symlink(dir / c.link));
       }
       EXPECT_EQ(namesIn(dir), before);
-      fs::remove_all(dir);
     }
   }
   for (const std::string& name : namesIn("/dev")) {
@@ -420,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(Devices, NonRegularOutput,
 // comes, and the pipe stays a pipe.
 TEST(NamedPipeOutput, IsWrittenAsItIs) {
   for (const ProgramRun* program : kPrograms) {
-    const fs::path dir = freshDirectory(std::string("named-pipe-") + program->name);
+    const TempFolder dir(program->name);
     writeInputs(*program, dir, "refs");
     const fs::path pipe = dir / "pipe";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
@@ -437,7 +420,6 @@ TEST(NamedPipeOutput, IsWrittenAsItIs) {
     EXPECT_TRUE(got == resultOf(*program)) << program->name;
     EXPECT_TRUE(fs::is_fifo(pipe));
     EXPECT_EQ(namesIn(dir), before);
-    fs::remove_all(dir);
   }
 }
 

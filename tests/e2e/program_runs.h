@@ -102,14 +102,6 @@ inline constexpr std::filesystem::perms kReadOnlyFolder =
     std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
     std::filesystem::perms::others_read | std::filesystem::perms::others_exec;
 
-// Removes a test's folder and the read-only folder "ro" in it; a skipped
-// test made no folder.
-inline void removeWithReadOnlyFolder(const std::filesystem::path& dir) {
-  if (dir.empty()) return;
-  std::filesystem::permissions(dir / "ro", std::filesystem::perms::owner_all);
-  std::filesystem::remove_all(dir);
-}
-
 inline std::set<std::string> namesIn(const std::filesystem::path& dir) {
   std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {

@@ -14,6 +14,7 @@
 
 #include "tests/e2e/program_runs.h"
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bib::testing {
 namespace {
@@ -36,9 +37,6 @@ class ReadOnlyFolder : public ::testing::TestWithParam<FolderCase> {
     if (!permissionsBind(programPath(GetParam().program->name))) {
       GTEST_SKIP() << "permissions do not bind";
     }
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name) c = c == '/' ? '-' : c;
-    dir = freshDirectory("read-only-folder-" + name);
     writeInputs(*GetParam().program, dir, "main");
     fs::create_directory(dir / "ro");
     writeFile(dir / "ro" / "out", kOlderFile);
@@ -51,8 +49,7 @@ class ReadOnlyFolder : public ::testing::TestWithParam<FolderCase> {
     fs::permissions(dir / "ro", kReadOnlyFolder);
     before = namesIn(dir);
   }
-  void TearDown() override { removeWithReadOnlyFolder(dir); }
-  fs::path dir;
+  TempFolder dir;
   std::set<std::string> before;
 };
 
@@ -96,14 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Without the shell's help, a file size limit is a failed write too, not an
 // end by signal, and no new file is left beside an input.
 TEST(FileSizeLimit, IsAFailedWriteWithoutAnySignalSetUp) {
-  const fs::path dir = freshDirectory("file-size-limit-alone");
+  const TempFolder dir;
   writeInputs(kConverter, dir, "refs", 6000);
   const std::string before = readFile(dir / "refs");
   const ProcessResult run = runProgram(programPath("quendral"), "refs\nrefs\n", dir, "ulimit -f 128");
   EXPECT_EQ(run.status, 101);
   EXPECT_EQ(readFile(dir / "refs"), before);
   EXPECT_EQ(namesIn(dir), (std::set<std::string>{"refs"}));
-  fs::remove_all(dir);
 }
 
 }  // namespace

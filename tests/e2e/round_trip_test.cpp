@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bib::testing {
 namespace {
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 
 // Two works of one author and year, told apart by the letter after the year.
 TEST(RoundTrip, YearLettersComeBackWithCleanTitles) {
-  const fs::path dir = freshDirectory("round-trip-year-letters");
+  const TempFolder dir;
   writeFile(dir / "refs.bib",
             "References\r\n"
             "Lovejoy, W. S. (1991b). Computationally feasible bounds. Operations Research, 39, "
@@ -35,13 +36,12 @@ TEST(RoundTrip, YearLettersComeBackWithCleanTitles) {
                       "Blackwell. \r\n\r\n"),
             std::string::npos)
       << back;
-  fs::remove_all(dir);
 }
 
 // The converter keeps a journal's closing comma, and a title may end with a
 // period of its own: each mark comes back once.
 TEST(RoundTrip, ArticlesComeBackWithOneMarkAfterEachField) {
-  const fs::path dir = freshDirectory("round-trip-marks");
+  const TempFolder dir;
   writeFile(dir / "refs.bib",
             "References\r\n"
             "Abelson, R.P. (1981). Psychological status of the script concept. American "
@@ -54,7 +54,6 @@ TEST(RoundTrip, ArticlesComeBackWithOneMarkAfterEachField) {
   EXPECT_EQ(readFile(dir / "back.bib"),
             "Abelson, R. P. (1981). Psychological status of the script concept. American "
             "Psychologist, 36, 715-729. \r\n\r\n");
-  fs::remove_all(dir);
 }
 
 }  // namespace

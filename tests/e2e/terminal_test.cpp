@@ -8,6 +8,7 @@
 
 #include "tests/e2e/terminal_session.h"
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bib::testing {
 namespace {
@@ -53,12 +54,7 @@ bool tonesRingTheBell() {
 
 class Terminal : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = freshDirectory(std::string("terminal-") +
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  TempFolder dir;
 };
 
 TEST_F(Terminal, ConverterDialogueAsAPersonSeesIt) {

@@ -13,6 +13,7 @@
 
 #include "tests/e2e/program_runs.h"
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bib::testing {
 namespace {
@@ -45,9 +46,6 @@ std::string quoted(const std::string& program) { return shellQuoted(programPath(
 
 class Utf8Runs : public ::testing::TestWithParam<const ProgramRun*> {
  protected:
-  void SetUp() override { dir = freshDirectory(std::string("utf8-") + program().name); }
-  void TearDown() override { fs::remove_all(dir); }
-
   const ProgramRun& program() const { return *GetParam(); }
   bool isMerger() const { return std::string(program().name) == kMerger.name; }
   // The inputs' names on a command line, the merger's new references after.
@@ -62,7 +60,7 @@ class Utf8Runs : public ::testing::TestWithParam<const ProgramRun*> {
     if (isMerger()) writeFile(dir / (name + ".new"), linux ? linuxText(dir, kNewReferences) : kNewReferences);
   }
 
-  fs::path dir;
+  TempFolder dir;
 };
 
 TEST_P(Utf8Runs, BatchWritesTheUtf8OfTheDosRun) {
@@ -187,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, Utf8Runs, ::testing::Values(&kConverter, &kFo
 // all three programs: every character comes out as it went in, but for the
 // dashes and quotes that the converter reads as ASCII.
 TEST(Utf8RoundTrip, EveryCharacterIsKept) {
-  const fs::path dir = freshDirectory("utf8-round-trip");
+  const TempFolder dir;
   const std::string references = readFile(fs::path(BIB_FIXTURE_DIR) / "utf8" / "scripts.txt");
   writeFile(dir / "refs.txt", references);
   writeFile(dir / "main.txt", "\nAdams, A. (1980). First of the main file.\n\nZeller, Z. (1990). "
@@ -233,7 +231,6 @@ TEST(Utf8RoundTrip, EveryCharacterIsKept) {
     EXPECT_NE(merged.find(back.substr(at, end - at + 2)), std::string::npos);
     at = end + 2;
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

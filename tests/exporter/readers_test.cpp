@@ -13,13 +13,14 @@
 
 #include "tests/exporter/export_records.h"
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bib::exporter::testing {
 namespace {
 namespace fs = std::filesystem;
-using bib::testing::freshDirectory;
 using bib::testing::readFile;
 using bib::testing::runProgram;
+using bib::testing::TempFolder;
 using bib::testing::writeFile;
 
 const fs::path kExamples = fs::path(BIB_FIXTURE_DIR) / ".." / ".." / ".." / "examples";
@@ -39,7 +40,7 @@ map({id, type: (if .type == "" then "document" else .type end), author: (.author
 | walk(if type == "string" then gsub("[\u201C\u201D]"; "\"") else . end))";
 
 struct Shell {
-  fs::path dir;
+  TempFolder dir;
   // Runs the script in the test's folder; its standard output.
   std::string run(const std::string& script, std::string* err = nullptr) const {
     const auto result = runProgram("/bin/sh", "set -e\n" + script + "\n", dir);
@@ -66,8 +67,8 @@ std::string risComplaints(const std::string& err) {
   return rest;
 }
 
-void expectReadersAgree(const std::string& records, std::size_t entries, const std::string& name) {
-  const Shell sh{freshDirectory("export_readers_" + name)};
+void expectReadersAgree(const std::string& records, std::size_t entries) {
+  const Shell sh;
   writeFile(sh.dir / "x.bib", exported(Format::bibtex, records));
   writeFile(sh.dir / "x.json", exported(Format::csljson, records));
   writeFile(sh.dir / "x.ris", exported(Format::ris, records));
@@ -92,12 +93,11 @@ void expectReadersAgree(const std::string& records, std::size_t entries, const s
   EXPECT_NE(err.find("Processed " + std::to_string(entries) + " references."), std::string::npos)
       << err;
   EXPECT_EQ(countOf(xml, "<mods ID="), entries);
-  if (!::testing::Test::HasFailure()) fs::remove_all(sh.dir);
 }
 
 TEST(Readers, ReadTheExampleRecordsAlike) {
   const std::string records = readFile(kExamples / "records.ibd");
-  expectReadersAgree(records, countOf(records, kRecordEnd), "examples");
+  expectReadersAgree(records, countOf(records, kRecordEnd));
 }
 
 // A name part that holds the word "and" stays one name to pandoc's BibTeX
@@ -113,7 +113,7 @@ TEST(Readers, NamePartsHoldingTheWordAndAreOneName) {
   for (std::size_t k = 0; k < lists.size(); ++k) {
     records += record({"AU:" + lists[k], "ST:Title", "YR:19" + std::to_string(80 + k)});
   }
-  const Shell sh{freshDirectory("export_readers_and")};
+  const Shell sh;
   writeFile(sh.dir / "x.bib", exported(Format::bibtex, records));
   writeFile(sh.dir / "x.json", exported(Format::csljson, records));
   const std::string counts = "jq -c 'map([.id, (.author | length)]) | sort'";
@@ -122,7 +122,6 @@ TEST(Readers, NamePartsHoldingTheWordAndAreOneName) {
   EXPECT_EQ(err, "");
   EXPECT_EQ(fromBibtex, sh.run(counts + " x.json"));
   EXPECT_NE(fromBibtex.find("[\"Michalski1980\",2]"), std::string::npos) << fromBibtex;
-  fs::remove_all(sh.dir);
 }
 
 // Text as people type it, in code page 850, with what BibTeX, LaTeX and
@@ -220,7 +219,7 @@ TEST(Readers, ReadLargeGeneratedRecordFilesAlike) {
   RecordMaker maker;
   std::string records;
   for (std::size_t k = 0; k < kRecords; ++k) records += maker.next();
-  expectReadersAgree(records, kRecords, "generated");
+  expectReadersAgree(records, kRecords);
 }
 
 }  // namespace

@@ -76,13 +76,6 @@ std::string shellQuoted(const std::string& text) {
 
 std::string programPath(const std::string& name) { return std::string(BIB_BUILD_DIR) + "/" + name; }
 
-fs::path freshDirectory(const std::string& name) {
-  fs::path dir = fs::temp_directory_path() / ("bib-test-" + std::to_string(::getpid()) + "-" + name);
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
 std::string readFile(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

@@ -35,9 +35,6 @@ std::string shellQuoted(const std::string& text);
 // The path of a built program: quendral, dralquen or quenjoin.
 std::string programPath(const std::string& name);
 
-// A new empty folder for one test, removed by the caller when it likes.
-std::filesystem::path freshDirectory(const std::string& name);
-
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& content);
 
