@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <ostream>
+#include <string>
 
 namespace bib {
 namespace {
 
 struct ErrnoCase {
+  const char* name;
   int err;
   Operation operation;
   const char* path;
   int dos;
+  friend void PrintTo(const ErrnoCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ErrnoTable : public ::testing::TestWithParam<ErrnoCase> {};
@@ -25,17 +29,24 @@ INSTANTIATE_TEST_SUITE_P(
     Linux, ErrnoTable,
     ::testing::Values(
         // A missing file in a folder that exists, and a missing folder.
-        ErrnoCase{ENOENT, Operation::open, "no-such-file.bib", 2},
-        ErrnoCase{ENOENT, Operation::open, "/tmp/no-such-file.bib", 2},
-        ErrnoCase{ENOENT, Operation::open, "/no/such/dir/file.bib", 3},
-        ErrnoCase{ENOENT, Operation::create, "/no/such/dir/out.ibd", 3},
-        ErrnoCase{ENOTDIR, Operation::open, "file.bib/x", 3},
-        ErrnoCase{EMFILE, Operation::open, "", 4}, ErrnoCase{ENFILE, Operation::create, "", 4},
-        ErrnoCase{EACCES, Operation::open, "", 5}, ErrnoCase{EPERM, Operation::create, "", 5},
-        ErrnoCase{EISDIR, Operation::read, "", 5}, ErrnoCase{EROFS, Operation::create, "", 5},
-        ErrnoCase{ENOSPC, Operation::write, "", 101}, ErrnoCase{EDQUOT, Operation::write, "", 101},
-        ErrnoCase{EFBIG, Operation::write, "", 101}, ErrnoCase{EPIPE, Operation::write, "", 101},
-        ErrnoCase{EIO, Operation::write, "", 101}, ErrnoCase{EIO, Operation::read, "", 100}));
+        ErrnoCase{"MissingFile", ENOENT, Operation::open, "no-such-file.bib", 2},
+        ErrnoCase{"MissingFileOfAFolder", ENOENT, Operation::open, "/tmp/no-such-file.bib", 2},
+        ErrnoCase{"MissingFolder", ENOENT, Operation::open, "/no/such/dir/file.bib", 3},
+        ErrnoCase{"MissingFolderOfAnOutput", ENOENT, Operation::create, "/no/such/dir/out.ibd", 3},
+        ErrnoCase{"FileAsAFolder", ENOTDIR, Operation::open, "file.bib/x", 3},
+        ErrnoCase{"TooManyOpenFiles", EMFILE, Operation::open, "", 4},
+        ErrnoCase{"TooManyOpenFilesInTheSystem", ENFILE, Operation::create, "", 4},
+        ErrnoCase{"AccessDenied", EACCES, Operation::open, "", 5},
+        ErrnoCase{"NotPermitted", EPERM, Operation::create, "", 5},
+        ErrnoCase{"ReadOfAFolder", EISDIR, Operation::read, "", 5},
+        ErrnoCase{"ReadOnlyFileSystem", EROFS, Operation::create, "", 5},
+        ErrnoCase{"DiskFull", ENOSPC, Operation::write, "", 101},
+        ErrnoCase{"QuotaExceeded", EDQUOT, Operation::write, "", 101},
+        ErrnoCase{"FileTooLarge", EFBIG, Operation::write, "", 101},
+        ErrnoCase{"ClosedPipe", EPIPE, Operation::write, "", 101},
+        ErrnoCase{"FailedWrite", EIO, Operation::write, "", 101},
+        ErrnoCase{"FailedRead", EIO, Operation::read, "", 100}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FatalMessage, HasThreeDigitsAndTheLocation) {
   EXPECT_EQ(fatalMessage({2, Operation::open}), "Runtime error 002 at 0000:0001.");

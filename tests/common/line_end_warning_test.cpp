@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace bib {
@@ -11,6 +12,7 @@ struct StartCase {
   const char* name;
   std::string start;
   bool linux;
+  friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LineEnds : public ::testing::TestWithParam<StartCase> {};

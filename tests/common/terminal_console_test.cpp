@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "common/code_page.h"
 
 namespace bib {
@@ -28,6 +30,7 @@ struct NameCase {
   std::size_t maxChars;
   std::string path;
   std::string shown;
+  friend void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TypedName : public ::testing::TestWithParam<NameCase> {};
@@ -77,6 +80,7 @@ struct ScreenCase {
   Setting setting;
   std::string written;
   std::string seen;
+  friend void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ScreenText : public ::testing::TestWithParam<ScreenCase> {};

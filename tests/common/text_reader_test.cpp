@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ struct ReadCase {
   const char* name;
   std::string data;
   std::vector<std::string> lines;
+  friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReaderRules : public ::testing::TestWithParam<ReadCase> {};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -67,6 +68,7 @@ struct ReadCase {
   const char* name;
   std::string data;
   std::vector<std::string> lines;
+  friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Utf8Lines : public ::testing::TestWithParam<ReadCase> {};
@@ -177,6 +179,7 @@ struct BadCase {
   std::string data;
   long line;
   std::uint64_t byte;
+  friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BadUtf8 : public ::testing::TestWithParam<BadCase> {};

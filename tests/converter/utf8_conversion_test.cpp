@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -168,6 +169,7 @@ struct TypographyCase {
   const char* name;
   std::string reference;  // UTF-8
   std::string wanted;     // a piece of the UTF-8 records
+  friend void PrintTo(const TypographyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Typography : public ::testing::TestWithParam<TypographyCase> {};

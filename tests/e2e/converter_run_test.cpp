@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include "tests/support/process.h"
 #include "tests/support/temp_folder.h"
@@ -59,6 +60,7 @@ struct FaultCase {
   const char* name;
   const char* answers;
   int status;
+  friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ConverterFault : public ConverterRun, public ::testing::WithParamInterface<FaultCase> {};

@@ -101,6 +101,11 @@ mode_t modeOf(const fs::path& path) {
 
 enum class Failure { badUtf8, readError };
 
+const char* failureName(Failure failure) {
+  return failure == Failure::badUtf8 ? "BadUtf8" : "ReadError";
+}
+void PrintTo(Failure failure, std::ostream* os) { *os << failureName(failure); }
+
 using FailureCase = std::tuple<const ProgramRun*, Form, Failure>;
 
 // A file /proc/self/mem reads from the program itself at offset 0, where
@@ -188,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(Failure::badUtf8, Failure::readError)),
     [](const auto& info) {
       return std::string(std::get<0>(info.param)->name) + formName(std::get<1>(info.param)) +
-             (std::get<2>(info.param) == Failure::badUtf8 ? "BadUtf8" : "ReadError");
+             failureName(std::get<2>(info.param));
     });
 
 struct SuccessCase {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ struct ProgramRun {
   // writeInputs() puts beside the input.
   std::string (*answers)(const std::string& input, const std::string& output);
 };
+
+// A test's parameter shows as the program's name.
+inline void PrintTo(const ProgramRun* run, std::ostream* os) { *os << run->name; }
 
 inline std::string bibliographyInput(int copies) {
   std::string text = "Bibliography on memory\r\n";
@@ -87,6 +91,7 @@ inline std::string batchLine(const ProgramRun& program, const std::string& name,
 enum class Form { dialogue, batch };
 
 inline const char* formName(Form form) { return form == Form::dialogue ? "Dialogue" : "Batch"; }
+inline void PrintTo(Form form, std::ostream* os) { *os << formName(form); }
 
 // Puts the program's input under `name` in `dir`, and the merger's new
 // references beside it.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct FlagCase {
   const char* name;
   std::string text;  // one record
   TagFlags expected;
+  friend void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TagFlagsOfARecord : public ::testing::TestWithParam<FlagCase> {};
@@ -59,6 +61,7 @@ struct LayoutCase {
   const char* name;
   std::vector<std::string> fields;
   LayoutChoice expected;
+  friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LayoutsOfARecord : public ::testing::TestWithParam<LayoutCase> {};
@@ -150,6 +153,7 @@ struct StreamCase {
   const char* name;
   std::string ibid;
   std::string bibliography;
+  friend void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RecordsOfAFile : public ::testing::TestWithParam<StreamCase> {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct NameListCase {
   List list;
   std::vector<std::string> fields;  // without their field end marks
   std::string expected;
+  friend void PrintTo(const NameListCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NameLists : public ::testing::TestWithParam<NameListCase> {};
@@ -144,6 +146,7 @@ struct SuffixCase {
   const char* name;
   std::string line;
   std::string expected;
+  friend void PrintTo(const SuffixCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EditorSuffix : public ::testing::TestWithParam<SuffixCase> {};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct EntryCase {
   const char* name;
   std::vector<std::string> fields;  // without their field end marks
   std::string entry;
+  friend void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Entries : public ::testing::TestWithParam<EntryCase> {};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -101,6 +102,7 @@ struct OrderCase {
   std::vector<std::string> mains;
   std::vector<std::string> news;
   std::vector<std::string> merged;
+  friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Utf8Order : public ::testing::TestWithParam<OrderCase> {};
