@@ -58,7 +58,7 @@ set(CPACK_PACKAGE_NAME ${BIB_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${BIB_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "convert, format and merge author-year bibliographies and IBID records")
+    "convert, format, merge and export author-year bibliographies and IBID records")
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${BIB_DEBIAN_DIR}/description)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, passes it through lintian, unpacks it into a
 # scratch root with dpkg-deb and runs the three programs from there on the
-# end-to-end fixtures. Usage: check_package.sh [PACKAGE_BUILD_DIR]
+# end-to-end fixtures and the examples, exported and as UTF-8.
+# Usage: check_package.sh [PACKAGE_BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build-package}
@@ -37,6 +38,11 @@ fi
 
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = "$name" ] || fail "Package: $(field Package)"
+# The description tells what the programs do today: UTF-8 files and the
+# export, besides the three programs' work.
+for told in quendral dralquen quenjoin --utf8 UTF-8 --to BibTeX RIS "CSL JSON"; do
+  grep -F -e "$told" <<<"$(field Description)" >/dev/null || fail "the description says nothing of $told"
+done
 [ "$(field Section)" = text ] || fail "Section: $(field Section)"
 [ "$(field Priority)" = optional ] || fail "Priority: $(field Priority)"
 # dpkg-shlibdeps names the C and C++ libraries; without it Depends is empty.
@@ -106,6 +112,21 @@ for dir in "$fixtures"/formatter/*/; do
 done
 batch "$fixtures/merger/merged.txt" \
   "$bin/quenjoin" "$PWD/$fixtures/merger/main.txt" "$PWD/$fixtures/merger/new.txt" out
+cases=$((cases + 1))
+
+# The export to each format writes the shipped example of it.
+for export in bibtex:bibliography-bibtex.bib ris:bibliography.ris csljson:bibliography.json; do
+  batch "examples/${export#*:}" "$bin/quendral" "--to=${export%%:*}" "$PWD/examples/bibliography.bib" out
+  cases=$((cases + 1))
+done
+# A Linux text file gives the Linux text of the DOS file's records.
+linuxText() { tr -d '\r' <"$1" | iconv -f CP850 -t UTF-8; }
+linuxText examples/bibliography.bib >"$scratch/linux.bib"
+(cd "$work" && env -i "$bin/quendral" "$OLDPWD/examples/bibliography.bib" dos.ibd) ||
+  fail "quendral examples/bibliography.bib failed"
+linuxText "$work/dos.ibd" >"$scratch/linux.ibd"
+rm -f "$work/dos.ibd"
+batch "$scratch/linux.ibd" "$bin/quendral" --utf8 "$scratch/linux.bib" out
 cases=$((cases + 1))
 
 echo "check_package: $deb passes lintian; unpacked, its programs ran $cases batch runs right"
