@@ -1,6 +1,10 @@
 #include "exporter/bibtex_writer.h"
 
+#include <array>
+#include <string>
+
 #include "exporter/clean_up.h"
+#include "exporter/date_parts.h"
 #include "exporter/plain_runs.h"
 
 namespace bib::exporter {
@@ -26,15 +30,54 @@ bool holdsAndWord(std::string_view utf8) {
   return false;
 }
 
+// "Master's thesis", "Masterarbeit", "master thesis": a thesis whose genre
+// says master is @mastersthesis, any other @phdthesis.
+bool isMastersThesis(std::string_view genre) {
+  for (std::size_t at = 0; at + 6 <= genre.size(); ++at) {
+    bool same = true;
+    for (std::size_t k = 0; k < 6 && same; ++k) {
+      const char c = genre[at + k];
+      same = (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == "master"[k];
+    }
+    if (same) return true;
+  }
+  return false;
+}
+
+// What biblatex's pubstate says of a work without a year: in press and
+// forthcoming. "n.d." is no date at all, which the styles print themselves.
+struct YearWord {
+  std::string_view text;
+  std::string_view pubstate;
+};
+constexpr std::array<YearWord, 4> kYearWords{{
+    {"n.d.", ""}, {"n. d.", ""}, {"in press", "inpress"}, {"forthcoming", "forthcoming"},
+}};
+
+const YearWord* yearWordOf(std::string_view literal) {
+  for (const YearWord& word : kYearWords) {
+    if (literal.size() != word.text.size()) continue;
+    bool same = true;
+    for (std::size_t k = 0; k < literal.size() && same; ++k) {
+      const char c = literal[k];
+      same = (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == word.text[k];
+    }
+    if (same) return &word;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void BibtexWriter::write(const Entry& entry, const FirstName& keyName, std::string_view key,
                    const Decoding& decoding) {
-  opening(entry.kind, key);
-  names("author", entry.authorLists, keyName, decoding);
-  names("editor", entry.editorLists, keyName, decoding);
+  opening(entry, key);
+  names("author", entry.authorLists, keyName, decoding, entry.more.authorsEtAl);
+  names("editor", entry.editorLists, keyName, decoding, entry.more.editorsEtAl);
   titleField("title", entry.title, decoding);
-  titleField(entry.containerIsJournal ? "journal" : "booktitle", entry.container, decoding);
+  // A web page's site goes where pandoc reads a container of @online.
+  titleField(entry.containerIsJournal || entry.kind == Kind::webpage ? "journal" : "booktitle",
+             entry.container, decoding);
   field("volume", entry.volume, decoding);
   field("number", entry.issue, decoding);
   // Many entries have no pages, and most years are four digits: the calls
@@ -42,23 +85,37 @@ void BibtexWriter::write(const Entry& entry, const FirstName& keyName, std::stri
   if (!entry.pages.empty()) pages(entry.pages, decoding);
   if (entry.year.digits.size() == 4) {
     out_.write("  year = {", std::string_view(entry.year.digits.data(), 4), "},\n");
-  } else {
+  } else if (!entry.modern) {
     year(entry.year, decoding);
   }
   field("address", entry.place, decoding);
-  field("publisher", entry.publisher, decoding);
+  if (entry.modern) {
+    modernFields(entry, decoding);
+  } else {
+    field("publisher", entry.publisher, decoding);
+  }
   joinedField("note", notesText(entry.notes, decoding, built_), decoding);
   joinedField("keywords", keywordsText(entry.keywordLists, decoding, built_), decoding);
   out_.write("}\n\n");
 }
 
 // Each kind's opening by its literal, a piece of known length.
-void BibtexWriter::opening(Kind kind, std::string_view key) {
-  switch (kind) {
+void BibtexWriter::opening(const Entry& entry, std::string_view key) {
+  switch (entry.kind) {
     case Kind::book:
     case Kind::editedBook: out_.write("@book{", key, ",\n"); return;
     case Kind::chapter: out_.write("@incollection{", key, ",\n"); return;
     case Kind::article: out_.write("@article{", key, ",\n"); return;
+    case Kind::thesis:
+      if (isMastersThesis(entry.more.genre)) {
+        out_.write("@mastersthesis{", key, ",\n");
+      } else {
+        out_.write("@phdthesis{", key, ",\n");
+      }
+      return;
+    case Kind::report: out_.write("@techreport{", key, ",\n"); return;
+    // biblatex's type, which pandoc and biber read as a web page.
+    case Kind::webpage: out_.write("@online{", key, ",\n"); return;
     case Kind::other: break;
   }
   out_.write("@misc{", key, ",\n");
@@ -92,7 +149,7 @@ inline void BibtexWriter::utf8Field(std::string_view name, std::string_view utf8
 }
 
 void BibtexWriter::names(std::string_view field, const std::vector<std::string_view>& lists,
-                         const FirstName& keyName, const Decoding& decoding) {
+                         const FirstName& keyName, const Decoding& decoding, bool etAl) {
   bool first = true;
   forEachName(lists, keyName, decoding, lists_, scratch_, [&](const Name& name) {
     // Most names are two words of plain text, most of them told so by
@@ -133,6 +190,8 @@ void BibtexWriter::names(std::string_view field, const std::vector<std::string_v
     out_.write(", ");
     namePart(name.given);
   });
+  // "et al.": BibTeX's own word for the names not given.
+  if (!first && etAl) out_.write(" and others");
   if (!first) out_.write("},\n");
 }
 
@@ -190,6 +249,62 @@ void BibtexWriter::pages(std::string_view cp850, const Decoding& decoding) {
   built_.append("--");
   decoding.appendUtf8(range.last, built_);
   utf8Field("pages", built_);
+}
+
+// What a modern record has beyond the classic fields. The date: a year
+// the readers do not take as one is a pubstate, or nothing for "n.d.";
+// the month as BibTeX's macro, which BibTeX, biber and pandoc all read; a
+// day, or a range of days, as biblatex's date, which BibTeX passes over.
+void BibtexWriter::modernFields(const Entry& entry, const Decoding& decoding) {
+  const Year& date = entry.year;
+  if (date.digits.empty() && !date.literal.empty()) {
+    const YearWord* word = yearWordOf(date.literal);
+    if (word == nullptr) {
+      year(date, decoding);
+    } else if (!word->pubstate.empty()) {
+      out_.write("  pubstate = {", word->pubstate, "},\n");
+    }
+  }
+  const ModernFields& more = entry.more;
+  if (more.month != 0 && date.digits.size() == 4) {
+    out_.write("  month = ", monthMacro(more.month), ",\n");
+    if (more.day != 0) {
+      out_.write("  date = {", isoDate(date.digits, more.month, more.day));
+      if (more.lastDay != 0) out_.write("/", isoDate(date.digits, more.month, more.lastDay));
+      out_.write("},\n");
+    }
+  }
+  field("origdate", more.originalYear, decoding);
+  switch (entry.kind) {
+    case Kind::thesis: field("school", entry.publisher, decoding); break;
+    case Kind::report: field("institution", entry.publisher, decoding); break;
+    default: field("publisher", entry.publisher, decoding); break;
+  }
+  field("edition", more.edition, decoding);
+  field("type", more.genre, decoding);
+  verbatimField("doi", more.doi, decoding);
+  verbatimField("url", more.url, decoding);
+}
+
+// A DOI's or URL's "%", "#" and "_" are its own: the field is verbatim.
+void BibtexWriter::verbatimField(std::string_view name, std::string_view cp850,
+                                 const Decoding& decoding) {
+  if (cp850.empty()) return;
+  out_.write("  ", name, " = {");
+  writeBibtexVerbatim(out_, value_.of(cp850, decoding));
+  out_.write("},\n");
+}
+
+// "2001-08-02".
+std::string BibtexWriter::isoDate(std::string_view year, int month, int day) {
+  std::string date(year);
+  date.push_back('-');
+  date.push_back(static_cast<char>('0' + month / 10));
+  date.push_back(static_cast<char>('0' + month % 10));
+  date.push_back('-');
+  date.push_back(static_cast<char>('0' + day / 10));
+  date.push_back(static_cast<char>('0' + day % 10));
+  return date;
 }
 
 }  // namespace bib::exporter

@@ -15,7 +15,7 @@ class BibtexWriter : public EntryWriter {
              const Decoding& decoding) override;
 
  private:
-  void opening(Kind kind, std::string_view key);
+  void opening(const Entry& entry, std::string_view key);
   // Inline, so that a field's name is a piece of known length: the writer
   // copies such a piece without a call.
   [[gnu::always_inline]] void field(std::string_view name, std::string_view cp850,
@@ -32,10 +32,13 @@ class BibtexWriter : public EntryWriter {
     }
   }
   void names(std::string_view field, const std::vector<std::string_view>& lists,
-             const FirstName& keyName, const Decoding& decoding);
+             const FirstName& keyName, const Decoding& decoding, bool etAl);
   void namePart(std::string_view utf8);
   void year(const Year& year, const Decoding& decoding);
   void pages(std::string_view cp850, const Decoding& decoding);
+  void modernFields(const Entry& entry, const Decoding& decoding);
+  void verbatimField(std::string_view name, std::string_view cp850, const Decoding& decoding);
+  static std::string isoDate(std::string_view year, int month, int day);
 
   TextWriter& out_;
   BibtexEscaper escaper_;

@@ -14,6 +14,9 @@ std::string_view typeName(Kind kind) {
     case Kind::editedBook: return "book";
     case Kind::chapter: return "chapter";
     case Kind::article: return "article-journal";
+    case Kind::thesis: return "thesis";
+    case Kind::report: return "report";
+    case Kind::webpage: return "webpage";
     case Kind::other: break;
   }
   return "document";
@@ -37,16 +40,19 @@ void CslJsonWriter::write(const Entry& entry, const FirstName& keyName, std::str
   // Many entries have no pages, and most years are four digits, the first
   // no zero, without a letter: the calls are made for the others only. The
   // type, always written, came first: the opening is a piece of its own.
+  // A modern record's date may have a month, a day and an original year.
   if (!entry.pages.empty()) pages(entry.pages, decoding);
   const Year& year = entry.year;
-  if (year.digits.size() == 4 && year.digits.front() != '0' && year.suffix.empty()) {
+  if (year.digits.size() == 4 && year.digits.front() != '0' && year.suffix.empty() &&
+      !entry.modern) {
     out_.write(",\n    \"issued\": {\"date-parts\": [[", std::string_view(year.digits.data(), 4),
                "]]}");
   } else {
-    issued(year, decoding);
+    issued(year, entry.more, decoding);
   }
   field("publisher-place", entry.place, decoding);
   field("publisher", entry.publisher, decoding);
+  if (entry.modern) modernFields(entry.more, decoding);
   joinedField("note", notesText(entry.notes, decoding, built_), decoding);
   joinedField("keyword", keywordsText(entry.keywordLists, decoding, built_), decoding);
   out_.write("\n  }");
@@ -156,7 +162,7 @@ void CslJsonWriter::pages(std::string_view cp850, const Decoding& decoding) {
   utf8Field("page", built_);
 }
 
-void CslJsonWriter::issued(const Year& year, const Decoding& decoding) {
+void CslJsonWriter::issued(const Year& year, const ModernFields& more, const Decoding& decoding) {
   if (year.empty()) return;
   if (year.digits.empty()) {
     member("issued");
@@ -166,12 +172,38 @@ void CslJsonWriter::issued(const Year& year, const Decoding& decoding) {
     out_.put('}');
     return;
   }
-  // A JSON number has no leading zeros: "0990" is 990.
-  std::string_view number = year.digits;
-  while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
   // The type, always written, came first: the opening is a piece of its own.
-  out_.write(",\n    \"issued\": {\"date-parts\": [[", number, "]]}");
+  out_.write(",\n    \"issued\": {\"date-parts\": [");
+  dateParts(year.digits, more.month, more.day);
+  // A range of days is a second date: "March 3-5" is the 3rd to the 5th.
+  if (more.lastDay != 0) {
+    out_.write(", ");
+    dateParts(year.digits, more.month, more.lastDay);
+  }
+  out_.write("]}");
   if (!year.suffix.empty()) utf8Field("year-suffix", year.suffix);
+  if (!more.originalYear.empty()) {
+    out_.write(",\n    \"original-date\": {\"date-parts\": [");
+    dateParts(more.originalYear, 0, 0);
+    out_.write("]}");
+  }
+}
+
+// "[1999, 8, 2]": the year, and the month and day where they are known.
+void CslJsonWriter::dateParts(std::string_view digits, int month, int day) {
+  // A JSON number has no leading zeros: "0990" is 990.
+  while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+  out_.write("[", digits);
+  if (month != 0) out_.write(", ", std::to_string(month));
+  if (month != 0 && day != 0) out_.write(", ", std::to_string(day));
+  out_.put(']');
+}
+
+void CslJsonWriter::modernFields(const ModernFields& more, const Decoding& decoding) {
+  field("DOI", more.doi, decoding);
+  field("URL", more.url, decoding);
+  field("edition", more.edition, decoding);
+  field("genre", more.genre, decoding);
 }
 
 }  // namespace bib::exporter

@@ -32,7 +32,9 @@ class CslJsonWriter : public EntryWriter {
   }
   void names(std::string_view field, const std::vector<std::string_view>& lists,
              const FirstName& keyName, const Decoding& decoding);
-  void issued(const Year& year, const Decoding& decoding);
+  void issued(const Year& year, const ModernFields& more, const Decoding& decoding);
+  void dateParts(std::string_view digits, int month, int day);
+  void modernFields(const ModernFields& more, const Decoding& decoding);
   void pages(std::string_view cp850, const Decoding& decoding);
 
   TextWriter& out_;

@@ -6,13 +6,17 @@
 // every record of an export: reading a record clears it and keeps the room
 // its lists took.
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace bib::exporter {
 
-// The formatter's layouts, with the edited book told apart from the book.
-enum class Kind { book, editedBook, chapter, article, other };
+// The formatter's layouts, with the edited book told apart from the book;
+// then the kinds a record of the modern reading names in its TY: line and
+// the classic records lack.
+enum class Kind { book, editedBook, chapter, article, other, thesis, report, webpage };
 
 // The year as the formats want it: four digits, an optional letter after
 // them ("1991b"), or any other text, kept whole.
@@ -22,6 +26,26 @@ struct Year {
   std::string_view literal;
   bool empty() const { return digits.empty() && literal.empty(); }
   bool operator==(const Year&) const = default;
+};
+
+// What a record of the modern reading has beyond the classic fields; all
+// empty for any other record.
+struct ModernFields {
+  std::string_view doi;
+  std::string_view url;
+  std::string_view edition;
+  std::string_view genre;
+  // The year of the original work ("1977" of "1977/1983", whose year is
+  // 1983), and the month and day the DA: line reads as, 0 where it gives
+  // none; `lastDay` ends a range of days ("March 3-5").
+  std::string_view originalYear;
+  std::uint8_t month = 0;
+  std::uint8_t day = 0;
+  std::uint8_t lastDay = 0;
+  // The name list ended in "et al.", which the lists no longer hold.
+  bool authorsEtAl = false;
+  bool editorsEtAl = false;
+  bool operator==(const ModernFields&) const = default;
 };
 
 struct Entry {
@@ -49,6 +73,13 @@ struct Entry {
   std::vector<std::string_view> notes;
   // The keyword fields without their brackets, each a ","-separated list.
   std::vector<std::string_view> keywordLists;
+  // Read from a record whose first line is TY:.
+  bool modern = false;
+  ModernFields more;
+  // The record's lines with their continuation lines joined, for a record
+  // that has any: the texts above may be views into it.
+  std::string joinedText;
+  std::vector<std::string_view> joinedLines;
 
   // Field by field, the texts compared, not where they stand.
   bool operator==(const Entry&) const = default;
@@ -63,6 +94,10 @@ struct Entry {
     year = {};
     notes.clear();
     keywordLists.clear();
+    modern = false;
+    more = {};
+    joinedText.clear();
+    joinedLines.clear();
   }
 };
 

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "exporter/clean_up.h"
+#include "exporter/continuation_lines.h"
+#include "exporter/field_tags.h"
+#include "exporter/modern_entry.h"
 #include "exporter/record_kind.h"
 
 namespace bib::exporter {
@@ -12,65 +15,6 @@ namespace {
 
 constexpr char kFieldEndMark = '\xFA';
 constexpr char kRecordEndMark = '\xAE';
-
-enum class Tag : std::uint8_t {
-  AU, BT, ST, BC, PL, PR, YR, JR, VN, IN, PG, BD, SD, SF, AN, KW, none
-};
-constexpr std::size_t kTagCount = static_cast<std::size_t>(Tag::none);
-
-// The tag texts the kind is decided from, wherever they stand in a line,
-// a bit each; "BC:" counts in a line that holds "<ed".
-enum KindText : std::uint8_t {
-  kAU = 1, kBT = 2, kST = 4, kPL = 8, kPR = 16, kYR = 32, kJR = 64, kBC = 128
-};
-
-struct TagName {
-  char first = 0;
-  char second = 0;
-  Tag tag = Tag::none;
-  std::uint8_t kindText = 0;
-};
-
-// "AT:" is read wherever "BT:" is.
-constexpr std::array<TagName, 17> kTagNames{{
-    {'A', 'U', Tag::AU, kAU}, {'B', 'T', Tag::BT, kBT}, {'A', 'T', Tag::BT, kBT},
-    {'S', 'T', Tag::ST, kST}, {'B', 'C', Tag::BC, kBC}, {'P', 'L', Tag::PL, kPL},
-    {'P', 'R', Tag::PR, kPR}, {'Y', 'R', Tag::YR, kYR}, {'J', 'R', Tag::JR, kJR},
-    {'V', '#', Tag::VN}, {'I', '#', Tag::IN}, {'P', 'G', Tag::PG}, {'B', 'D', Tag::BD},
-    {'S', 'D', Tag::SD}, {'S', 'F', Tag::SF}, {'A', 'N', Tag::AN}, {'K', 'W', Tag::KW},
-}};
-
-// The tags by a hash of their two characters that no two of them share, so
-// a line's tag is found with one look and no chain of tests to mispredict.
-constexpr std::size_t tagSlot(char first, char second) {
-  return (static_cast<unsigned char>(first) * 3u + static_cast<unsigned char>(second)) & 63u;
-}
-using TagTable = std::array<TagName, 64>;
-constexpr TagTable kTagTable = [] {
-  TagTable table{};
-  for (const TagName& name : kTagNames) table[tagSlot(name.first, name.second)] = name;
-  return table;
-}();
-static_assert([] {
-  for (const TagName& name : kTagNames) {
-    const TagName& held = kTagTable[tagSlot(name.first, name.second)];
-    if (held.first != name.first || held.second != name.second) return false;
-  }
-  return true;
-}());
-
-constexpr TagName kNoTag{};
-
-// The tag text of the two bytes before a colon, or kNoTag.
-const TagName& tagTextOf(char first, char second) {
-  const TagName& held = kTagTable[tagSlot(first, second)];
-  return held.first == first && held.second == second ? held : kNoTag;
-}
-
-Tag tagOf(std::string_view line) {
-  if (line.size() < 3 || line[2] != ':') return Tag::none;
-  return tagTextOf(line[0], line[1]).tag;
-}
 
 // The tag texts inside a line that may hold some: every colon past the
 // line's third place ends one. Out of the pass over the lines, which meets
@@ -164,9 +108,8 @@ class LinesReading {
   }
 
  protected:
-  LinesReading(std::span<const std::string_view> lines, Entry& entry, std::uint64_t colonLines)
-      : lines_(lines), entry_(entry) {
-    findTags(lines, colonLines, found_);
+  LinesReading(std::span<const std::string_view> lines, Entry& entry, const LineTags& found)
+      : lines_(lines), entry_(entry), found_(found) {
     const int au = found_.firstLine[index(Tag::AU)];
     const bool firstAuthorsEdited =
         au >= 0 && hasEditorMarker(lines[static_cast<std::size_t>(au)]);
@@ -189,7 +132,7 @@ class LinesReading {
 
   std::span<const std::string_view> lines_;
   Entry& entry_;
-  LineTags found_;
+  const LineTags& found_;
   // The AU: lines' names: the authors', or an edited book's editors'.
   std::vector<std::string_view>* authors_ = nullptr;
 };
@@ -197,8 +140,8 @@ class LinesReading {
 // The plain second pass: the tag's place found by three switches a line.
 class EntryReader final : public LinesReading<EntryReader> {
  public:
-  EntryReader(std::span<const std::string_view> lines, Entry& entry, std::uint64_t colonLines)
-      : LinesReading(lines, entry, colonLines) {}
+  EntryReader(std::span<const std::string_view> lines, Entry& entry, const LineTags& found)
+      : LinesReading(lines, entry, found) {}
 
  private:
   friend LinesReading;
@@ -207,7 +150,8 @@ class EntryReader final : public LinesReading<EntryReader> {
     const std::string_view line = lines_[number];
     if (line.empty() || line.front() == kRecordEndMark) return;
     const Tag tag = number < found_.tags.size() ? found_.tags[number] : tagOf(line);
-    if (tag == Tag::none) {
+    // The modern reading's tags are no tags of a classic record.
+    if (tag >= kFirstModernTag) {
       addNote(withoutEndMark(line));
       return;
     }
@@ -264,8 +208,8 @@ class EntryReader final : public LinesReading<EntryReader> {
 // text cut from the line with no bounds to check again, the tag being known.
 class PlacingReader final : public LinesReading<PlacingReader> {
  public:
-  PlacingReader(std::span<const std::string_view> lines, Entry& entry, std::uint64_t colonLines)
-      : LinesReading(lines, entry, colonLines) {}
+  PlacingReader(std::span<const std::string_view> lines, Entry& entry, const LineTags& found)
+      : LinesReading(lines, entry, found) {}
 
  private:
   friend LinesReading;
@@ -274,7 +218,8 @@ class PlacingReader final : public LinesReading<PlacingReader> {
     const std::string_view line = lines_[number];
     if (line.empty() || line.front() == kRecordEndMark) return;
     const Tag tag = number < found_.tags.size() ? found_.tags[number] : tagOf(line);
-    if (tag == Tag::none) {
+    // The modern reading's tags are no tags of a classic record.
+    if (tag >= kFirstModernTag) {
       addNote(withoutEndMark(line));
       return;
     }
@@ -322,11 +267,27 @@ class PlacingReader final : public LinesReading<PlacingReader> {
       case Tag::VN: if (first) { entry_.volume = text; return; } break;
       case Tag::IN: if (first) { entry_.issue = text; return; } break;
       case Tag::PG: if (first) { entry_.pages = text; return; } break;
-      case Tag::none: return;
+      default: return;
     }
     addNote(withoutEndMark(line));
   }
 };
+
+// The record's lines as the readings take them, their continuation lines
+// joined where there are any, and what the pass over their tags found.
+std::span<const std::string_view> prepareLines(std::span<const std::string_view> lines,
+                                               std::uint64_t colonLines, Entry& entry,
+                                               LineTags& found) {
+  findTags(lines, colonLines, found);
+  if (found.firstLine[static_cast<std::size_t>(Tag::CT)] < 0) return lines;
+  joinContinuationLines(lines, entry.joinedText, entry.joinedLines);
+  findTags(entry.joinedLines, kEveryLine, found);
+  return entry.joinedLines;
+}
+
+bool isModern(std::span<const std::string_view> lines, const LineTags& found) {
+  return !lines.empty() && found.tags[0] == Tag::TY;
+}
 
 }  // namespace
 
@@ -340,13 +301,25 @@ bool holdsOnlyEmptyLines(std::span<const std::string_view> lines) {
 
 void readEntry(std::span<const std::string_view> lines, Entry& entry, std::uint64_t colonLines) {
   entry.clear();
-  PlacingReader(lines, entry, colonLines).read();
+  LineTags found;
+  lines = prepareLines(lines, colonLines, entry, found);
+  if (isModern(lines, found)) {
+    readModernEntry(lines, entry);
+    return;
+  }
+  PlacingReader(lines, entry, found).read();
 }
 
 void readEntryByTags(std::span<const std::string_view> lines, Entry& entry,
                      std::uint64_t colonLines) {
   entry.clear();
-  EntryReader(lines, entry, colonLines).read();
+  LineTags found;
+  lines = prepareLines(lines, colonLines, entry, found);
+  if (isModern(lines, found)) {
+    readModernEntry(lines, entry);
+    return;
+  }
+  EntryReader(lines, entry, found).read();
 }
 
 }  // namespace bib::exporter

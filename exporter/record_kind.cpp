@@ -1,6 +1,11 @@
 #include "exporter/record_kind.h"
 
 #include <array>
+#include <string>
+#include <vector>
+
+#include "exporter/continuation_lines.h"
+#include "exporter/modern_entry.h"
 
 namespace bib::exporter {
 namespace {
@@ -59,7 +64,11 @@ bool firstAuthorFieldHasEditorMarker(std::span<const std::string_view> lines) {
 
 }  // namespace
 
-Kind recordKind(std::span<const std::string_view> lines) {
+Kind recordKind(std::span<const std::string_view> given) {
+  std::string text;
+  std::vector<std::string_view> lines;
+  joinContinuationLines(given, text, lines);
+  if (!lines.empty() && lines.front().starts_with("TY:")) return modernRecordKind(lines);
   TagFlags f;
   for (const std::string_view line : lines) noteTags(line, f);
   if (f.hasAU && f.hasYR && f.hasBT && f.hasPL && f.hasPR && !f.hasBCEd) {

@@ -14,7 +14,9 @@ namespace bib::exporter {
 // else chapter when BT, ST and a BC line holding "<ed" occur; else article
 // when JR and ST occur; else other. A record the formatter gives two
 // layouts takes the first of these. A book whose first AU: field holds an
-// editor marker is an edited book.
+// editor marker is an edited book. The lines are taken with their
+// continuation lines joined; a record whose first line is TY: is of the
+// kind its word names (modernRecordKind()).
 Kind recordKind(std::span<const std::string_view> lines);
 
 // True when a name list carries an editor marker ("<ed>", "<eds>", "<ed …").

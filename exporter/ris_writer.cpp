@@ -15,6 +15,9 @@ std::string_view typeName(Kind kind) {
     case Kind::editedBook: return "EDBOOK";
     case Kind::chapter: return "CHAP";
     case Kind::article: return "JOUR";
+    case Kind::thesis: return "THES";
+    case Kind::report: return "RPRT";
+    case Kind::webpage: return "ELEC";
     case Kind::other: break;
   }
   return "GEN";
@@ -49,6 +52,7 @@ void RisWriter::write(const Entry& entry, const FirstName& keyName, std::string_
   }
   field("CY", entry.place, decoding);
   field("PB", entry.publisher, decoding);
+  if (entry.modern) modernFields(entry, decoding);
   const JoinedText note = notesText(entry.notes, decoding, built_);
   if (!note.utf8) {
     field("N1", note.text, decoding);
@@ -100,6 +104,33 @@ void RisWriter::names(std::string_view tag, const std::vector<std::string_view>&
     if (!name.literal && !name.given.empty()) built_.append(", ").append(name.given);
     tagged(tag, built_);
   });
+}
+
+// What a modern record has beyond the classic fields. A month and day go
+// into DA as "1999/08/02/" ("1999/08//" without the day; a range of days
+// keeps its first); the original year, of "1977/1983", into OP.
+void RisWriter::modernFields(const Entry& entry, const Decoding& decoding) {
+  const Year& year = entry.year;
+  const ModernFields& more = entry.more;
+  if (more.month != 0 && year.digits.size() == 4) {
+    built_.assign(year.digits);
+    built_.push_back('/');
+    appendTwoDigits(more.month);
+    built_.push_back('/');
+    if (more.day != 0) appendTwoDigits(more.day);
+    built_.push_back('/');
+    tagged("DA", built_);
+  }
+  field("OP", more.originalYear, decoding);
+  field("ET", more.edition, decoding);
+  field("M3", more.genre, decoding);
+  field("DO", more.doi, decoding);
+  field("UR", more.url, decoding);
+}
+
+void RisWriter::appendTwoDigits(int number) {
+  built_.push_back(static_cast<char>('0' + number / 10));
+  built_.push_back(static_cast<char>('0' + number % 10));
 }
 
 }  // namespace bib::exporter

@@ -18,6 +18,8 @@ class RisWriter : public EntryWriter {
   [[gnu::always_inline]] void tagged(std::string_view tag, std::string_view utf8);
   [[gnu::always_inline]] void field(std::string_view tag, std::string_view cp850,
                                     const Decoding& decoding);
+  void modernFields(const Entry& entry, const Decoding& decoding);
+  void appendTwoDigits(int number);
   void names(std::string_view tag, const std::vector<std::string_view>& lists,
              const FirstName& keyName, const Decoding& decoding);
 

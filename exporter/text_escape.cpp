@@ -96,6 +96,21 @@ void writeRisValue(TextWriter& out, std::string_view utf8) {
   writeSanitized(out, utf8, PlainSet::ris, [](std::size_t) { return std::string_view{}; }, run);
 }
 
+void writeBibtexVerbatim(TextWriter& out, std::string_view utf8) {
+  // The bytes BibTeX gives a meaning come out of the runs; of them only
+  // the braces are changed.
+  writeSanitized(
+      out, utf8, PlainSet::bibtex,
+      [&](std::size_t at) -> std::string_view {
+        switch (utf8[at]) {
+          case '{': return "%7B";
+          case '}': return "%7D";
+          default: return {};
+        }
+      },
+      0);
+}
+
 void BibtexEscaper::markPairedBraces(std::string_view utf8) {
   paired_.assign(utf8.size(), 0);
   open_.clear();

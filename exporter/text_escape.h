@@ -84,6 +84,11 @@ void writeRisValue(TextWriter& out, std::string_view utf8);
 // written \{ or \}, which BibTeX counts as a pair and pandoc and LaTeX read
 // as the brace; a brace without one is \textbraceleft{} or
 // \textbraceright{}, which LaTeX prints and BibTeX does not count.
+// A BibTeX url or doi field, which BibTeX, biber and pandoc take verbatim:
+// every character as it is, but a brace, which would end the field or
+// open a group, as its percent code (%7B, %7D) that a URL means by it.
+void writeBibtexVerbatim(TextWriter& out, std::string_view utf8);
+
 class BibtexEscaper {
  public:
   // In a name part (`inName`), a comma is {,}, so that BibTeX does not take
