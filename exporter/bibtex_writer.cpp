@@ -71,12 +71,14 @@ const YearWord* yearWordOf(std::string_view literal) {
 
 void BibtexWriter::write(const Entry& entry, const FirstName& keyName, std::string_view key,
                    const Decoding& decoding) {
-  opening(entry, key);
-  names("author", entry.authorLists, keyName, decoding, entry.more.authorsEtAl);
-  names("editor", entry.editorLists, keyName, decoding, entry.more.editorsEtAl);
+  opening(entry.kind, key, entry);
+  constexpr std::string_view kAuthor = "author";
+  constexpr std::string_view kEditor = "editor";
+  namesOf(kAuthor, entry.authorLists, keyName, decoding, entry.more.authorsEtAl);
+  namesOf(kEditor, entry.editorLists, keyName, decoding, entry.more.editorsEtAl);
   titleField("title", entry.title, decoding);
-  // A web page's site goes where pandoc reads a container of @online.
-  titleField(entry.containerIsJournal || entry.kind == Kind::webpage ? "journal" : "booktitle",
+  // A web page's site goes where pandoc reads the container of an @online.
+  titleField(entry.containerKind == ContainerKind::collection ? "booktitle" : "journal",
              entry.container, decoding);
   field("volume", entry.volume, decoding);
   field("number", entry.issue, decoding);
@@ -100,12 +102,20 @@ void BibtexWriter::write(const Entry& entry, const FirstName& keyName, std::stri
 }
 
 // Each kind's opening by its literal, a piece of known length.
-void BibtexWriter::opening(const Entry& entry, std::string_view key) {
-  switch (entry.kind) {
+void BibtexWriter::opening(Kind kind, std::string_view key, const Entry& entry) {
+  switch (kind) {
     case Kind::book:
     case Kind::editedBook: out_.write("@book{", key, ",\n"); return;
     case Kind::chapter: out_.write("@incollection{", key, ",\n"); return;
     case Kind::article: out_.write("@article{", key, ",\n"); return;
+    case Kind::other: out_.write("@misc{", key, ",\n"); return;
+    default: modernOpening(entry, key); return;
+  }
+}
+
+// The kinds only a modern record has.
+void BibtexWriter::modernOpening(const Entry& entry, std::string_view key) {
+  switch (entry.kind) {
     case Kind::thesis:
       if (isMastersThesis(entry.more.genre)) {
         out_.write("@mastersthesis{", key, ",\n");
@@ -116,9 +126,8 @@ void BibtexWriter::opening(const Entry& entry, std::string_view key) {
     case Kind::report: out_.write("@techreport{", key, ",\n"); return;
     // biblatex's type, which pandoc and biber read as a web page.
     case Kind::webpage: out_.write("@online{", key, ",\n"); return;
-    case Kind::other: break;
+    default: out_.write("@misc{", key, ",\n"); return;
   }
-  out_.write("@misc{", key, ",\n");
 }
 
 // Most fields are plain text: one pass into the output's room tests and
@@ -148,8 +157,9 @@ inline void BibtexWriter::utf8Field(std::string_view name, std::string_view utf8
   out_.write("},\n");
 }
 
+template <bool kEtAl>
 void BibtexWriter::names(std::string_view field, const std::vector<std::string_view>& lists,
-                         const FirstName& keyName, const Decoding& decoding, bool etAl) {
+                         const FirstName& keyName, const Decoding& decoding) {
   bool first = true;
   forEachName(lists, keyName, decoding, lists_, scratch_, [&](const Name& name) {
     // Most names are two words of plain text, most of them told so by
@@ -191,7 +201,7 @@ void BibtexWriter::names(std::string_view field, const std::vector<std::string_v
     namePart(name.given);
   });
   // "et al.": BibTeX's own word for the names not given.
-  if (!first && etAl) out_.write(" and others");
+  if (kEtAl && !first) out_.write(" and others");
   if (!first) out_.write("},\n");
 }
 

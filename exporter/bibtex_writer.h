@@ -15,7 +15,8 @@ class BibtexWriter : public EntryWriter {
              const Decoding& decoding) override;
 
  private:
-  void opening(const Entry& entry, std::string_view key);
+  void opening(Kind kind, std::string_view key, const Entry& entry);
+  void modernOpening(const Entry& entry, std::string_view key);
   // Inline, so that a field's name is a piece of known length: the writer
   // copies such a piece without a call.
   [[gnu::always_inline]] void field(std::string_view name, std::string_view cp850,
@@ -31,9 +32,24 @@ class BibtexWriter : public EntryWriter {
       field(name, joined.text, decoding);
     }
   }
+  // The names, and for a list that ended in "et al." BibTeX's "and
+  // others" after them: a writing of its own, so that the usual one keeps
+  // nothing for it through its names.
+  template <bool kEtAl>
   void names(std::string_view field, const std::vector<std::string_view>& lists,
-             const FirstName& keyName, const Decoding& decoding, bool etAl);
+             const FirstName& keyName, const Decoding& decoding);
+  [[gnu::always_inline]] void namesOf(std::string_view field,
+                                      const std::vector<std::string_view>& lists,
+                                      const FirstName& keyName, const Decoding& decoding,
+                                      bool etAl) {
+    if (etAl) [[unlikely]] {
+      names<true>(field, lists, keyName, decoding);
+    } else {
+      names<false>(field, lists, keyName, decoding);
+    }
+  }
   void namePart(std::string_view utf8);
+
   void year(const Year& year, const Decoding& decoding);
   void pages(std::string_view cp850, const Decoding& decoding);
   void modernFields(const Entry& entry, const Decoding& decoding);

@@ -18,6 +18,9 @@ namespace bib::exporter {
 // the classic records lack.
 enum class Kind { book, editedBook, chapter, article, other, thesis, report, webpage };
 
+// What the container is, by which each format names it.
+enum class ContainerKind : std::uint8_t { collection, journal, site };
+
 // The year as the formats want it: four digits, an optional letter after
 // them ("1991b"), or any other text, kept whole.
 struct Year {
@@ -59,9 +62,10 @@ struct Entry {
   std::string_view keyNames;
   std::string_view title;
   // The work the entry is part of: a chapter's collection, an article's
-  // journal (also the journal of a record of the other kind).
+  // journal (also the journal of a record of the other kind), a web page's
+  // site.
   std::string_view container;
-  bool containerIsJournal = false;
+  ContainerKind containerKind = ContainerKind::collection;
   std::string_view volume;
   std::string_view issue;
   std::string_view pages;
@@ -90,14 +94,18 @@ struct Entry {
     editorLists.clear();
     keyNames = {};
     title = container = volume = issue = pages = publisher = place = {};
-    containerIsJournal = false;
+    containerKind = ContainerKind::collection;
     year = {};
     notes.clear();
     keywordLists.clear();
-    modern = false;
-    more = {};
-    joinedText.clear();
-    joinedLines.clear();
+    // Most records are classic ones without continuation lines: they cost
+    // the test alone.
+    if (modern || !joinedLines.empty()) [[unlikely]] {
+      modern = false;
+      more = {};
+      joinedText.clear();
+      joinedLines.clear();
+    }
   }
 };
 

@@ -120,10 +120,11 @@ class ModernReader {
     const TitlePlaces& places = placesOf(entry_.kind);
     switch (tag) {
       case Tag::TY: return readKind(text);
-      case Tag::ST: return placeTitle(places.st, text, false);
-      case Tag::BT: return placeTitle(places.bt, text, false);
-      // A site is no journal: RIS gives it the tag of a book's title.
-      case Tag::JR: return placeTitle(places.jr, text, entry_.kind != Kind::webpage);
+      case Tag::ST: return placeTitle(places.st, text, ContainerKind::collection);
+      case Tag::BT: return placeTitle(places.bt, text, ContainerKind::collection);
+      case Tag::JR:
+        return placeTitle(places.jr, text,
+                          entry_.kind == Kind::webpage ? ContainerKind::site : ContainerKind::journal);
       case Tag::PL: entry_.place = text; return true;
       case Tag::PR: entry_.publisher = text; return true;
       case Tag::YR: entry_.year = parseModernYear(text, entry_.more.originalYear); return true;
@@ -145,14 +146,14 @@ class ModernReader {
     return kind != nullptr;
   }
 
-  bool placeTitle(Place place, std::string_view text, bool journal) {
+  bool placeTitle(Place place, std::string_view text, ContainerKind container) {
     if (place == Place::title && entry_.title.empty()) {
       entry_.title = text;
       return true;
     }
     if (place == Place::container && entry_.container.empty()) {
       entry_.container = text;
-      entry_.containerIsJournal = journal;
+      entry_.containerKind = container;
       return true;
     }
     return false;

@@ -190,7 +190,7 @@ class EntryReader final : public LinesReading<EntryReader> {
       case Tag::ST: entry_.title = text; return;
       case Tag::JR:
         entry_.container = journalName(text);
-        entry_.containerIsJournal = true;
+        entry_.containerKind = ContainerKind::journal;
         return;
       case Tag::PL: entry_.place = text; return;
       case Tag::PR: entry_.publisher = text; return;
@@ -259,7 +259,7 @@ class PlacingReader final : public LinesReading<PlacingReader> {
       case Tag::JR:
         if (!first || (kind != Kind::article && kind != Kind::other)) break;
         entry_.container = journalName(text);
-        entry_.containerIsJournal = true;
+        entry_.containerKind = ContainerKind::journal;
         return;
       case Tag::PL: if (first) { entry_.place = text; return; } break;
       case Tag::PR: if (first) { entry_.publisher = text; return; } break;

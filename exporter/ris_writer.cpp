@@ -33,7 +33,8 @@ void RisWriter::write(const Entry& entry, const FirstName& keyName, std::string_
   names("AU", entry.authorLists, keyName, decoding);
   names("A2", entry.editorLists, keyName, decoding);
   field("TI", entry.title, decoding);
-  field(entry.containerIsJournal ? "JO" : "T2", entry.container, decoding);
+  // A web site has the tag of a book's title, as Zotero and EndNote read it.
+  field(entry.containerKind == ContainerKind::journal ? "JO" : "T2", entry.container, decoding);
   field("VL", entry.volume, decoding);
   field("IS", entry.issue, decoding);
   // Many entries have no pages.

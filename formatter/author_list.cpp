@@ -39,11 +39,13 @@ int separatorsOf(const Line& line) {
 template <typename Line, typename Out>
 class AuthorReader {
  public:
-  AuthorReader(const Line& line, Out& out)
+  // `continues`: the list goes on past its last name, so no name is the
+  // last one, and every separator is written ", ".
+  AuthorReader(const Line& line, Out& out, bool continues = false)
       : line_(line),
         out_(out),
         last_(line.length() - 1),
-        separatorCount_(separatorsOf(line)) {}
+        separatorCount_(separatorsOf(line) + (continues ? 1 : 0)) {}
 
   void writeNames() {
     while (pos_ < last_) {
@@ -168,9 +170,10 @@ template <typename Out>
 void authorList(const RecordBuffer& record, Out& out) {
   const int number = findFieldLineFast(record, "A", 'U');
   const LineView line = record.line(number);
-  // A line of the record's own text is read where it lies; any other from
-  // a padded copy.
-  if (record.linesInText && number != kAbsent) {
+  // A line of the record's own text, or a joined one, is read where it
+  // lies; any other from a padded copy.
+  if (number != kAbsent &&
+      (record.linesInText || record.isJoined(static_cast<std::size_t>(number - 1)))) {
     const TextLine inText(line);
     AuthorReader<TextLine, Out>(inText, out).writeNames();
   } else {
@@ -185,6 +188,10 @@ void authorList(const RecordBuffer& record, Out& out) {
 
 void writeAuthorList(const RecordBuffer& record, TextWriter& out) { authorList(record, out); }
 void writeAuthorList(const RecordBuffer& record, EntryText& out) { authorList(record, out); }
+
+void writeAuthorNames(LineView line, TextWriter& out, bool continues) {
+  AuthorReader<LineView, TextWriter>(line, out, continues).writeNames();
+}
 
 void writeAuthorListPlain(const RecordBuffer& record, TextWriter& out) {
   const LineView line = fieldLine(record, "A", 'U');

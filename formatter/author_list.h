@@ -15,6 +15,11 @@ namespace bib::formatter {
 void writeAuthorList(const RecordBuffer& record, TextWriter& out);
 void writeAuthorList(const RecordBuffer& record, EntryText& out);
 
+// The names alone of an "AU:" line (or a line of that form), of any length,
+// as the list writes them; `continues` when further names, not in the
+// line, follow: then the last name in it gets no "&" before it.
+void writeAuthorNames(LineView line, TextWriter& out, bool continues);
+
 // The same list read through the line's bounds-tested accessor: the plain
 // reading that writeAuthorList must always agree with.
 void writeAuthorListPlain(const RecordBuffer& record, TextWriter& out);

@@ -18,9 +18,10 @@ int listEndOf(LineView line) {
 }
 
 // Each editor "Surname, X.;" comes out as " X. Surname" followed by "," or,
-// before the last one, ", &".
+// before the last one, ", &"; every one by "," when the list `continues`
+// past its last editor.
 template <typename Out>
-void writeEditors(LineView line, Out& out) {
+void writeEditors(LineView line, Out& out, bool continues = false) {
   const int listEnd = listEndOf(line);
   int editorsLeft = 1 + static_cast<int>(std::count(line.view().begin(), line.view().end(),
                                                     static_cast<char>(kNameSeparator)));
@@ -44,7 +45,7 @@ void writeEditors(LineView line, Out& out) {
     writeFieldText(out, line.span(surnameEnd + 2, nameEnd));
     out.put(kBlank);
     writeFieldText(out, line.span(surnameStart, surnameEnd));
-    if (editorsLeft > 1) {
+    if (editorsLeft > 1 || continues) {
       out.put(kComma);
     } else if (editorsLeft == 1) {
       out.write(", &");
@@ -68,6 +69,9 @@ void editorList(const RecordBuffer& record, Out& out) {
 }  // namespace
 
 void writeEditorList(const RecordBuffer& record, TextWriter& out) { editorList(record, out); }
+void writeEditorNames(LineView line, TextWriter& out, bool continues) {
+  writeEditors(line, out, continues);
+}
 void writeEditorList(const RecordBuffer& record, EntryText& out) { editorList(record, out); }
 
 }  // namespace bib::formatter

@@ -13,4 +13,9 @@ namespace bib::formatter {
 void writeEditorList(const RecordBuffer& record, TextWriter& out);
 void writeEditorList(const RecordBuffer& record, EntryText& out);
 
+// The editors alone of a "BC:" line (or a line of that form), each initials
+// first, as the list writes them, a blank before each; `continues` when
+// further editors, not in the line, follow: then each is followed by ",".
+void writeEditorNames(LineView line, TextWriter& out, bool continues);
+
 }  // namespace bib::formatter

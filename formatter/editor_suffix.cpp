@@ -13,10 +13,7 @@ bool marks(LineView line, std::string_view closed, std::string_view open) {
   return line.find(closed) >= kFirstMarkerAfterNames || line.holds(open);
 }
 
-struct EditorMarks {
-  bool editor = false;
-  bool editors = false;
-};
+}  // namespace
 
 // What marks() tells for both markers, from each "<" of the line in turn:
 // the first closed marker of each kind decides, as find() gives the first.
@@ -42,6 +39,8 @@ EditorMarks editorMarksOf(LineView line) {
   return {firstClosedEd >= kFirstMarkerAfterNames || openEd,
           firstClosedEds >= kFirstMarkerAfterNames || openEds};
 }
+
+namespace {
 
 template <typename Out>
 void editorSuffix(LineView line, Out& out) {

@@ -7,6 +7,13 @@
 
 namespace bib::formatter {
 
+// Which of the two suffixes a line's markers call for.
+struct EditorMarks {
+  bool editor = false;
+  bool editors = false;
+};
+EditorMarks editorMarksOf(LineView line);
+
 // Writes " (Ed.)." for an "<ed>" or "<ed " marker and then " (Eds.)." for an
 // "<eds>" or "<eds " marker; either, both or nothing. The markers are told
 // in one walk over the line's "<".

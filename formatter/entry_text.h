@@ -70,6 +70,9 @@ class EntryText {
     out_.write({bytes_.data(), used_});
     used_ = 0;
   }
+  // The writer, for an entry whose steps may take more than the room here:
+  // written straight to it after a flush().
+  TextWriter& writer() { return out_; }
 
  private:
   static constexpr std::size_t kBlock = 32;

@@ -58,12 +58,17 @@ int findFieldLine(const RecordBuffer& record, std::string_view firstLetters, uns
 
 void indexFieldLines(RecordBuffer& record) {
   record.tagLines = {};
+  record.special = false;
   for (int number = 1; number <= record.lineCount; ++number) {
     const std::string_view bytes = record.line(number).view();
     if (bytes.size() < 2) continue;
     const TagSet tag = indexedTag(static_cast<unsigned char>(bytes[0]),
                                   static_cast<unsigned char>(bytes[1]));
-    if (tag == 0) continue;
+    if (tag == 0) {
+      // Of the lines of no indexed tag, note a continuation or type line.
+      record.special |= bytes.starts_with("CT:") || bytes.starts_with("TY:");
+      continue;
+    }
     record.tagLines[static_cast<std::size_t>(std::countr_zero(tag))] |= lineBit(number);
   }
 }

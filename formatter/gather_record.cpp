@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "formatter/continuation_lines.h"
 #include "formatter/find_field_line.h"
 #include "formatter/record_text.h"
 #include "formatter/tag_flags.h"
@@ -45,6 +46,17 @@ void reset(RecordBuffer& record) {
   record.flags = {};
   record.layouts = {};
   record.linesInText = false;
+  record.joinedLines = 0;
+}
+
+// A record about to outgrow the buffer has its continuation lines joined
+// first, so that the lines after a long field are kept. The lines must be
+// in their copies or joined. Gives the lines the record then counts as
+// read.
+int joinBeforeOverflow(RecordBuffer& record, int linesRead) {
+  if (linesRead < kRecordLines || !holdsJoinableContinuation(record)) return linesRead;
+  joinContinuationLines(record);
+  return record.lineCount;
 }
 
 // The rest of a record the general way, from its line linesRead + 1 on, the
@@ -53,6 +65,11 @@ void reset(RecordBuffer& record) {
 // far are copied out and the rest read into copies.
 void gatherLines(TextReader& input, RecordBuffer& record, int linesRead, bool inPlace) {
   for (;;) {
+    if (linesRead >= kRecordLines) {
+      if (inPlace) record.copyOut(0);
+      inPlace = false;
+      linesRead = joinBeforeOverflow(record, linesRead);
+    }
     const int number = slotOf(linesRead);
     const auto slot = static_cast<std::size_t>(number - 1);
     std::string_view bytes;
@@ -78,10 +95,21 @@ void gatherLines(TextReader& input, RecordBuffer& record, int linesRead, bool in
   noteRecord(record, inPlace && linesRead <= kRecordLines, 0);
 }
 
+// The lines read into copies so far pointed there.
+void pointAtCopies(RecordBuffer& record) {
+  for (std::size_t k = 0; k < static_cast<std::size_t>(record.lineCount); ++k) {
+    if (!record.isJoined(k)) record.lines[k] = LineView(record.copies[k]);
+  }
+}
+
 // The lines from linesRead + 1 on read into their copies, and the tags of
 // all the record's lines noted; the lines before are already in theirs.
 void gatherCopies(TextReader& input, RecordBuffer& record, int linesRead) {
   for (;;) {
+    if (linesRead >= kRecordLines) {
+      pointAtCopies(record);
+      linesRead = joinBeforeOverflow(record, linesRead);
+    }
     const int number = slotOf(linesRead);
     record.lineCount = number;
     const auto slot = static_cast<std::size_t>(number - 1);
@@ -94,9 +122,8 @@ void gatherCopies(TextReader& input, RecordBuffer& record, int linesRead) {
   // The lines are pointed at their copies where the tags are noted, in one
   // pass over them.
   for (std::size_t k = 0; k < static_cast<std::size_t>(record.lineCount); ++k) {
-    const LineView line(record.copies[k]);
-    record.lines[k] = line;
-    noteTagsFast(line, record.flags);
+    if (!record.isJoined(k)) record.lines[k] = LineView(record.copies[k]);
+    noteTagsFast(record.lines[k], record.flags);
   }
   indexFieldLines(record);
 }
@@ -138,9 +165,7 @@ void gatherCopies(TextReader& input, RecordBuffer& record, int linesRead) {
   gatherCopies(input, record, linesRead);
 }
 
-}  // namespace
-
-void gatherRecord(TextReader& input, RecordBuffer& record) {
+void gatherLinesOfRecord(TextReader& input, RecordBuffer& record) {
   if (input.readsUtf8()) {
     gatherUtf8Record(input, record);
     return;
@@ -182,9 +207,17 @@ void gatherRecord(TextReader& input, RecordBuffer& record) {
   gatherLines(input, record, linesRead, true);
 }
 
+}  // namespace
+
+void gatherRecord(TextReader& input, RecordBuffer& record) {
+  gatherLinesOfRecord(input, record);
+  if (record.special) joinContinuationLines(record);
+}
+
 void gatherRecordCopying(TextReader& input, RecordBuffer& record) {
   reset(record);
   gatherCopies(input, record, 0);
+  if (record.special) joinContinuationLines(record);
 }
 
 }  // namespace bib::formatter

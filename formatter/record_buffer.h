@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "common/line_string.h"
 #include "common/line_view.h"
@@ -74,21 +75,32 @@ struct RecordBuffer {
     layouts = other.layouts;
     tagLines = other.tagLines;
     lines = other.lines;
+    joinedLines = other.joinedLines;
+    special = other.special;
+    for (std::size_t k = 0; k < kRecordLines; ++k) {
+      if (!isJoined(k)) continue;
+      joined[k] = other.joined[k];
+      lines[k] = LineView(reinterpret_cast<const unsigned char*>(joined[k].data()),
+                          other.lines[k].length());
+    }
     copyOut(0);
     return *this;
   }
 
   // Copies lines `first` (0-based) to lineCount out of wherever they are,
   // the reader's buffer or the record's text, and points them at their
-  // copies, so the record outlives that buffer.
+  // copies, so the record outlives that buffer. A joined line has its own.
   void copyOut(std::size_t first) {
     linesInText = false;
     for (std::size_t k = first; k < static_cast<std::size_t>(lineCount); ++k) {
-      if (lines[k].view().data() == copies[k].view().data()) continue;
+      if (isJoined(k) || lines[k].view().data() == copies[k].view().data()) continue;
       copies[k].assign(lines[k].view());
       lines[k] = LineView(copies[k]);
     }
   }
+
+  // Whether line k + 1 is a field line joined with its continuation lines.
+  bool isJoined(std::size_t k) const { return ((joinedLines >> k) & 1U) != 0; }
 
   // Each line where it is held: in the reader's buffer while the record is
   // taken from there whole, otherwise in its copy below.
@@ -99,6 +111,17 @@ struct RecordBuffer {
   // last by zero bytes. linesInText tells that the lines point here.
   std::array<unsigned char, kRecordTextCapacity> text;
   bool linesInText = false;
+  // A field line and the "CT:" lines after it, joined: the field line,
+  // without its last byte, the continuations' field texts, and that byte,
+  // followed by zero bytes that may be read as a line of the text may.
+  // Bit k of joinedLines tells that line k + 1 points into joined[k], whose
+  // room stays from one record to the next.
+  std::array<std::string, kRecordLines> joined;
+  LineSet joinedLines = 0;
+  // Some line begins with "CT:" or "TY:": the record may have continuation
+  // lines to join, or be a record of the modern reading. Set where its tags
+  // are noted.
+  bool special = false;
   int lineCount = 0;
   TagFlags flags;
   LayoutChoice layouts;

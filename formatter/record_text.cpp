@@ -127,6 +127,9 @@ int copyCountingColons(unsigned char* to, const unsigned char* from, std::size_t
   }
   std::copy_n(index.begin(), record.tagLines.size(), record.tagLines.begin());
   record.linesInText = true;
+  // A continuation or type line has its tag at its start, where `found`
+  // looked.
+  record.special = (found & (kContinuation | kModernType)) != 0;
   // Only the colons of the lines' own tags were looked at: a record with a
   // colon anywhere else has its lines searched the whole way.
   if (colons != tagColons) {

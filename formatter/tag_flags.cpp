@@ -66,7 +66,7 @@ void noteTagsFast(LineView line, TagFlags& flags) {
     from = colon + 1;
   }
   if ((found & kCollectionEditors) != 0 && line.holds("<ed")) flags.hasBCEd = true;
-  for (TagSet rest = found & ~kCollectionEditors; rest != 0; rest &= rest - 1) {
+  for (TagSet rest = found & ~kFlagless; rest != 0; rest &= rest - 1) {
     flags.*kTagTexts[static_cast<std::size_t>(std::countr_zero(rest))].flag = true;
   }
 }

@@ -34,22 +34,31 @@ inline constexpr std::array<TagText, 13> kTagTexts{{
 }};
 
 // Bit k of a tag set stands for kTagTexts[k], the bit after them for "BC",
-// whose flag also needs an editor marker in the line.
+// whose flag also needs an editor marker in the line, and the next two for
+// "CT", a continuation line, and "TY", the type line of a record of the
+// modern reading, which set no flag.
 using TagSet = std::uint16_t;
 inline constexpr TagSet kCollectionEditors = TagSet{1} << kTagTexts.size();
-static_assert(kTagTexts.size() + 1 <= 16, "one bit per tag text");
+inline constexpr TagSet kContinuation = TagSet{1} << (kTagTexts.size() + 1);
+inline constexpr TagSet kModernType = TagSet{1} << (kTagTexts.size() + 2);
+inline constexpr TagSet kFlagless = kCollectionEditors | kContinuation | kModernType;
+static_assert(kTagTexts.size() + 3 <= 16, "one bit per tag text");
 
-// The tag texts (with "BC") that begin with a byte, or that end with it.
+// The tag texts (with "BC", "CT" and "TY") that begin with a byte, or that
+// end with it.
 constexpr TagSet tagTextsWith(unsigned char byte, bool asFirst) {
   TagSet set = 0;
   for (std::size_t k = 0; k < kTagTexts.size(); ++k) {
     if ((asFirst ? kTagTexts[k].first : kTagTexts[k].second) == byte) set |= TagSet{1} << k;
   }
   if (byte == (asFirst ? 'B' : 'C')) set |= kCollectionEditors;
+  if (byte == (asFirst ? 'C' : 'T')) set |= kContinuation;
+  if (byte == (asFirst ? 'T' : 'Y')) set |= kModernType;
   return set;
 }
 
-// Sets the flag of every tag text in `found`; the bit of "BC" sets none.
+// Sets the flag of every tag text in `found`; the bits of kFlagless set
+// none.
 // A fixed walk over the texts, so the flags cost no branch on the set.
 inline void setFlagsOf(TagSet found, TagFlags& flags) {
   for (std::size_t k = 0; k < kTagTexts.size(); ++k) {

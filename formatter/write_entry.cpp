@@ -2,6 +2,7 @@
 
 #include "formatter/author_list.h"
 #include "formatter/layouts.h"
+#include "formatter/modern_layouts.h"
 
 namespace bib::formatter {
 namespace {
@@ -37,7 +38,24 @@ void entry(const RecordBuffer& record, Out& out) {
 
 }  // namespace
 
-void writeEntry(const RecordBuffer& record, TextWriter& out) { entry(record, out); }
-void writeEntry(const RecordBuffer& record, EntryText& out) { entry(record, out); }
+void writeEntry(const RecordBuffer& record, TextWriter& out) {
+  if (isModernRecord(record)) {
+    writeModernEntry(record, out);
+    return;
+  }
+  entry(record, out);
+}
+
+void writeEntry(const RecordBuffer& record, EntryText& out) {
+  // The room of an entry's steps holds the pieces of lines of 255 bytes:
+  // an entry with a joined line, or a modern one, goes straight to the
+  // writer.
+  if (record.special && (record.joinedLines != 0 || isModernRecord(record))) [[unlikely]] {
+    out.flush();
+    writeEntry(record, out.writer());
+    return;
+  }
+  entry(record, out);
+}
 
 }  // namespace bib::formatter
