@@ -138,7 +138,10 @@ bool readMonthDay(std::string_view cp850, MonthDay& date) {
       date.month = static_cast<std::uint8_t>(month);
       continue;
     }
-    if (hasDays || !readDays(word, date)) return false;
+    if (hasDays || !readDays(word, date)) {
+      date = {};
+      return false;
+    }
     hasDays = true;
   }
   if (date.month == 0) date = {};

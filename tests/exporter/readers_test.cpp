@@ -39,6 +39,22 @@ map({id, type: (if .type == "" then "document" else .type end), author: (.author
   place: .["publisher-place"]}) | sort_by(.id)
 | walk(if type == "string" then gsub("[\u201C\u201D]"; "\"") else . end))";
 
+// The same for records of the modern reading, with the fields only they
+// have: the whole date (month, day, a range of days), the original year,
+// DOI, URL, edition and genre. pandoc reads BibTeX's "and others" as a
+// name "others", which CSL JSON has no place for; its CSL JSON reader
+// makes a curly apostrophe of a straight one, as it does of quotes.
+constexpr std::string_view kModernProjection = R"(
+def names: [(. // [])[] | [(.literal // ([.["non-dropping-particle"], .["dropping-particle"], .family]
+  | map(select(. != null)) | join(" "))), (.given // "")]]
+  | if length > 0 and .[-1] == ["others", ""] then .[:-1] else . end;
+map({id, type: (if .type == "" then "document" else .type end), author: (.author | names),
+  editor: (.editor | names), title, container: .["container-title"],
+  date: (.issued["date-parts"] // []), original: (.["original-date"]["date-parts"] // []),
+  volume, issue, page, publisher, place: .["publisher-place"], DOI, URL, edition, genre})
+| sort_by(.id)
+| walk(if type == "string" then gsub("[\u201C\u201D]"; "\"") | gsub("\u2019"; "'") else . end))";
+
 struct Shell {
   TempFolder dir;
   // Runs the script in the test's folder; its standard output.
@@ -50,8 +66,10 @@ struct Shell {
   }
 };
 
-// What ris2xml writes to its standard error of a good file: its count, and a
-// word for every EDBOOK, a type of the RIS format it does not know.
+// What ris2xml writes to its standard error of a good file: its count, a
+// word for every EDBOOK, a type of the RIS format it does not know, and the
+// lines that tell of an OP (the original publication), a tag it does not
+// read.
 std::string risComplaints(const std::string& err) {
   std::string rest;
   std::size_t start = 0;
@@ -61,18 +79,21 @@ std::string risComplaints(const std::string& err) {
     start = end == std::string::npos ? err.size() : end + 1;
     const bool known = line.starts_with("ris2xml: Processed ") ||
                        line.find("Did not recognize type 'EDBOOK'") != std::string::npos ||
-                       line == "\tDefaulting to STD.";
+                       line == "\tDefaulting to STD." || line.ends_with(" has unused tags.") ||
+                       line.starts_with("ris2xml:    ") ||
+                       line.find("'ORIGPUB', ") != std::string::npos;
     if (!known) rest += line + "\n";
   }
   return rest;
 }
 
-void expectReadersAgree(const std::string& records, std::size_t entries) {
+void expectReadersAgree(const std::string& records, std::size_t entries,
+                        std::string_view projection = kProjection) {
   const Shell sh;
   writeFile(sh.dir / "x.bib", exported(Format::bibtex, records));
   writeFile(sh.dir / "x.json", exported(Format::csljson, records));
   writeFile(sh.dir / "x.ris", exported(Format::ris, records));
-  writeFile(sh.dir / "fields.jq", std::string(kProjection));
+  writeFile(sh.dir / "fields.jq", std::string(projection));
 
   std::string err;
   sh.run("pandoc -f bibtex -t csljson x.bib > from-bibtex.json", &err);
@@ -220,6 +241,92 @@ TEST(Readers, ReadLargeGeneratedRecordFilesAlike) {
   std::string records;
   for (std::size_t k = 0; k < kRecords; ++k) records += maker.next();
   expectReadersAgree(records, kRecords);
+}
+
+// The modern records of the formatter's fixture: every type, long fields
+// in continuation lines, dates with months, days and ranges.
+TEST(Readers, ReadTheModernRecordsAlike) {
+  const std::string records =
+      readFile(fs::path(BIB_FIXTURE_DIR) / "formatter" / "modern" / "input.ibd");
+  expectReadersAgree(records, countOf(records, kRecordEnd), kModernProjection);
+}
+
+// Records of the modern reading of every type, with what BibTeX and JSON
+// treat specially in their titles, genres, editions, DOIs and URLs.
+class ModernRecordMaker {
+ public:
+  std::string next() {
+    static const std::vector<std::string> kTypes = {"book",   "chapter", "article", "thesis",
+                                                    "report", "webpage", "other"};
+    const std::string& type = pick(kTypes);
+    std::vector<std::string> fields{"TY:" + type};
+    if (draw(6) != 0) {
+      fields.push_back("AU:" + names() + (type == "book" && coin() ? " <eds>" : ""));
+    }
+    const bool bookTitled = type == "book" || type == "thesis" || type == "report";
+    fields.push_back((bookTitled ? "BT:" : "ST:") + words.text(1 + draw(6)));
+    if (type == "chapter") {
+      fields.push_back("BT:" + words.text(3));
+      fields.push_back("BC:" + names() + " <eds>");
+    }
+    if (type == "article" || type == "webpage") fields.push_back("JR:" + words.text(2));
+    if (type != "webpage" && coin()) fields.push_back("ET:" + pick(kEditions));
+    if (type == "article" || coin()) fields.push_back("V#:" + std::to_string(1 + draw(40)));
+    if (type == "article" && coin()) fields.push_back("I#:" + std::to_string(1 + draw(9)));
+    if (type == "article" || type == "chapter") fields.push_back("PG:" + words.pages());
+    if (coin()) fields.push_back("PL:" + words.text(1));
+    if (type != "article" && type != "webpage") fields.push_back("PR:" + words.text(2));
+    fields.push_back("YR:" + pick(kYears));
+    if (coin()) fields.push_back("DA:" + pick(kDates));
+    if (type == "thesis" || type == "report" || draw(4) == 0) {
+      fields.push_back("GN:" + pick(kGenres));
+    }
+    if (coin()) {
+      fields.push_back("DO:10." + std::to_string(1000 + draw(9000)) + "/" + pick(kDoiTails));
+    }
+    if (type == "webpage" || coin()) fields.push_back("UR:https://example.org/" + pick(kUrlTails));
+    return record(fields);
+  }
+
+ private:
+  std::string names() {
+    std::string out = pick(kNames);
+    for (std::size_t n = draw(3); n > 0; --n) out += ";" + pick(kNames);
+    return coin() ? out : out + ";et al.";
+  }
+  std::size_t draw(std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+  }
+  bool coin() { return draw(2) == 0; }
+  const std::string& pick(const std::vector<std::string>& from) { return from[draw(from.size())]; }
+
+  const std::vector<std::string> kEditions{"2nd", "3rd rev.", "Second", "10th"};
+  const std::vector<std::string> kYears{"1999", "2001b",    "1977/1983",
+                                        "n.d.", "in press", "forthcoming"};
+  const std::vector<std::string> kDates{"August 2",  "2 March",    "Aug. 2",  "May",       "Spring",
+                                        "March 3-5", "2. M\x84rz", "1er mai", "3 de marzo"};
+  // pandoc takes BibTeX's type as it stands, escapes and all: the genres
+  // hold none of the characters BibTeX escapes.
+  const std::vector<std::string> kGenres{"Doctoral dissertation",
+                                         "Master's thesis",
+                                         "Technical Report No. 12",
+                                         "Working paper",
+                                         "Film (35 mm)",
+                                         "Gedr\x81"
+                                         "ckte Fassung"};
+  const std::vector<std::string> kDoiTails{
+      "abc.2001.12", "(SICI)1097-4571(199806)49:8<693::AID>3.0.CO;2-O", "x_y%z#w"};
+  const std::vector<std::string> kUrlTails{"a?b=c&d=e", "path/to%20page#part", "~user/x_y.html"};
+  RecordMaker words;
+  std::mt19937 random_{20261223};
+};
+
+TEST(Readers, ReadGeneratedModernRecordsAlike) {
+  constexpr std::size_t kRecords = 2000;
+  ModernRecordMaker maker;
+  std::string records;
+  for (std::size_t k = 0; k < kRecords; ++k) records += maker.next();
+  expectReadersAgree(records, kRecords, kModernProjection);
 }
 
 }  // namespace
