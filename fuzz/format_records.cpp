@@ -111,9 +111,12 @@ void checkFieldIndex(const RecordBuffer& record) {
           "the year pieces from the index are those of the walk");
 }
 
-// Each step of an entry writes no more than the room an entry makes for it.
+// Each step of an entry writes no more than the room an entry makes for it,
+// its lines being at most 255 bytes: a record with a joined line is
+// written straight to the writer.
 void checkStepRooms(const RecordBuffer& record) {
   using formatter::kLayoutRoom;
+  if (record.joinedLines != 0) return;
   const auto within = [&](void (*write)(const RecordBuffer&, TextWriter&), std::size_t room) {
     return written([&](TextWriter& out) { write(record, out); }).size() <= room;
   };
@@ -137,11 +140,18 @@ void checkEntryText(const RecordBuffer& record, std::string_view entry, std::siz
   require(assembled == entry, "the entry put together is the one written straight");
 }
 
-void checkEntry(std::string_view entry) {
+void checkEntry(const RecordBuffer& record, std::string_view entry) {
   require(entry.find('\r') == std::string_view::npos, "an entry is one line");
   require(entry.find('\x1A') == std::string_view::npos, "an entry never holds Ctrl-Z");
-  // Twenty lines of 255 bytes, each written a few times over at most.
-  require(entry.size() < 16 * 1024, "an entry stays within its record's bytes");
+  // Twenty lines of 255 bytes, each written a few times over at most; a
+  // joined line, however long, as many times over.
+  std::size_t joinedBytes = 0;
+  for (int number = 1; number <= record.lineCount; ++number) {
+    if (record.isJoined(static_cast<std::size_t>(number - 1))) {
+      joinedBytes += static_cast<std::size_t>(record.line(number).length());
+    }
+  }
+  require(entry.size() < 16 * 1024 + 8 * joinedBytes, "an entry stays within its record's bytes");
 }
 
 // Each record read through the default read buffer, its checks made and its
@@ -161,7 +171,7 @@ std::string formatEachRecord(std::string_view input) {
     checkAuthorList(record);
     checkBrackets(record);
     checkFieldIndex(record);
-    checkEntry(entry);
+    checkEntry(record, entry);
     checkStepRooms(record);
     checkEntryText(record, entry, oddBufferSize(input.size(), 4) * 3);
     bibliography += entry;
