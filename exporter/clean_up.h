@@ -51,6 +51,18 @@ inline Year parseYear(std::string_view text) {
   return year;
 }
 
+// A note, without blanks at its ends; a blank one adds nothing.
+inline void addNote(Entry& entry, std::string_view text) {
+  text = trimmed(text);
+  if (!text.empty()) entry.notes.push_back(text);
+}
+
+// A keyword field's list; an empty one adds nothing.
+inline void addKeywords(Entry& entry, std::string_view text) {
+  text = keywordList(text);
+  if (!text.empty()) entry.keywordLists.push_back(text);
+}
+
 // "365-397": the first and the last page; a text without a range, or with
 // nothing on one side of it, is the first page alone, kept whole.
 struct PageRange {

@@ -1,19 +1,15 @@
 #include "exporter/continuation_lines.h"
 
+#include "exporter/field_tags.h"
+
 namespace bib::exporter {
 namespace {
 
-constexpr char kFieldEndMark = '\xFA';
 constexpr std::size_t kTagLength = 3;
 
 bool isContinuation(std::string_view line) { return line.starts_with("CT:"); }
 
 bool holdsTag(std::string_view line) { return line.size() >= kTagLength && line[2] == ':'; }
-
-std::string_view withoutEndMark(std::string_view line) {
-  if (!line.empty() && line.back() == kFieldEndMark) line.remove_suffix(1);
-  return line;
-}
 
 // A joined line as a place in `text`, so that the views are taken only once
 // `text` is complete and no longer moves.

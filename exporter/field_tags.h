@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "exporter/line_ends.h"
+
 namespace bib::exporter {
 
 // The modern reading's tags and the continuation line stand after the
@@ -68,6 +70,20 @@ inline constexpr TagName kNoTag{};
 inline const TagName& tagTextOf(char first, char second) {
   const TagName& held = kTagTable[tagSlot(first, second)];
   return held.first == first && held.second == second ? held : kNoTag;
+}
+
+inline constexpr char kFieldEndMark = '\xFA';
+
+// The line without its field end mark, where it ends in one.
+inline std::string_view withoutEndMark(std::string_view line) {
+  if (!line.empty() && line.back() == kFieldEndMark) line.remove_suffix(1);
+  return line;
+}
+
+// The text of a line of a known tag: what follows the tag and its colon,
+// without the field end mark.
+inline std::string_view fieldTextOf(std::string_view line) {
+  return withoutEndMark(line.substr(3));
 }
 
 // The tag a line begins with, its colon the line's third byte.

@@ -11,9 +11,6 @@
 namespace bib::exporter {
 namespace {
 
-constexpr char kFieldEndMark = '\xFA';
-constexpr char kRecordEndMark = '\xAE';
-
 struct KindWord {
   std::string_view word;
   Kind kind;
@@ -64,11 +61,6 @@ const TitlePlaces& placesOf(Kind kind) {
   return kTitlePlaces.back();
 }
 
-std::string_view withoutEndMark(std::string_view line) {
-  if (!line.empty() && line.back() == kFieldEndMark) line.remove_suffix(1);
-  return line;
-}
-
 bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
   if (text.size() != lower.size()) return false;
   for (std::size_t k = 0; k < text.size(); ++k) {
@@ -95,7 +87,7 @@ class ModernReader {
       addNote(withoutEndMark(line));
       return;
     }
-    const std::string_view text = trimmed(withoutEndMark(line.substr(3)));
+    const std::string_view text = trimmed(fieldTextOf(line));
     if (text.empty()) return;
     switch (tag) {
       case Tag::AU: addNames(text, true); return;
@@ -191,14 +183,8 @@ class ModernReader {
     }
   }
 
-  void addNote(std::string_view text) {
-    text = trimmed(text);
-    if (!text.empty()) entry_.notes.push_back(text);
-  }
-  void addKeywords(std::string_view text) {
-    text = keywordList(text);
-    if (!text.empty()) entry_.keywordLists.push_back(text);
-  }
+  void addNote(std::string_view text) { exporter::addNote(entry_, text); }
+  void addKeywords(std::string_view text) { exporter::addKeywords(entry_, text); }
 
   // A month with no year to go with is no date the formats hold: its text
   // goes to the notes.
@@ -236,16 +222,15 @@ void readModernEntry(std::span<const std::string_view> lines, Entry& entry) {
 }
 
 Kind modernRecordKind(std::span<const std::string_view> lines) {
-  Kind kind = Kind::other;
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    const std::string_view line = lines[k];
-    const std::string_view text = trimmed(withoutEndMark(line.substr(std::min<std::size_t>(3, line.size()))));
-    if (k == 0) {
-      const KindWord* word = kindWordOf(text);
-      if (word != nullptr) kind = word->kind;
-    } else if (tagOf(line) == Tag::AU && !text.empty()) {
-      return kind == Kind::book && hasEditorMarker(text) ? Kind::editedBook : kind;
-    }
+  if (lines.empty()) return Kind::other;
+  const KindWord* word =
+      tagOf(lines[0]) == Tag::TY ? kindWordOf(trimmed(fieldTextOf(lines[0]))) : nullptr;
+  const Kind kind = word != nullptr ? word->kind : Kind::other;
+  for (const std::string_view line : lines.subspan(1)) {
+    if (tagOf(line) != Tag::AU) continue;
+    const std::string_view names = trimmed(fieldTextOf(line));
+    if (names.empty()) continue;
+    return kind == Kind::book && hasEditorMarker(names) ? Kind::editedBook : kind;
   }
   return kind;
 }

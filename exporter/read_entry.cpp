@@ -13,9 +13,6 @@
 namespace bib::exporter {
 namespace {
 
-constexpr char kFieldEndMark = '\xFA';
-constexpr char kRecordEndMark = '\xAE';
-
 // The tag texts inside a line that may hold some: every colon past the
 // line's third place ends one. Out of the pass over the lines, which meets
 // such a line seldom.
@@ -79,13 +76,6 @@ Kind kindOf(unsigned texts, bool firstAuthorsEdited) {
   return Kind::other;
 }
 
-std::string_view withoutEndMark(std::string_view line) {
-  if (!line.empty() && line.back() == kFieldEndMark) line.remove_suffix(1);
-  return line;
-}
-
-std::string_view fieldTextOf(std::string_view line) { return withoutEndMark(line.substr(3)); }
-
 // Whether the entry of this kind has a place for the first field of `tag`.
 // The titles and the journal compete for the title and the container.
 bool hasPlaceFor(Kind kind, Tag tag, bool hasTitleLine) {
@@ -121,14 +111,8 @@ class LinesReading {
 
   static std::size_t index(Tag tag) { return static_cast<std::size_t>(tag); }
 
-  void addNote(std::string_view text) {
-    text = trimmed(text);
-    if (!text.empty()) entry_.notes.push_back(text);
-  }
-  void addKeywords(std::string_view text) {
-    text = keywordList(text);
-    if (!text.empty()) entry_.keywordLists.push_back(text);
-  }
+  void addNote(std::string_view text) { exporter::addNote(entry_, text); }
+  void addKeywords(std::string_view text) { exporter::addKeywords(entry_, text); }
 
   std::span<const std::string_view> lines_;
   Entry& entry_;
@@ -285,8 +269,18 @@ std::span<const std::string_view> prepareLines(std::span<const std::string_view>
   return entry.joinedLines;
 }
 
-bool isModern(std::span<const std::string_view> lines, const LineTags& found) {
-  return !lines.empty() && found.tags[0] == Tag::TY;
+// A record whose first line is TY: goes to the modern reading, any other to
+// `Reader`.
+template <typename Reader>
+void readWith(std::span<const std::string_view> lines, Entry& entry, std::uint64_t colonLines) {
+  entry.clear();
+  LineTags found;
+  lines = prepareLines(lines, colonLines, entry, found);
+  if (!lines.empty() && found.tags[0] == Tag::TY) {
+    readModernEntry(lines, entry);
+    return;
+  }
+  Reader(lines, entry, found).read();
 }
 
 }  // namespace
@@ -300,26 +294,12 @@ bool holdsOnlyEmptyLines(std::span<const std::string_view> lines) {
 }
 
 void readEntry(std::span<const std::string_view> lines, Entry& entry, std::uint64_t colonLines) {
-  entry.clear();
-  LineTags found;
-  lines = prepareLines(lines, colonLines, entry, found);
-  if (isModern(lines, found)) {
-    readModernEntry(lines, entry);
-    return;
-  }
-  PlacingReader(lines, entry, found).read();
+  readWith<PlacingReader>(lines, entry, colonLines);
 }
 
 void readEntryByTags(std::span<const std::string_view> lines, Entry& entry,
                      std::uint64_t colonLines) {
-  entry.clear();
-  LineTags found;
-  lines = prepareLines(lines, colonLines, entry, found);
-  if (isModern(lines, found)) {
-    readModernEntry(lines, entry);
-    return;
-  }
-  EntryReader(lines, entry, found).read();
+  readWith<EntryReader>(lines, entry, colonLines);
 }
 
 }  // namespace bib::exporter

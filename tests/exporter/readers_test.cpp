@@ -225,22 +225,26 @@ class RecordMaker {
     }
   }
 
- private:
   std::size_t draw(std::size_t n) {
     return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
   }
   bool coin() { return draw(2) == 0; }
   const std::string& pick(const std::vector<std::string>& from) { return from[draw(from.size())]; }
 
+ private:
   std::mt19937 random_{20261222};
 };
 
-TEST(Readers, ReadLargeGeneratedRecordFilesAlike) {
-  constexpr std::size_t kRecords = 5000;
-  RecordMaker maker;
+template <typename Maker>
+void expectGeneratedRecordsReadAlike(std::size_t count, std::string_view projection = kProjection) {
+  Maker maker;
   std::string records;
-  for (std::size_t k = 0; k < kRecords; ++k) records += maker.next();
-  expectReadersAgree(records, kRecords);
+  for (std::size_t k = 0; k < count; ++k) records += maker.next();
+  expectReadersAgree(records, count, projection);
+}
+
+TEST(Readers, ReadLargeGeneratedRecordFilesAlike) {
+  expectGeneratedRecordsReadAlike<RecordMaker>(5000);
 }
 
 // The modern records of the formatter's fixture: every type, long fields
@@ -294,11 +298,9 @@ class ModernRecordMaker {
     for (std::size_t n = draw(3); n > 0; --n) out += ";" + pick(kNames);
     return coin() ? out : out + ";et al.";
   }
-  std::size_t draw(std::size_t n) {
-    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
-  }
-  bool coin() { return draw(2) == 0; }
-  const std::string& pick(const std::vector<std::string>& from) { return from[draw(from.size())]; }
+  std::size_t draw(std::size_t n) { return words.draw(n); }
+  bool coin() { return words.coin(); }
+  const std::string& pick(const std::vector<std::string>& from) { return words.pick(from); }
 
   const std::vector<std::string> kEditions{"2nd", "3rd rev.", "Second", "10th"};
   const std::vector<std::string> kYears{"1999", "2001b",    "1977/1983",
@@ -318,15 +320,10 @@ class ModernRecordMaker {
       "abc.2001.12", "(SICI)1097-4571(199806)49:8<693::AID>3.0.CO;2-O", "x_y%z#w"};
   const std::vector<std::string> kUrlTails{"a?b=c&d=e", "path/to%20page#part", "~user/x_y.html"};
   RecordMaker words;
-  std::mt19937 random_{20261223};
 };
 
 TEST(Readers, ReadGeneratedModernRecordsAlike) {
-  constexpr std::size_t kRecords = 2000;
-  ModernRecordMaker maker;
-  std::string records;
-  for (std::size_t k = 0; k < kRecords; ++k) records += maker.next();
-  expectReadersAgree(records, kRecords, kModernProjection);
+  expectGeneratedRecordsReadAlike<ModernRecordMaker>(2000, kModernProjection);
 }
 
 }  // namespace
