@@ -21,6 +21,8 @@ struct ModernCase {
   std::string csljson;
 };
 
+void PrintTo(const ModernCase& c, std::ostream* os) { *os << c.name; }
+
 class ModernExport : public ::testing::TestWithParam<ModernCase> {};
 
 TEST_P(ModernExport, GivesEachFormatItsFields) {

@@ -23,6 +23,8 @@ struct ModernCase {
   std::string entry;
 };
 
+void PrintTo(const ModernCase& c, std::ostream* os) { *os << c.name; }
+
 class ModernEntries : public ::testing::TestWithParam<ModernCase> {};
 
 TEST_P(ModernEntries, AreLaidOutByTheirType) {
