@@ -11,7 +11,15 @@
 namespace bib {
 namespace {
 
-enum OptionCode : int { kHelp = 'h', kVersion = 'V', kUtf8 = 'u', kTo = 't', kCheck = 0x100 };
+enum OptionCode : int {
+  kHelp = 'h',
+  kVersion = 'V',
+  kUtf8 = 'u',
+  kTo = 't',
+  kModern = 'm',
+  kCheck = 0x100,
+  kRules,
+};
 
 std::vector<option> longOptions(const ProgramInfo& info) {
   std::vector<option> options{{"help", no_argument, nullptr, kHelp},
@@ -19,6 +27,7 @@ std::vector<option> longOptions(const ProgramInfo& info) {
   if (info.takesUtf8) options.push_back({"utf8", no_argument, nullptr, kUtf8});
   if (!info.exportFormats.empty()) options.push_back({"to", required_argument, nullptr, kTo});
   if (info.takesCheck) options.push_back({"check", no_argument, nullptr, kCheck});
+  if (!info.readingRules.empty()) options.push_back({"rules", required_argument, nullptr, kRules});
   options.push_back({nullptr, 0, nullptr, 0});
   return options;
 }
@@ -29,6 +38,7 @@ std::string shortOptions(const ProgramInfo& info) {
   std::string text = ":hV";
   if (info.takesUtf8) text += "u";
   if (!info.exportFormats.empty()) text += "t:";
+  if (!info.readingRules.empty()) text += "m";
   return text;
 }
 
@@ -168,6 +178,17 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> args, const Prog
                                       listOf(info.exportFormats) + ")");
         }
         line.exportFormat = optarg;
+        break;
+      case kRules:
+        if (std::ranges::find(info.readingRules, std::string_view(optarg)) ==
+            info.readingRules.end()) {
+          return usageError(info, "invalid rules '" + std::string(optarg) + "' (choose one of " +
+                                      listOf(info.readingRules) + ")");
+        }
+        line.rules = optarg;
+        break;
+      case kModern:
+        line.rules = "modern";
         break;
       default:
         return usageError(info, optionProblem(result, optopt, argv[optind - 1], options));

@@ -27,6 +27,9 @@ struct ProgramInfo {
   // only by a program that does what it says.
   bool takesCheck = false;
   bool takesUtf8 = false;
+  // The names --rules accepts, the first being the one used without it;
+  // none means the program has one way of reading. -m asks for "modern".
+  std::span<const std::string_view> readingRules = {};
 };
 
 // Exit status for a command line the program does not take (EX_USAGE).
@@ -38,6 +41,8 @@ struct CommandLine {
   // One of ProgramInfo::exportFormats, or empty.
   std::string exportFormat;
   bool check = false;
+  // One of ProgramInfo::readingRules, or empty for the first of them.
+  std::string rules;
   // The names as given; "-" stays "-".
   std::vector<std::string> operands;
 

@@ -25,6 +25,18 @@ void TextReader::readBytes(LineString& into) {
   }
 }
 
+void TextReader::readWholeLine(std::string& into) {
+  into.clear();
+  LineString part;
+  // A part shorter than a line string ends the line; a full one may be
+  // followed by an empty part when the line ends just there.
+  do {
+    read(part);
+    into.append(part.view());
+  } while (part.full());
+  skipLineEnd();
+}
+
 void TextReader::skipRestOfLine() {
   for (;;) {
     input_.data();

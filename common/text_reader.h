@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "common/buffered_input.h"
@@ -82,6 +83,9 @@ class TextReader {
     read(into);
     skipLineEnd();
   }
+  // The whole current line, however long, and its line end: the reading
+  // that keeps every byte, where readLine() keeps a line string's worth.
+  void readWholeLine(std::string& into);
   // Takes the current line and its CR LF when the buffer holds both and the
   // line fits `into`, then true; otherwise false, and nothing is taken. Never
   // fails: a line it cannot take is left to read(). A UTF-8 reading takes

@@ -8,6 +8,7 @@
 #include "converter/program_info.h"
 #include "converter/record_file.h"
 #include "exporter/record_export.h"
+#include "modern/convert_lines.h"
 
 namespace bib::converter {
 namespace {
@@ -25,6 +26,9 @@ void showBanner(Console& console) {
 struct ConversionFiles {
   std::unique_ptr<InputFile> input;
   std::unique_ptr<OutputFile> output;
+  // The modern reading keeps the first line: it is converted unless it is
+  // the file's heading.
+  std::string firstLine;
 };
 
 // The input is opened, and its first line dropped, before the output is
@@ -33,13 +37,17 @@ struct ConversionFiles {
 // ones, since the rules read page ranges and titles from them. An export
 // writes UTF-8 of its own, so only a record file is set up as UTF-8.
 ConversionFiles openFiles(Files& files, const std::string& inputPath, const std::string& outputPath,
-                          TextForm form, bool exporting) {
+                          TextForm form, bool exporting, Rules rules) {
   ConversionFiles opened;
   opened.input = files.openInput(inputPath);
   form.plainTypography = form.utf8;
   prepareInput(*opened.input, kProgramInfo.name, inputPath, form);
-  LineString firstLine;
-  opened.input->reader().readLine(firstLine);
+  if (rules == Rules::modern) {
+    opened.input->reader().readWholeLine(opened.firstLine);
+  } else {
+    LineString firstLine;
+    opened.input->reader().readLine(firstLine);
+  }
   opened.output = files.createOutput(outputPath);
   if (!exporting) prepareOutput(*opened.output, form, opened.input->reader().standIns());
   return opened;
@@ -63,12 +71,35 @@ void exportUtf8Lines(TextReader& bibliography, exporter::Format format, TextWrit
   exported.finish();
 }
 
+// The modern reading, into records or straight into an export. Each record
+// is exported before the next line is read, while the stand-ins of its line
+// are still the reader's.
+void convertModern(ConversionFiles& files, std::optional<exporter::Format> format) {
+  TextReader& bibliography = files.input->reader();
+  if (!format) {
+    RecordFile records(files.output->writer());
+    modern::convertLines(bibliography, files.firstLine, records);
+    return;
+  }
+  std::optional<exporter::StandInDecoding> utf8;
+  if (bibliography.readsUtf8()) utf8.emplace(*bibliography.standIns());
+  exporter::RecordExport exported(*format, files.output->writer(),
+                                  utf8 ? static_cast<const exporter::Decoding&>(*utf8)
+                                       : exporter::plainCodePage850());
+  RecordFile records(exported.records());
+  modern::convertLines(bibliography, files.firstLine, records,
+                       [&] { exported.records().flush(); });
+  exported.finish();
+}
+
 // With an export format, each record is exported as soon as it is written,
 // in memory: no record file stands in between.
-void convertFiles(ConversionFiles& files, std::string_view exportFormat) {
+void convertFiles(ConversionFiles& files, std::string_view exportFormat, Rules rules) {
   TextReader& bibliography = files.input->reader();
   const auto format = exporter::parseFormat(exportFormat);
-  if (format && bibliography.readsUtf8()) {
+  if (rules == Rules::modern) {
+    convertModern(files, format);
+  } else if (format && bibliography.readsUtf8()) {
     exportUtf8Lines(bibliography, *format, files.output->writer());
   } else if (format) {
     exporter::RecordExport exported(*format, files.output->writer());
@@ -88,7 +119,8 @@ void convertFiles(ConversionFiles& files, std::string_view exportFormat) {
 
 }  // namespace
 
-int runConversion(const Platform& platform, std::string_view exportFormat, const TextForm& form) {
+int runConversion(const Platform& platform, std::string_view exportFormat, const TextForm& form,
+                  Rules rules) {
   Console& console = platform.console;
   console.clearScreen();
   showBanner(console);
@@ -99,12 +131,12 @@ int runConversion(const Platform& platform, std::string_view exportFormat, const
   const FileName outputName =
       askName(console, "Name of new IBID-file you want to create: ", kNameLength);
 
-  ConversionFiles files =
-      openFiles(platform.files, inputName.path, outputName.path, form, !exportFormat.empty());
+  ConversionFiles files = openFiles(platform.files, inputName.path, outputName.path, form,
+                                    !exportFormat.empty(), rules);
   console.emptyLines(2);
   console.write("Working...");
   console.flush();
-  convertFiles(files, exportFormat);
+  convertFiles(files, exportFormat, rules);
 
   platform.speaker.tone(1000, 200);
   platform.speaker.tone(1200, 300);
@@ -117,9 +149,10 @@ int runConversion(const Platform& platform, std::string_view exportFormat, const
 }
 
 int runConversionBatch(Files& files, const std::string& inputPath, const std::string& outputPath,
-                       std::string_view exportFormat, const TextForm& form) {
-  ConversionFiles opened = openFiles(files, inputPath, outputPath, form, !exportFormat.empty());
-  convertFiles(opened, exportFormat);
+                       std::string_view exportFormat, const TextForm& form, Rules rules) {
+  ConversionFiles opened =
+      openFiles(files, inputPath, outputPath, form, !exportFormat.empty(), rules);
+  convertFiles(opened, exportFormat, rules);
   return 0;
 }
 

@@ -15,14 +15,19 @@ namespace bib::converter {
 
 inline constexpr std::size_t kNameLength = 20;
 
+// Which rules read the reference lines: the classic ones of the converter's
+// steps, or the modern reading of today's styles (modern/).
+enum class Rules { classic, modern };
+
 // Returns the exit status of a normal end; a failed operation throws DosError,
 // a UTF-8 file's bad bytes TextDataError. An export format ("bibtex", "ris",
 // "csljson") turns the records into its entries; none writes the record file.
 int runConversion(const Platform& platform, std::string_view exportFormat = {},
-                  const TextForm& form = {});
+                  const TextForm& form = {}, Rules rules = Rules::classic);
 
 // Names as `files` takes them: a batch run's operands, through OperandFiles.
 int runConversionBatch(Files& files, const std::string& inputPath, const std::string& outputPath,
-                       std::string_view exportFormat = {}, const TextForm& form = {});
+                       std::string_view exportFormat = {}, const TextForm& form = {},
+                       Rules rules = Rules::classic);
 
 }  // namespace bib::converter

@@ -15,16 +15,18 @@ int main(int argc, char** argv) {
   const bib::CommandLine& line = std::get<bib::CommandLine>(parsed);
 
   const bib::TextForm form{.utf8 = line.utf8};
+  const auto rules =
+      line.rules == "modern" ? bib::converter::Rules::modern : bib::converter::Rules::classic;
   bib::SystemPlatform system;
   const bib::Platform platform = system.platform();
   if (!line.batch()) {
     return bib::runGuarded(platform.console, info.name, [&] {
-      return bib::converter::runConversion(platform, line.exportFormat, form);
+      return bib::converter::runConversion(platform, line.exportFormat, form, rules);
     });
   }
   bib::OperandFiles files(platform.files);
   return bib::runBatchGuarded(info.name, [&] {
     return bib::converter::runConversionBatch(files, line.operands[0], line.operandOr(1, "-"),
-                                              line.exportFormat, form);
+                                              line.exportFormat, form, rules);
   });
 }

@@ -2,10 +2,16 @@
 // What QUENDRAL says of itself to --help and --version, and the operands it
 // takes.
 
+#include <array>
+#include <string_view>
+
 #include "common/command_line.h"
 #include "exporter/format.h"
 
 namespace bib::converter {
+
+// The ways of reading the reference lines that --rules names.
+inline constexpr std::array<std::string_view, 2> kRuleNames = {"classic", "modern"};
 
 inline constexpr ProgramInfo kProgramInfo{
     "quendral", "2.0",
@@ -30,6 +36,10 @@ inline constexpr ProgramInfo kProgramInfo{
     "A typed name keeps its first 20 characters. An empty name reads the\n"
     "standard input or writes the standard output.\n"
     "\n"
+    "  -m, --rules=modern  read the references as today's styles write them\n"
+    "                   (APA, Chicago, Harvard and their kin): every line after\n"
+    "                   the heading gives one record, with DOIs, URLs, issues,\n"
+    "                   editions (see man quendral); --rules=classic is the default\n"
     "  -t, --to=FORMAT  write FORMAT in place of the IBID records: bibtex, ris or\n"
     "                   csljson (UTF-8; see man quendral for the mapping and the keys)\n"
     "  -u, --utf8       read and write UTF-8 text files with LF line ends\n"
@@ -46,6 +56,6 @@ inline constexpr ProgramInfo kProgramInfo{
     "with --utf8 that is not UTF-8; or the DOS error number of a failed file\n"
     "operation (2, 3, 4, 5, 100, 101).\n"
     "Manual: man quendral\n",
-    1, 2, exporter::kFormatNames, false, true};
+    1, 2, exporter::kFormatNames, false, true, kRuleNames};
 
 }  // namespace bib::converter

@@ -1,0 +1,210 @@
+#include "modern/asides.h"
+
+#include "modern/word_list.h"
+#include "modern/words.h"
+
+namespace bib::modern {
+namespace {
+
+// Bytes [from, to) of the text, with the blank that would be left double.
+void cutBytes(std::string& text, std::size_t from, std::size_t to) {
+  if (to < text.size() && text[to] == ' ' && (from == 0 || text[from - 1] == ' ')) ++to;
+  if (from > 0 && to >= text.size() && text[from - 1] == ' ') --from;
+  text.erase(from, to - from);
+}
+
+void cutTokens(std::string& text, Tokens& tokens, const Characters& chars, std::size_t first,
+               std::size_t last) {
+  cutBytes(text, tokens[first].begin, tokens[last - 1].end);
+  tokens.split(text, chars);
+}
+
+std::size_t closing(const Tokens& t, std::size_t open) {
+  const char close = t[open].is('(') ? ')' : t[open].is('[') ? ']' : '>';
+  for (std::size_t k = open + 1; k < t.size(); ++k) {
+    if (t[k].is(close)) return k;
+    if (t[k].is(t.of(open)[0])) return 0;
+  }
+  return 0;
+}
+
+bool isOrdinal(const Tokens& t, std::size_t k) {
+  static const WordList words = {"First", "Second", "Third", "Fourth", "Fifth", "Sixth",
+                                 "Seventh", "Eighth", "Ninth", "Tenth", "Revised", "Rev",
+                                 "New", "Expanded", "Enlarged", "Updated", "Reprint",
+                                 "International", "Student", "Abridged", "Special", "Limited",
+                                 "überarb", "erw", "aktual", "neubearb", "durchges", "veränd",
+                                 "revue", "corrigée", "augmentée", "nouvelle"};
+  const Token& token = t[k];
+  if (token.kind == TokenKind::mixed) {
+    // "2nd", "3rd", "4th", "2e", "2a", "3ème".
+    const std::string_view w = t.of(k);
+    return w.size() <= 5 && w[0] >= '1' && w[0] <= '9';
+  }
+  if (token.isNumber()) return token.size() <= 2;
+  return token.isWord() && words.contains(t.of(k));
+}
+
+bool isEditionWord(const Tokens& t, std::size_t k) {
+  static const WordList words = {"ed", "edn", "edition", "Aufl", "Auflage", "éd", "édition",
+                                 "edición", "edizione", "edição", "uitgave", "druk", "wyd"};
+  return t[k].isWord() && words.contains(t.of(k));
+}
+
+// "2nd ed.", "Second edition", "3rd rev. ed.", "2. Aufl.", "2., überarb.
+// Aufl.": ordinals and their words before an edition word. Returns the
+// edition text's token range and the whole piece's.
+bool takeEdition(std::string& text, Tokens& t, const Characters& chars, Reference& r) {
+  for (std::size_t k = 1; k < t.size(); ++k) {
+    if (!isEditionWord(t, k)) continue;
+    std::size_t first = k;
+    while (first > 0 && (isOrdinal(t, first - 1) || t[first - 1].is('.') || t[first - 1].is(','))) {
+      --first;
+    }
+    while (first < k && !isOrdinal(t, first)) ++first;
+    if (first == k) continue;
+    std::size_t last = k + 1;
+    if (last < t.size() && t[last].is('.')) ++last;
+    // The edition's own words, without the marks that close them.
+    std::size_t textLast = k;
+    while (textLast > first && (t[textLast - 1].is('.') || t[textLast - 1].is(','))) --textLast;
+    r.edition = std::string(t.span(first, textLast));
+    if (first > 0 && last < t.size() && t[first - 1].is('(') && t[last].is(')')) {
+      --first;
+      ++last;
+    }
+    cutTokens(text, t, chars, first, last);
+    return true;
+  }
+  return false;
+}
+
+// "(A. Sheridan, Trans.)", "(J. A. Miller, Ed., & J. Forrester, Trans.)",
+// "(D. Sayer, Ed.)": people who worked on the book besides its authors.
+bool takeContributors(std::string& text, Tokens& t, const Characters& chars) {
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    if (!t[k].is('(') && !t[k].is('[')) continue;
+    const std::size_t close = closing(t, k);
+    if (close < k + 3) continue;
+    std::size_t word = close - 1;
+    if (t[word].is('.')) --word;
+    if (!t[word].isWord()) continue;
+    const bool translator = t.isWord(word, "Trans") || t.isWord(word, "Transl") ||
+                            t.isWord(word, "Übers") || t.isWord(word, "trad") ||
+                            t.isWord(word, "Translator") || t.isWord(word, "Translators");
+    // Editors with their names inside the bracket, after the title: not the
+    // mark "(Eds.)" that follows a list of names.
+    const bool editor = isEditorWord(t.of(word)) && k > 0 && (t[k - 1].isWord() || t[k - 1].is('.')) &&
+                        t[k + 1].capital && !isEditorWord(t.of(k + 1));
+    if (!translator && !editor) continue;
+    cutTokens(text, t, chars, k, close + 1);
+    return true;
+  }
+  // "Trans. Bart Beaty and Nick Nguyen.", "Translated by J. Smith."
+  for (std::size_t k = 1; k + 1 < t.size(); ++k) {
+    const bool lead = (t.isWord(k, "Trans") && t[k + 1].is('.')) ||
+                      (t.isWord(k, "Translated") && t.isWord(k + 1, "by")) ||
+                      (t.isWord(k, "Übersetzt") && t.isWord(k + 1, "von"));
+    if (!lead || !(t[k - 1].is('.') || t[k - 1].is(','))) continue;
+    std::size_t end = k + 2;
+    while (end < t.size() && !(t[end].is('.') && end + 1 < t.size() && t[end + 1].blankBefore &&
+                               t[end - 1].size() > 1)) {
+      ++end;
+    }
+    cutTokens(text, t, chars, k, std::min(end + 1, t.size()));
+    return true;
+  }
+  return false;
+}
+
+// "[Doctoral dissertation, University of Iowa]", "(Master's thesis)",
+// "(Report No. 12)", "[Working paper]": the kind of the work, and the
+// institution after its comma.
+bool takeGenreBracket(std::string& text, Tokens& t, const Characters& chars, Reference& r) {
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    if (!t[k].is('(') && !t[k].is('[')) continue;
+    const std::size_t close = closing(t, k);
+    if (close < k + 2) continue;
+    const bool thesis = namesThesis(t, k + 1, close);
+    if (!thesis && !namesReport(t, k + 1, close)) continue;
+    std::size_t comma = k + 1;
+    while (comma < close && !t[comma].is(',')) ++comma;
+    r.genre = std::string(t.span(k + 1, comma));
+    if (comma + 1 < close) r.publisher = std::string(t.span(comma + 1, close));
+    r.kind = thesis ? Kind::thesis : Kind::report;
+    cutTokens(text, t, chars, k, close + 1);
+    return true;
+  }
+  return false;
+}
+
+// "<description>" and "[keywords]" at the end, as the bibliography file of
+// the classic rules writes them after a reference.
+bool takeNotes(std::string& text, Tokens& t, const Characters& chars, Reference& r) {
+  std::size_t end = t.size();
+  while (end > 0 && t[end - 1].is('.')) --end;
+  if (end < 3) return false;
+  if (t[end - 1].is(']') && r.keywords.empty()) {
+    std::size_t open = end - 1;
+    while (open > 0 && !t[open - 1].is('[')) --open;
+    // A list of words with commas between, not a note such as "[in Polish]".
+    if (open == 0 || open == end - 1) return false;
+    std::size_t commas = 0;
+    for (std::size_t k = open; k < end - 1; ++k) commas += t[k].is(',');
+    if (commas == 0) return false;
+    r.keywords = std::string(t.span(open - 1, end));
+    cutTokens(text, t, chars, open - 1, t.size());
+    return true;
+  }
+  if (t[end - 1].is('>') && r.description.empty()) {
+    std::size_t open = end - 1;
+    while (open > 0 && !t[open - 1].is('<')) --open;
+    if (open == 0) return false;
+    r.description = std::string(t.span(open, end - 1));
+    cutTokens(text, t, chars, open - 1, t.size());
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool namesThesis(const Tokens& t, std::size_t first, std::size_t last) {
+  static const WordList words = {"dissertation", "thesis", "Dissertation", "thèse", "tesis",
+                                 "tese", "Diplomarbeit", "Magisterarbeit", "Masterarbeit",
+                                 "Habilitationsschrift", "Doktorarbeit", "PhD", "doctorat",
+                                 "Staatsexamensarbeit", "Bachelorarbeit", "mémoire", "tesi",
+                                 "proefschrift", "dissertação", "Inauguraldissertation"};
+  for (std::size_t k = first; k < last; ++k) {
+    if (t[k].isWord() && words.contains(t.of(k))) return true;
+  }
+  return false;
+}
+
+bool namesReport(const Tokens& t, std::size_t first, std::size_t last) {
+  static const WordList words = {"Report", "Rapport", "Bericht", "Forschungsbericht",
+                                 "Arbeitspapier", "Diskussionspapier", "Informe", "Relatório"};
+  for (std::size_t k = first; k < last; ++k) {
+    if (!t[k].isWord()) continue;
+    if (words.contains(t.of(k))) return true;
+    // "Working Paper", "Discussion Paper", "Technical Report".
+    if ((t.isWord(k, "Working") || t.isWord(k, "Discussion") || t.isWord(k, "Occasional") ||
+         t.isWord(k, "Research") || t.isWord(k, "Policy") || t.isWord(k, "White")) &&
+        k + 1 < last && (t.isWord(k + 1, "Paper") || t.isWord(k + 1, "Papers") ||
+                         t.isWord(k + 1, "Brief"))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void takeAsides(std::string& text, Tokens& tokens, const Characters& chars, Reference& r) {
+  while (takeContributors(text, tokens, chars)) {
+  }
+  if (r.edition.empty()) takeEdition(text, tokens, chars, r);
+  takeGenreBracket(text, tokens, chars, r);
+  while (takeNotes(text, tokens, chars, r)) {
+  }
+}
+
+}  // namespace bib::modern

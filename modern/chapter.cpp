@@ -1,0 +1,209 @@
+#include "modern/chapter.h"
+
+#include "modern/boundaries.h"
+#include "modern/names.h"
+#include "modern/numbers.h"
+#include "modern/publisher.h"
+#include "modern/span_text.h"
+#include "modern/words.h"
+
+namespace bib::modern {
+namespace {
+
+bool isJoining(const Token& t) { return t.is('.') || t.is(',') || t.is(':') || t.is(';'); }
+
+std::size_t skipJoining(const Tokens& t, std::size_t k, std::size_t last) {
+  while (k < last && isJoining(t[k])) ++k;
+  return k;
+}
+
+std::size_t trimEnd(const Tokens& t, std::size_t first, std::size_t last) {
+  while (last > first && isJoining(t[last - 1])) --last;
+  return last;
+}
+
+// The editor mark after the editors' names: "(Eds.)", "(ed.)", ", eds.,",
+// "ed.", "(Hrsg.)". Returns the token after it, or 0.
+std::size_t editorMarkEnd(const Tokens& t, std::size_t first, std::size_t last) {
+  // The editors stand close after "In"; a mark far from it belongs to
+  // something else.
+  const std::size_t limit = std::min(last, first + 90);
+  for (std::size_t k = first + 1; k < limit; ++k) {
+    if (!t[k].isWord() || !isEditorWord(t.of(k))) continue;
+    const bool bracketed = t[k - 1].is('(') || t[k - 1].is('[');
+    const bool listed = t[k - 1].is(',') || t[k - 1].isWord() || t[k - 1].is('.');
+    if (!bracketed && !listed) continue;
+    std::size_t end = k + 1;
+    if (end < last && t[end].is('.')) ++end;
+    if (bracketed) {
+      // "(ed. & trans.)", "(Hrsg. )": the words up to the bracket.
+      while (end < last && end < k + 6 && !t[end].is(')') && !t[end].is(']')) ++end;
+      if (end >= last || !(t[end].is(')') || t[end].is(']'))) continue;
+      ++end;
+    } else if (end < last && !(isJoining(t[end]) || t[end - 1].is('.') || t[end].capital)) {
+      continue;
+    }
+    return end;
+  }
+  return 0;
+}
+
+// "edited by", "ed. by", "hrsg. von", "éd. par", "a cura di": the editors
+// after the collection's title. Returns the phrase's first token, or last.
+std::size_t editedByAt(const Tokens& t, std::size_t first, std::size_t last, std::size_t& after) {
+  for (std::size_t k = first; k + 1 < last; ++k) {
+    std::size_t next = k + 1;
+    if (t[next].is('.')) ++next;
+    if (next >= last) break;
+    const bool phrase = ((t.isWord(k, "edited") || t.isWord(k, "ed") || t.isWord(k, "eds")) &&
+                         t.isWord(next, "by")) ||
+                        ((t.isWord(k, "hrsg") || t.isWord(k, "hg")) && t.isWord(next, "von")) ||
+                        ((t.isWord(k, "hrsg") || t.isWord(k, "hg")) && t.isWord(next, "v")) ||
+                        (t.isWord(k, "éd") && t.isWord(next, "par")) ||
+                        (t.isWord(k, "a") && t.isWord(next, "cura") && next + 1 < last &&
+                         t.isWord(next + 1, "di"));
+    if (!phrase) continue;
+    after = next + 1;
+    if (t.isWord(next, "cura")) ++after;
+    if (after < last && t[after].is('.')) ++after;
+    return k;
+  }
+  return last;
+}
+
+// Where the names end after "edited by": the next comma or part end that
+// does not close an initial.
+std::size_t editorsEnd(const Tokens& t, std::size_t first, std::size_t last) {
+  for (std::size_t k = first; k < last; ++k) {
+    if (t[k].is(',') && k + 1 < last && !t.isWord(k + 1, "and") && !t[k + 1].is('&')) {
+      // "edited by A. Smith, B. Jones, and C. Brown": a comma before a name
+      // goes on with the list.
+      const bool nameAfter = k + 2 < last && t[k + 1].capital && t[k + 1].size() == 1;
+      if (!nameAfter) return k;
+    }
+    if (endsPart(t, k)) return k;
+    if (t[k].is(':')) return k;
+  }
+  return last;
+}
+
+// The end of the collection's title: before its pages or volume, or
+// before the last part when that holds place and publisher.
+std::size_t collectionEnd(const Tokens& t, std::size_t first, std::size_t last,
+                          std::size_t publisherPart) {
+  for (std::size_t k = first + 1; k < last; ++k) {
+    const bool bracket = t[k].is('(') && k + 1 < last;
+    if (bracket && (t.isWord(k + 1, "pp") || t.isWord(k + 1, "p") || t.isWord(k + 1, "S") ||
+                    t.isWord(k + 1, "Vol") || t.isWord(k + 1, "Bd") || t.isWord(k + 1, "Band"))) {
+      return k;
+    }
+    // ", pp. 1-20", ", Pp. 51-101", ", 1-20." before the place.
+    if (t[k].is(',') && k + 1 < last &&
+        (t.isWord(k + 1, "pp") || t.isWord(k + 1, "Pp") || t.isWord(k + 1, "p") ||
+         t.isWord(k + 1, "S") || t.isWord(k + 1, "Vol"))) {
+      return k;
+    }
+    if (t[k].is(',') && k + 1 < last && t[k + 1].isNumber()) {
+      const std::size_t end = trimEnd(t, k, last);
+      if (pageRangeStart(t, k + 1, end) == k + 1 || (k + 3 < last && t[k + 2].is('-'))) return k;
+    }
+  }
+  return publisherPart;
+}
+
+}  // namespace
+
+ChapterStart findChapter(const Tokens& t, std::size_t first, std::size_t last) {
+  ChapterStart found;
+  for (std::size_t k = first; k + 1 < last; ++k) {
+    if (!t.isWord(k, "in")) continue;
+    const Token& before = t[k - 1];
+    const bool opensPart = k == first || endsPart(t, k - 1) || before.is(',') ||
+                           isQuoteMark(before) || before.is(':') || before.is(')');
+    if (!opensPart) continue;
+    // A lower-case "in" after a period is a title's word only when the
+    // period ends an abbreviation, which endsPart has ruled out.
+    const Token& after = t[k + 1];
+    const bool leads = after.is(':') || after.capital || t.isWord(k + 1, "the");
+    if (!leads) continue;
+    found.found = true;
+    found.in = k;
+    return found;
+  }
+  return found;
+}
+
+void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last, Reference& r) {
+  std::size_t first = skipJoining(t, chapter.in + 1, last);
+  r.kind = Kind::chapter;
+
+  // The editors before the collection.
+  std::size_t collection = first;
+  if (const std::size_t markEnd = editorMarkEnd(t, first, last)) {
+    EditorMark mark = EditorMark::none;
+    const std::size_t markStart = editorMarkStart(t, first, markEnd, mark);
+    if (markStart > first) {
+      const NameList editors = readNames(t, first, markStart);
+      r.editors = editors.names;
+      r.editorsEdit = mark;
+      collection = skipJoining(t, markEnd, last);
+    }
+  }
+
+  // The pages wherever they are named; the place and publisher in the last
+  // part, once pages at its end are set aside ("LIT, 191-210").
+  const Pages pages = labelledPages(t, collection, last);
+  std::size_t end = last;
+  if (pages.found && trimEnd(t, pages.last, last) == pages.last) end = trimEnd(t, collection, pages.first);
+  if (!pages.found) {
+    const std::size_t range = pageRangeStart(t, collection, end);
+    if (range < end && range > collection && t[range - 1].is(',')) {
+      r.pages = std::string(t.span(range, end));
+      end = range - 1;
+    }
+  } else {
+    r.pages = std::string(pages.pages);
+  }
+
+  std::size_t after = 0;
+  const std::size_t editedBy = editedByAt(t, collection, end, after);
+  std::size_t rest = collection;
+  if (editedBy < end) {
+    const std::size_t namesEnd = editorsEnd(t, after, end);
+    const NameList editors = readNames(t, after, namesEnd);
+    r.editors = editors.names;
+    r.editorsEdit = editors.names.size() > 1 ? EditorMark::editors : EditorMark::editor;
+    r.container = fieldText(t, collection, editedBy);
+    rest = skipJoining(t, namesEnd, end);
+  }
+
+  // "In: Schule und Psychologie 14 7, 201-214": a journal after all.
+  if (r.editors.empty() && editedBy >= end) {
+    const JournalNumbers numbers = journalNumbersAtEnd(t, collection, last);
+    if (numbers.found && numbers.first > collection && !numbers.labelledPages) {
+      r.container = fieldText(t, collection, numbers.first);
+      r.volume = std::string(numbers.volume);
+      r.issue = std::string(numbers.issue);
+      r.pages = std::string(numbers.pages);
+      r.kind = Kind::article;
+      return;
+    }
+  }
+
+  const std::size_t part = partStart(t, rest, end);
+  const PlacePublisher where = readPlacePublisher(t, part, end, part > rest);
+  const std::size_t publisherPart = where.found && part > rest ? part : end;
+  if (publisherPart < end) {
+    r.place = std::string(where.place);
+    r.publisher = std::string(where.publisher);
+  }
+  if (editedBy >= end) {
+    r.container = fieldText(t, collection, collectionEnd(t, collection, end, publisherPart));
+  }
+  if (r.pages.empty()) {
+    const Pages inside = labelledPages(t, collection, end);
+    if (inside.found) r.pages = std::string(inside.pages);
+  }
+}
+
+}  // namespace bib::modern

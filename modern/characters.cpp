@@ -1,0 +1,71 @@
+#include "modern/characters.h"
+
+#include <unicode/uchar.h>
+
+#include "common/code_page_table.h"
+
+namespace bib::modern {
+namespace {
+
+constexpr char32_t kEllipsis = 0x2026;
+constexpr char32_t kNoBreakSpace = 0x00A0;
+
+CharClass classOf(char32_t c) {
+  if (c == kEllipsis) return CharClass::ellipsis;
+  if (c == kNoBreakSpace || c == '\t' || c == ' ') return CharClass::blank;
+  if (c >= '0' && c <= '9') return CharClass::digit;
+  const auto u = static_cast<UChar32>(c);
+  if (u_isUWhiteSpace(u)) return CharClass::blank;
+  if (u_isUUppercase(u) || u_istitle(u)) return CharClass::upper;
+  if (u_isULowercase(u)) return CharClass::lower;
+  if (u_isUAlphabetic(u)) return CharClass::caseless;
+  return CharClass::mark;
+}
+
+std::array<CharClass, 256> codePageClasses() {
+  std::array<CharClass, 256> classes{};
+  for (int b = 0; b < 256; ++b) {
+    // Control bytes are marks, whatever the code page shows for them.
+    classes[b] = b < 0x20 && b != '\t' ? CharClass::mark : classOf(unicodeOf(static_cast<unsigned char>(b)));
+  }
+  return classes;
+}
+
+const std::array<CharClass, 256>& baseClasses() {
+  static const std::array<CharClass, 256> classes = codePageClasses();
+  return classes;
+}
+
+std::array<unsigned char, 256> lowerCaseTable() {
+  std::array<unsigned char, 256> lower{};
+  for (int b = 0; b < 256; ++b) {
+    const auto byte = static_cast<unsigned char>(b);
+    const auto folded = static_cast<char32_t>(u_tolower(static_cast<UChar32>(unicodeOf(byte))));
+    const std::optional<unsigned char> back = codePageByteOf(folded);
+    lower[b] = back ? *back : byte;
+  }
+  return lower;
+}
+
+}  // namespace
+
+unsigned char lowerOf(unsigned char byte) {
+  static const std::array<unsigned char, 256> table = lowerCaseTable();
+  return table[byte];
+}
+
+Characters::Characters() : classes_(baseClasses()) {}
+
+void Characters::useStandIns(const StandIns* standIns) {
+  if (changed_) classes_ = baseClasses();
+  changed_ = false;
+  if (standIns == nullptr || standIns->empty()) return;
+  for (const unsigned char byte : kStandInBytes) {
+    const char32_t c = standIns->characterOf(byte);
+    if (c == 0) continue;
+    classes_[byte] = classOf(c);
+    changed_ = true;
+  }
+}
+
+}  // namespace bib::modern

@@ -1,0 +1,188 @@
+#include "modern/date.h"
+
+#include <vector>
+
+#include "modern/names.h"
+#include "modern/word_list.h"
+#include "modern/words.h"
+
+namespace bib::modern {
+namespace {
+
+int numberValue(std::string_view digits) {
+  int value = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') break;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// The date of a work that has no year yet, or none known, by its letters
+// alone: "n.d.", "n. d.", "s.d.", "o.J.", "in press", "im Druck".
+bool isUndated(const Tokens& t, std::size_t first, std::size_t last) {
+  static const WordList undated = {"nd", "sd", "oj", "sf", "sa", "inpress", "inprint", "imdruck",
+                                   "souspresse", "enprensa", "forthcoming", "submitted",
+                                   "accepted", "underreview", "inpreparation", "inprep",
+                                   "nodate", "undated", "sansdate", "sinfecha", "nda", "ndb",
+                                   "ndc", "inreview", "toappear"};
+  std::string letters;
+  for (std::size_t k = first; k < last; ++k) {
+    if (t[k].isWord()) {
+      letters += t.of(k);
+    } else if (!t[k].is('.') && !t[k].is('-')) {
+      return false;
+    }
+  }
+  return !letters.empty() && letters.size() <= 14 && undated.contains(letters);
+}
+
+bool isDay(const Tokens& t, std::size_t k) {
+  if (!t[k].isNumber() || t[k].size() > 2) return false;
+  const int day = numberValue(t.of(k));
+  return day >= 1 && day <= 31;
+}
+
+// The closing bracket that matches the one at `open`, within a date's
+// length; 0 when there is none.
+std::size_t closingBracket(const Tokens& t, std::size_t open) {
+  const char close = t[open].is('(') ? ')' : ']';
+  for (std::size_t k = open + 1; k < t.size() && k < open + 14; ++k) {
+    if (t[k].is(close)) return k;
+    if (t[k].is('(') || (t[k].is('[') && close == ']')) return 0;
+  }
+  return 0;
+}
+
+// One mark after the date that joins it to what follows: "(1999).", "1999,"
+std::size_t withMarkAfter(const Tokens& t, std::size_t end) {
+  if (end < t.size() && (t[end].is('.') || t[end].is(',') || t[end].is(':') || t[end].is(';'))) {
+    return end + 1;
+  }
+  return end;
+}
+
+// A date in brackets: "(1999b)", "(2001, August 2)", "(May 3, 2010)",
+// "(1977/1983)", "(2011 [1991])", "[1970]", "(n.d.)", "(in press)".
+DateFound bracketDate(const Tokens& t, std::size_t open) {
+  DateFound date;
+  const std::size_t close = closingBracket(t, open);
+  if (close == 0 || close == open + 1) return date;
+  std::size_t year = 0;
+  std::size_t restFirst = 0, restLast = 0;
+  for (std::size_t k = open + 1; k < close; ++k) {
+    const Token& token = t[k];
+    if (isYearToken(t, k)) {
+      if (year == 0) year = k;
+      continue;
+    }
+    if (token.isMark()) {
+      if (token.is(',') || token.is('.') || token.is('/') || token.is('-') || token.is('[') ||
+          token.is(']')) {
+        continue;
+      }
+      return date;
+    }
+    const bool dateWord = (token.isWord() && (isMonthName(t.of(k)) || isSeason(t.of(k)))) ||
+                          isDay(t, k) || t.isWord(k, "c") || t.isWord(k, "ca");
+    if (!dateWord) {
+      if (year == 0 && isUndated(t, open + 1, close)) {
+        date.found = true;
+        date.year = t.span(open + 1, close);
+        date.first = open;
+        date.last = withMarkAfter(t, close + 1);
+      }
+      return date;
+    }
+    if (restFirst == 0) restFirst = k;
+    restLast = k + 1;
+  }
+  if (year == 0) return date;
+  date.found = true;
+  date.first = open;
+  date.last = withMarkAfter(t, close + 1);
+  // "1977/1983", "2010-2011": the years of a work told twice are kept so.
+  std::size_t yearLast = year + 1;
+  if (yearLast + 1 < close && (t[yearLast].is('/') || t[yearLast].is('-')) &&
+      isYearToken(t, yearLast + 1)) {
+    yearLast += 2;
+  }
+  date.year = t.span(year, yearLast);
+  date.rest = t.span(restFirst, restLast);
+  return date;
+}
+
+// A year without brackets, as Chicago and Harvard write it after the names:
+// "Kapoor, Ilan. 2015. Title", "POITOU-CHARENTES NATURE, 2013. Plan".
+DateFound bareDate(const Tokens& t, std::size_t k) {
+  DateFound date;
+  if (!isYearToken(t, k)) return date;
+  const std::size_t next = k + 1;
+  if (next < t.size()) {
+    const Token& after = t[next];
+    const bool ends = after.is('.') || after.is(',') || after.is(':') || after.is(';') ||
+                      after.is(')') || after.is('(');
+    if (!ends) return date;
+    // A range or a list of years belongs to a title: "(2013-2017)".
+    if ((after.is('-') || after.is('/')) && next + 1 < t.size() && t[next + 1].isNumber()) return date;
+  }
+  date.found = true;
+  date.first = k;
+  date.last = withMarkAfter(t, next);
+  date.year = t.of(k);
+  return date;
+}
+
+// "2011 (1991)" and "(2011) [1991]": the year of the first edition after
+// the one cited is part of the date.
+void takeOriginalYear(const Tokens& t, DateFound& date) {
+  std::size_t k = date.last;
+  if (k >= t.size() || !(t[k].is('(') || t[k].is('['))) return;
+  const std::size_t close = closingBracket(t, k);
+  if (close == k + 2 && isYearToken(t, k + 1)) date.last = withMarkAfter(t, close + 1);
+}
+
+}  // namespace
+
+bool isYearToken(const Tokens& t, std::size_t k) {
+  const Token& token = t[k];
+  if (token.kind != TokenKind::number && token.kind != TokenKind::mixed) return false;
+  const std::string_view text = t.of(k);
+  if (text.size() < 4 || text.size() > 6) return false;
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+  }
+  for (std::size_t i = 4; i < text.size(); ++i) {
+    if (text[i] < 'a' || text[i] > 'z') return false;
+  }
+  const int year = numberValue(text);
+  return year >= 1500 && year <= 2099;
+}
+
+// The first date with names before it; failing that, the first date in
+// brackets wherever it stands ("Title, Journal 23, no. 5 (2015): 66-78"),
+// and the names are then read without it.
+DateFound findDate(const Tokens& t) {
+  DateFound firstBracketed;
+  DateFound firstBare;
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    DateFound date;
+    if (t[k].is('(') || t[k].is('[')) {
+      date = bracketDate(t, k);
+      if (date.found && !firstBracketed.found) firstBracketed = date;
+    } else {
+      date = bareDate(t, k);
+      if (date.found && !firstBare.found) firstBare = date;
+    }
+    if (!date.found) continue;
+    if (readsAsNames(t, 0, k)) {
+      date.afterNames = true;
+      takeOriginalYear(t, date);
+      return date;
+    }
+    k = date.last - 1;
+  }
+  return firstBracketed.found ? firstBracketed : firstBare;
+}
+
+}  // namespace bib::modern

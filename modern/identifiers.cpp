@@ -1,0 +1,210 @@
+#include "modern/identifiers.h"
+
+#include <array>
+#include <string_view>
+
+#include "modern/tokens.h"
+
+namespace bib::modern {
+namespace {
+
+constexpr std::size_t npos = std::string::npos;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isBlank(char c) { return c == ' '; }
+
+bool endsWithWord(std::string_view text, std::string_view word) {
+  return text.size() >= word.size() && sameWord(text.substr(text.size() - word.size()), word);
+}
+
+bool startsWithWord(std::string_view text, std::string_view word) {
+  return text.size() >= word.size() && sameWord(text.substr(0, word.size()), word);
+}
+
+// The end of an identifier that starts at `start`: the next blank, less the
+// marks that close the sentence or the brackets around it ("(doi:10.1/x).").
+std::size_t identifierEnd(std::string_view text, std::size_t start) {
+  std::size_t end = text.find(' ', start);
+  if (end == npos) end = text.size();
+  int open = 0;
+  for (std::size_t k = start; k < end; ++k) {
+    if (text[k] == '(' || text[k] == '[') ++open;
+    if (text[k] == ')' || text[k] == ']') --open;
+  }
+  while (end > start) {
+    const char c = text[end - 1];
+    if (c == '.' || c == ',' || c == ';' || c == ':' || c == '>' || c == '"' || c == '\'') {
+      --end;
+    } else if ((c == ')' || c == ']') && open < 0) {
+      --end;
+      ++open;
+    } else {
+      break;
+    }
+  }
+  return end;
+}
+
+// Takes out the bytes [from, to) and the blank that would be left double.
+void cut(std::string& text, std::size_t from, std::size_t to) {
+  if (to < text.size() && text[to] == ' ' && (from == 0 || text[from - 1] == ' ')) ++to;
+  text.erase(from, to - from);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+}
+
+// Where a DOI begins: "10.", four to nine digits and a slash, not inside a
+// longer number or word.
+std::size_t findDoi(std::string_view text, std::size_t from = 0) {
+  for (std::size_t at = text.find("10.", from); at != npos; at = text.find("10.", at + 1)) {
+    if (at > 0 && (isDigit(text[at - 1]) || isAsciiLetter(text[at - 1]) || text[at - 1] == '.')) {
+      continue;
+    }
+    std::size_t k = at + 3;
+    while (k < text.size() && isDigit(text[k])) ++k;
+    const std::size_t digits = k - at - 3;
+    if (digits >= 4 && digits <= 9 && k + 1 < text.size() && text[k] == '/' &&
+        !isBlank(text[k + 1])) {
+      return at;
+    }
+  }
+  return npos;
+}
+
+// The words before a DOI that say what it is: "doi:", "DOI ",
+// "https://doi.org/", "http://dx.doi.org/".
+std::size_t doiLeadStart(std::string_view text, std::size_t doi) {
+  std::string_view before = text.substr(0, doi);
+  for (const std::string_view host : {"doi.org/", "dx.doi.org/"}) {
+    if (!endsWithWord(before, host)) continue;
+    before.remove_suffix(host.size());
+    if (endsWithWord(before, "dx.")) before.remove_suffix(3);
+    for (const std::string_view scheme : {"https://", "http://"}) {
+      if (endsWithWord(before, scheme)) before.remove_suffix(scheme.size());
+    }
+    return before.size();
+  }
+  while (!before.empty() && isBlank(before.back())) before.remove_suffix(1);
+  if (!before.empty() && before.back() == ':') before.remove_suffix(1);
+  while (!before.empty() && isBlank(before.back())) before.remove_suffix(1);
+  if (endsWithWord(before, "doi") &&
+      (before.size() == 3 || !isAsciiLetter(before[before.size() - 4]))) {
+    return before.size() - 3;
+  }
+  return doi;
+}
+
+std::size_t findUrl(std::string_view text) {
+  std::size_t best = npos;
+  for (const std::string_view scheme : {"https://", "http://", "ftp://", "www."}) {
+    for (std::size_t at = text.find(scheme); at != npos; at = text.find(scheme, at + 1)) {
+      if (at > 0 && (isAsciiLetter(text[at - 1]) || isDigit(text[at - 1]) || text[at - 1] == '/')) {
+        continue;
+      }
+      if (at < best) best = at;
+      break;
+    }
+  }
+  return best;
+}
+
+// The words that lead to a URL, at the start of its sentence: "Retrieved
+// May 5, 2010, from", "Available at:", "Abgerufen von", "Retirado de".
+constexpr std::array<std::string_view, 16> kUrlLeads = {
+    "Retrieved", "Available", "Accessed", "Online", "URL", "Retirado", "Disponible",
+    "Disponivel", "Disponível", "Abgerufen", "Consulté", "Recuperado", "Verfügbar", "En ligne",
+    "From", "Viewed"};
+
+// The start of the sentence that leads to a URL at `url`, or `url`.
+std::size_t urlLeadStart(std::string_view text, std::size_t url) {
+  std::size_t start = url;
+  while (start > 0 && (isBlank(text[start - 1]) || text[start - 1] == '<' ||
+                       text[start - 1] == '(' || text[start - 1] == '[' || text[start - 1] == ':')) {
+    --start;
+  }
+  // The sentence the URL ends: after the last ". " or the start.
+  std::size_t sentence = text.rfind(". ", start == 0 ? 0 : start - 1);
+  sentence = sentence == npos ? 0 : sentence + 2;
+  std::string_view lead = text.substr(sentence, start - sentence);
+  if (!lead.empty() && (lead.front() == '(' || lead.front() == '[')) lead.remove_prefix(1);
+  for (const std::string_view word : kUrlLeads) {
+    if (startsWithWord(lead, word)) return sentence;
+  }
+  // "[Online]" or "Online:" right before it.
+  for (const std::string_view word : {"[Online]", "Online", "URL", "Web"}) {
+    if (endsWithWord(text.substr(0, start), word)) return start - word.size();
+  }
+  return start;
+}
+
+// After a URL: an access date in brackets ("(accessed 12 May 2010)") or a
+// last sentence that gives one ("Accessed 25 February 2016.").
+std::size_t accessDateEnd(std::string_view text, std::size_t from) {
+  std::size_t k = from;
+  while (k < text.size() && (isBlank(text[k]) || text[k] == '.' || text[k] == ',' || text[k] == '>')) {
+    ++k;
+  }
+  const std::string_view rest = text.substr(k);
+  const bool bracket = !rest.empty() && (rest[0] == '(' || rest[0] == '[');
+  const std::string_view words = bracket ? rest.substr(1) : rest;
+  for (const std::string_view word : {"accessed", "last accessed", "retrieved", "viewed",
+                                      "consulted", "consulté", "Zugriff", "abgerufen", "visited"}) {
+    if (!startsWithWord(words, word)) continue;
+    if (!bracket) return text.size();
+    const std::size_t close = text.find(rest[0] == '(' ? ')' : ']', k);
+    return close == npos ? text.size() : close + 1;
+  }
+  return from;
+}
+
+void takeDoi(std::string& text, Identifiers& found) {
+  const std::size_t doi = findDoi(text);
+  if (doi == npos) return;
+  const std::size_t end = identifierEnd(text, doi);
+  found.doi = text.substr(doi, end - doi);
+  std::size_t from = doiLeadStart(text, doi);
+  std::size_t to = end;
+  if (from > 0 && to < text.size() && text[from - 1] == '<' && text[to] == '>') {
+    --from;
+    ++to;
+  }
+  cut(text, from, to);
+}
+
+void takeUrl(std::string& text, Identifiers& found) {
+  const std::size_t url = findUrl(text);
+  if (url == npos) return;
+  const std::size_t end = identifierEnd(text, url);
+  std::string value = text.substr(url, end - url);
+  cut(text, urlLeadStart(text, url), accessDateEnd(text, end));
+  // A link to the DOI that was already taken says nothing more.
+  if (found.url.empty() && value.find("doi.org/") == npos) found.url = std::move(value);
+}
+
+// "ISBN 978-0-19-...", "PMID: 123456": numbers that are no field, taken
+// out with the brackets around them.
+void takeNumbers(std::string& text) {
+  for (const std::string_view word : {"ISBN", "ISSN", "PMID", "PMCID"}) {
+    const std::size_t at = text.find(word);
+    if (at == npos || (at > 0 && isAsciiLetter(text[at - 1]))) continue;
+    std::size_t k = at + word.size();
+    while (k < text.size() && (text[k] == ':' || text[k] == '-' || isBlank(text[k]))) ++k;
+    if (k >= text.size() || !(isDigit(text[k]) || text[k] == 'P')) continue;
+    while (k < text.size() && !isBlank(text[k])) ++k;
+    const bool bracketed = at > 0 && (text[at - 1] == '(' || text[at - 1] == '[');
+    cut(text, bracketed ? at - 1 : at, k);
+  }
+}
+
+}  // namespace
+
+Identifiers takeIdentifiers(std::string& text) {
+  Identifiers found;
+  takeDoi(text, found);
+  // The first URL is the reference's; any more are taken out with it.
+  for (int round = 0; round < 3; ++round) takeUrl(text, found);
+  takeNumbers(text);
+  return found;
+}
+
+}  // namespace bib::modern

@@ -1,0 +1,336 @@
+#include "modern/names.h"
+
+#include "modern/word_list.h"
+#include "modern/words.h"
+
+namespace bib::modern {
+namespace {
+
+enum class Piece : std::uint8_t { initial, maybeInitial, word, particle, lower };
+
+// One element of a name: a word or an initial with its period, as a token
+// range.
+struct Element {
+  Piece piece;
+  std::size_t first;
+  std::size_t last;
+};
+
+// The pieces of the list between two separators.
+struct Part {
+  std::vector<Element> elements;
+  bool afterComma = false;
+};
+
+bool isOrganisationWord(std::string_view word) {
+  // A word that makes a name the name of a body, not of a person:
+  // "World Health Organization", "Statistics Canada".
+  static const WordList words = {
+      "Organization", "Organisation", "Association", "Institute", "Institut", "Institution",
+      "Ministry", "Ministère", "Ministerio", "Ministério", "Ministerium", "Department",
+      "Council", "Society", "Agency", "Commission", "University", "Université", "Universität",
+      "Bureau", "Office", "Centre", "Center", "Foundation", "Committee", "Board", "Service",
+      "Government", "Nations", "Bank", "Fund", "Programme", "Program", "Network", "Group",
+      "Statistics", "Union", "Authority", "Corporation", "Inc", "Ltd", "Company", "Federation",
+      "Academy", "Museum", "Library", "Trust", "Team", "Consortium", "Collaboration", "Project",
+      "Ltd", "GmbH", "Census", "Survey", "Parliament", "Senate", "Court", "Secretariat"};
+  return words.contains(word);
+}
+
+// The elements of tokens [first, last), marks that join initials ("J.-L.")
+// folded into them and stray marks ("*", "'") passed over.
+std::vector<Element> elementsOf(const Tokens& t, std::size_t first, std::size_t last) {
+  std::vector<Element> elements;
+  for (std::size_t k = first; k < last; ++k) {
+    const Token& token = t[k];
+    if (token.isMark()) {
+      // The period after an initial, and the hyphen between two, are part of it.
+      if (!elements.empty() && elements.back().last == k &&
+          (token.is('.') || (token.is('-') && !token.blankBefore)) &&
+          elements.back().piece == Piece::initial) {
+        elements.back().last = k + 1;
+      }
+      continue;
+    }
+    if (token.kind != TokenKind::word) continue;
+    const std::string_view word = t.of(k);
+    Piece piece = Piece::lower;
+    if (token.capital && token.size() == 1) {
+      piece = Piece::initial;
+    } else if (token.allCaps && token.size() <= 3) {
+      piece = Piece::maybeInitial;
+    } else if (token.capital) {
+      piece = Piece::word;
+    } else if (isNameParticle(word)) {
+      piece = Piece::particle;
+    }
+    // "H. -P." and "J.-L.": a hyphen then a letter continue the initial.
+    if (piece == Piece::initial && !elements.empty() && elements.back().piece == Piece::initial &&
+        k > 0 && t[k - 1].is('-') && elements.back().last == k) {
+      elements.back().last = k + 1;
+      continue;
+    }
+    elements.push_back({piece, k, k + 1});
+  }
+  return elements;
+}
+
+bool isSeparatorWord(const Tokens& t, std::size_t k) {
+  if (t[k].kind != TokenKind::word || t[k].capital) return false;
+  return isNameJoiner(t.of(k));
+}
+
+bool isEtAl(const Tokens& t, std::size_t k) {
+  return t.isWord(k, "et") && k + 1 < t.size() && t.isWord(k + 1, "al");
+}
+
+struct Split {
+  std::vector<Part> parts;
+  bool etAl = false;
+};
+
+// The parts between commas, semicolons, "&", "and" and its kin, an
+// ellipsis; "et al." ends the list.
+Split splitParts(const Tokens& t, std::size_t first, std::size_t last) {
+  Split split;
+  std::size_t start = first;
+  bool afterComma = false;
+  const auto close = [&](std::size_t end, bool nextAfterComma) {
+    std::vector<Element> elements = elementsOf(t, start, end);
+    if (!elements.empty()) split.parts.push_back({std::move(elements), afterComma});
+    afterComma = nextAfterComma;
+  };
+  for (std::size_t k = first; k < last; ++k) {
+    if (isEtAl(t, k)) {
+      close(k, false);
+      split.etAl = true;
+      return split;
+    }
+    const Token& token = t[k];
+    const bool comma = token.is(',');
+    const bool strong = token.is(';') || token.is('&') || token.ellipsis || isSeparatorWord(t, k) ||
+                        (token.is('.') && k + 2 < last && t[k + 1].is('.') && t[k + 2].is('.'));
+    if (!comma && !strong) continue;
+    close(k, comma);
+    start = k + 1;
+    // "..." is three tokens.
+    while (start < last && t[start].is('.')) ++start;
+    k = start - 1;
+  }
+  close(last, false);
+  return split;
+}
+
+bool hasPiece(const Part& part, Piece piece) {
+  for (const Element& e : part.elements) {
+    if (e.piece == piece) return true;
+  }
+  return false;
+}
+
+std::size_t countPiece(const Part& part, Piece piece) {
+  std::size_t n = 0;
+  for (const Element& e : part.elements) n += e.piece == piece;
+  return n;
+}
+
+bool isInitialPiece(Piece p) { return p == Piece::initial || p == Piece::maybeInitial; }
+
+// A part that names a body: a lower-case word that is no particle ("of",
+// "for"), a word such as "Association", or three words and no initial.
+bool isCorporate(const Tokens& t, const Part& part) {
+  if (hasPiece(part, Piece::lower)) return true;
+  std::size_t words = 0;
+  for (const Element& e : part.elements) {
+    if (e.piece == Piece::word) {
+      ++words;
+      if (isOrganisationWord(t.of(e.first))) return true;
+    }
+    if (e.piece == Piece::initial) return false;
+  }
+  return words >= 3;
+}
+
+// Where the family name begins among the words of a name written given
+// names first: the last word and the particles before it ("Ludwig van
+// Beethoven", "B. A. Van der Kolk").
+std::size_t familyStart(const Tokens& t, const std::vector<Element>& e, std::size_t from) {
+  std::size_t k = e.size() - 1;
+  while (k > from && (e[k - 1].piece == Piece::particle || isNameParticle(t.of(e[k - 1].first)))) {
+    --k;
+  }
+  return k;
+}
+
+// Pairs the parts into names. A part of words alone waits: the part after
+// it may hold its given names ("Bryk, A. S."), or it is a name of its own
+// ("Alfred Sander and ...").
+class Pairing {
+ public:
+  explicit Pairing(const Tokens& t) : t_(t) {}
+
+  void add(const Part& part, bool first) {
+    const std::vector<Element>& e = part.elements;
+    if (pending_) {
+      // "Schumann, CM. Barnes": the initials close the name before, the
+      // word after them begins the next.
+      std::size_t initials = 0;
+      while (initials < e.size() && isInitialPiece(e[initials].piece)) ++initials;
+      if (initials > 0) {
+        emit(pendingFamily_, 0, pendingFamily_.size(), &e[0], initials);
+        pending_ = false;
+        if (initials < e.size()) start(Part{{e.begin() + initials, e.end()}, false}, false);
+        return;
+      }
+      // "Kornmann, Reimer", "Gabilliet, Jean-Paul": given names written out,
+      // one word after a family name of several.
+      const std::size_t most = pendingGivenFirst_ > 0 ? 1 : 2;
+      if (part.afterComma && countPiece(part, Piece::word) <= most && !hasPiece(part, Piece::lower) &&
+          !isCorporate(t_, part)) {
+        emit(pendingFamily_, 0, pendingFamily_.size(), &e[0], e.size());
+        pending_ = false;
+        return;
+      }
+      flush();
+    }
+    start(part, first);
+  }
+
+  std::vector<std::string> finish() {
+    flush();
+    return std::move(names_);
+  }
+
+ private:
+  void start(const Part& part, bool first) {
+    const std::vector<Element>& e = part.elements;
+    if (isCorporate(t_, part)) {
+      names_.emplace_back(t_.span(e.front().first, e.back().last));
+      return;
+    }
+    std::size_t lead = 0;
+    while (lead < e.size() && isInitialPiece(e[lead].piece)) ++lead;
+    std::size_t tail = e.size();
+    while (tail > lead && isInitialPiece(e[tail - 1].piece)) --tail;
+    if (lead == e.size()) {
+      // Initials alone: a name of letters ("AAG") when it stands first;
+      // else nothing more can be made of them.
+      if (first || names_.empty()) names_.emplace_back(t_.span(e.front().first, e.back().last));
+      return;
+    }
+    if (tail < e.size()) {
+      // The initials after the family name: "Hanold D", "Molina Jimenez M".
+      emit(e, lead, tail, &e[tail], e.size() - tail);
+      return;
+    }
+    if (lead > 0) {
+      // The initials before it: "M. Ménard", "A. C. McFarlane".
+      const std::size_t family = familyStart(t_, e, lead);
+      emit(e, family, e.size(), &e[0], family);
+      return;
+    }
+    pendingFamily_ = e;
+    pendingGivenFirst_ = familyStart(t_, e, 0);
+    pending_ = true;
+  }
+
+  // The name of words alone, when no given names followed it.
+  void flush() {
+    if (!pending_) return;
+    pending_ = false;
+    const std::vector<Element>& e = pendingFamily_;
+    if (pendingGivenFirst_ > 0) {
+      emit(e, pendingGivenFirst_, e.size(), &e[0], pendingGivenFirst_);
+    } else {
+      emit(e, 0, e.size(), nullptr, 0);
+    }
+  }
+
+  void emit(const std::vector<Element>& e, std::size_t familyFirst, std::size_t familyLast,
+            const Element* given, std::size_t givenCount) {
+    std::string name(t_.span(e[familyFirst].first, e[familyLast - 1].last));
+    if (givenCount > 0) {
+      name += ", ";
+      name += t_.span(given[0].first, given[givenCount - 1].last);
+    }
+    names_.push_back(std::move(name));
+  }
+
+  const Tokens& t_;
+  std::vector<std::string> names_;
+  std::vector<Element> pendingFamily_;
+  bool pending_ = false;
+  std::size_t pendingGivenFirst_ = 0;
+};
+
+}  // namespace
+
+std::size_t editorMarkStart(const Tokens& t, std::size_t first, std::size_t last,
+                            EditorMark& mark) {
+  mark = EditorMark::none;
+  std::size_t end = last;
+  while (end > first && (t[end - 1].is('.') || t[end - 1].is(',') || t[end - 1].is(':'))) --end;
+  if (end == first) return last;
+  const bool bracket = t[end - 1].is(')') || t[end - 1].is(']');
+  std::size_t k = bracket ? end - 1 : end;
+  // The words inside: "Ed.", "Eds.", "ed. & trans.", "Hrsg. )".
+  std::size_t start = k;
+  bool plural = false, found = false;
+  while (start > first) {
+    const Token& token = t[start - 1];
+    if (token.is('(') || token.is('[')) break;
+    if (token.isWord()) {
+      bool many = false;
+      if (isEditorWord(t.of(start - 1), &many)) {
+        found = true;
+        plural |= many;
+      } else if (!t.isWord(start - 1, "trans") && !t.isWord(start - 1, "and") &&
+                 !t.isWord(start - 1, "Übers")) {
+        break;
+      }
+    } else if (!token.is('.') && !token.is('&') && !token.is(',')) {
+      break;
+    }
+    --start;
+  }
+  if (!found) return last;
+  if (bracket) {
+    if (start == first || !(t[start - 1].is('(') || t[start - 1].is('['))) return last;
+    --start;
+  }
+  while (start > first && t[start - 1].is(',')) --start;
+  mark = plural ? EditorMark::editors : EditorMark::editor;
+  return start;
+}
+
+bool readsAsNames(const Tokens& t, std::size_t first, std::size_t last) {
+  std::size_t lower = 0;
+  for (std::size_t k = first; k < last; ++k) {
+    const Token& token = t[k];
+    if (token.kind == TokenKind::number || token.kind == TokenKind::mixed) return false;
+    if (token.isMark()) {
+      if (token.is('"') || token.is('?') || token.is('!') || token.is(':')) return false;
+      continue;
+    }
+    if (token.capital) continue;
+    const std::string_view word = t.of(k);
+    if (isNameParticle(word) || isNameJoiner(word) || isEditorWord(word) || t.isWord(k, "al")) {
+      continue;
+    }
+    ++lower;
+  }
+  return lower == 0;
+}
+
+NameList readNames(const Tokens& t, std::size_t first, std::size_t last) {
+  NameList list;
+  last = editorMarkStart(t, first, last, list.mark);
+  const Split split = splitParts(t, first, last);
+  Pairing pairing(t);
+  for (std::size_t k = 0; k < split.parts.size(); ++k) pairing.add(split.parts[k], k == 0);
+  list.names = pairing.finish();
+  if (split.etAl && !list.names.empty()) list.names.emplace_back("et al.");
+  return list;
+}
+
+}  // namespace bib::modern

@@ -1,0 +1,144 @@
+#include "modern/publisher.h"
+
+#include "modern/word_list.h"
+#include "modern/words.h"
+
+namespace bib::modern {
+namespace {
+
+std::size_t trimmedEnd(const Tokens& t, std::size_t first, std::size_t last) {
+  while (last > first && (t[last - 1].is('.') || t[last - 1].is(',') || t[last - 1].is(':') ||
+                          t[last - 1].is(';'))) {
+    --last;
+  }
+  return last;
+}
+
+std::size_t trimmedStart(const Tokens& t, std::size_t first, std::size_t last) {
+  while (first < last && (t[first].is('.') || t[first].is(',') || t[first].is(':') ||
+                          t[first].is(';'))) {
+    ++first;
+  }
+  return first;
+}
+
+// A phrase that may be a publisher's name on its own: a few words, the
+// first with a capital, few words without one.
+bool readsAsPublisher(const Tokens& t, std::size_t first, std::size_t last) {
+  if (first >= last || !(t[first].capital || t[first].isNumber())) return false;
+  std::size_t words = 0, lower = 0;
+  for (std::size_t k = first; k < last; ++k) {
+    if (t[k].is('"') || t[k].is('?')) return false;
+    if (!t[k].isWord()) continue;
+    ++words;
+    if (!t[k].capital && !t.isWord(k, "of") && !t.isWord(k, "and") && !t.isWord(k, "for") &&
+        !t.isWord(k, "the") && !isNameParticle(t.of(k)) && !t.isWord(k, "und")) {
+      ++lower;
+    }
+  }
+  return words >= 1 && words <= 7 && lower == 0;
+}
+
+}  // namespace
+
+bool hasPublisherWord(const Tokens& t, std::size_t first, std::size_t last) {
+  static const WordList words = {
+      "Press", "Presses", "Verlag", "Books", "Publishing", "Publishers", "Publisher",
+      "Publications", "Éditions", "Editions", "Edições", "Editora", "Editorial", "Ediciones",
+      "Edizioni", "Editore", "Editori", "Ltd", "Inc", "GmbH", "Company", "Media", "Wiley",
+      "Springer", "Routledge", "Sage", "Elsevier", "Pergamon", "Blackwell", "Macmillan",
+      "Penguin", "Norton", "Harper", "Academic", "University", "Université", "Universität",
+      "Universidad", "Università", "UP", "Verlagsgesellschaft", "Gallimard", "Seuil", "Minuit",
+      "Flammarion", "Harmattan", "PUF", "Suhrkamp", "Klett", "Beltz", "Kohlhammer", "Hogrefe",
+      "Erlbaum", "Guilford", "Jossey-Bass", "Knopf", "Vintage", "Beacon", "Polity", "Verso",
+      "Continuum", "Kluwer", "Benjamins", "Mouton", "Gruyter", "Brill", "Nijhoff", "Reidel",
+      "Dekker", "Francis", "Bloomsbury", "Palgrave", "Ashgate", "Longman", "Pearson", "Prentice",
+      "McGraw-Hill", "Addison-Wesley", "Houghton", "Mifflin", "Doubleday", "Heinemann",
+      "Methuen", "Duckworth", "Hutchinson", "Faber", "Praeger", "Greenwood", "Rowman",
+      "Littlefield", "Scribner", "Putnam", "Viking", "Bantam", "Dover", "Harcourt", "Phaidon",
+      "Rizzoli", "Taschen", "Dunod", "Hachette", "Larousse", "Belin", "Karthala", "Fayard",
+      "Plon", "Payot", "Laterza", "Einaudi", "Feltrinelli", "Mondadori", "Carocci", "Akal",
+      "Paidós", "Anagrama", "Cátedra", "Alianza", "Tecnos", "Gedisa", "Vozes", "Saraiva",
+      "Lannoo", "Waxmann", "Budrich", "Schöningh", "Vandenhoeck", "LIT", "Niemeyer", "Reclam",
+      "Rowohlt", "Luchterhand", "Cornelsen", "Schroedel", "Westermann", "Oldenbourg", "Pedersen",
+      "Bertelsmann", "transcript", "Publ", "Pub", "Corporation", "Printing", "Stationery",
+      "HMSO", "Libreria", "Livros", "Buchgesellschaft", "Verlags", "Forlag", "Förlag",
+      "Uitgeverij", "Wydawnictwo", "Nakladatelství", "Kiadó", "Izdatel'stvo", "MIT", "Thieme",
+      "Karger", "Saunders", "Mosby", "Lippincott", "Churchill", "Livingstone", "Wolters", "CRC",
+      "Birkhäuser", "Teubner", "Vieweg", "Hogarth", "Clarendon", "Pluto", "Zed", "Earthscan",
+      "Sinauer"};
+  for (std::size_t k = first; k < last; ++k) {
+    if (t[k].isWord() && words.contains(t.of(k))) return true;
+  }
+  return false;
+}
+
+bool readsAsPlace(const Tokens& t, std::size_t first, std::size_t last) {
+  first = trimmedStart(t, first, last);
+  last = trimmedEnd(t, first, last);
+  if (first >= last || !t[first].capital) return false;
+  std::size_t words = 0, commas = 0;
+  for (std::size_t k = first; k < last; ++k) {
+    const Token& token = t[k];
+    if (token.is(',')) {
+      if (++commas > 1) return false;
+      continue;
+    }
+    if (token.is('.') || token.is('-') || token.is('/') || token.is('(') || token.is(')')) continue;
+    if (!token.isWord()) return false;
+    ++words;
+    // "Newcastle upon Tyne", "Frankfurt am Main", "Aix-en-Provence".
+    if (!token.capital && !t.isWord(k, "upon") && !t.isWord(k, "am") && !t.isWord(k, "on") &&
+        !t.isWord(k, "sur") && !t.isWord(k, "an") && !t.isWord(k, "der") && !t.isWord(k, "de") &&
+        !t.isWord(k, "del") && !t.isWord(k, "im")) {
+      return false;
+    }
+  }
+  return words >= 1 && words <= 5;
+}
+
+PlacePublisher readPlacePublisher(const Tokens& t, std::size_t first, std::size_t last,
+                                  bool alone) {
+  PlacePublisher found;
+  first = trimmedStart(t, first, last);
+  last = trimmedEnd(t, first, last);
+  if (first >= last) return found;
+  found.first = first;
+  // "Place: Publisher", the place first as APA 6, Chicago and Harvard write it.
+  for (std::size_t k = first + 1; k + 1 < last; ++k) {
+    if (!t[k].is(':')) continue;
+    if (!readsAsPlace(t, first, k)) break;
+    const std::size_t publisher = trimmedStart(t, k + 1, last);
+    if (publisher >= last) break;
+    found.found = true;
+    found.place = t.span(first, trimmedEnd(t, first, k));
+    found.publisher = t.span(publisher, last);
+    return found;
+  }
+  // "Publisher, Place" and "Place, Publisher": the side with a publisher's
+  // word is the publisher; "Oxford University Press, Oxford".
+  for (std::size_t k = first + 1; k + 1 < last; ++k) {
+    if (!t[k].is(',')) continue;
+    const bool leftPublisher = hasPublisherWord(t, first, k);
+    const bool rightPublisher = hasPublisherWord(t, k + 1, last);
+    if (leftPublisher && !rightPublisher && readsAsPlace(t, k + 1, last)) {
+      found.found = true;
+      found.publisher = t.span(first, k);
+      found.place = t.span(trimmedStart(t, k + 1, last), last);
+      return found;
+    }
+    if (rightPublisher && !leftPublisher && readsAsPlace(t, first, k)) {
+      found.found = true;
+      found.place = t.span(first, k);
+      found.publisher = t.span(trimmedStart(t, k + 1, last), last);
+      return found;
+    }
+  }
+  if ((alone || hasPublisherWord(t, first, last)) && readsAsPublisher(t, first, last)) {
+    found.found = true;
+    found.publisher = t.span(first, last);
+  }
+  return found;
+}
+
+}  // namespace bib::modern

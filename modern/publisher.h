@@ -1,0 +1,34 @@
+#pragma once
+// The place and the publisher at the end of a book or a chapter:
+// "Thousand Oaks, CA: Sage", "Oxford University Press, Oxford",
+// "Paris, Gallimard", or the publisher alone as APA 7 writes it.
+
+#include <cstddef>
+#include <string_view>
+
+#include "modern/tokens.h"
+
+namespace bib::modern {
+
+struct PlacePublisher {
+  bool found = false;
+  // The first token of the part they are read from.
+  std::size_t first = 0;
+  std::string_view place;
+  std::string_view publisher;
+};
+
+// Reads tokens [first, last) whole as place and publisher; `alone` lets a
+// short phrase with no colon or comma count as a publisher.
+PlacePublisher readPlacePublisher(const Tokens& tokens, std::size_t first, std::size_t last,
+                                  bool alone);
+
+// Whether [first, last) holds a word that names publishers: "Press",
+// "Verlag", "Éditions", "Publishing".
+bool hasPublisherWord(const Tokens& tokens, std::size_t first, std::size_t last);
+
+// Whether [first, last) reads as a place: one to four words with capitals,
+// perhaps a state or country after a comma ("Thousand Oaks, CA").
+bool readsAsPlace(const Tokens& tokens, std::size_t first, std::size_t last);
+
+}  // namespace bib::modern

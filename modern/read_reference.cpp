@@ -1,0 +1,88 @@
+#include "modern/read_reference.h"
+
+#include "modern/boundaries.h"
+#include "modern/clean_line.h"
+#include "modern/date.h"
+#include "modern/identifiers.h"
+#include "modern/names.h"
+#include "modern/span_text.h"
+#include "modern/work.h"
+
+namespace bib::modern {
+namespace {
+
+bool isBlankByte(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+bool holdsText(std::string_view line) {
+  for (const char c : line) {
+    if (!isBlankByte(c)) return true;
+  }
+  return false;
+}
+
+std::size_t ReferenceReader::namesEndWithoutDate() const {
+  for (std::size_t k = 1; k < tokens_.size(); ++k) {
+    if (!(endsPart(tokens_, k) || tokens_[k].is(':'))) continue;
+    return readsAsNames(tokens_, 0, k) ? k : 0;
+  }
+  return 0;
+}
+
+void ReferenceReader::read(std::string_view line, const StandIns* standIns, Reference& r) {
+  r.clear();
+  chars_.useStandIns(standIns);
+  cleanLine(line, chars_, text_);
+  const std::string whole = text_;
+  const Identifiers ids = takeIdentifiers(text_);
+  r.doi = ids.doi;
+  r.url = ids.url;
+  tokens_.split(text_, chars_);
+
+  const DateFound date = findDate(tokens_);
+  const std::size_t namesEnd = date.afterNames ? date.first : namesEndWithoutDate();
+  const NameList names = readNames(tokens_, 0, namesEnd);
+  r.authors = names.names;
+  r.authorsEdit = names.mark;
+  if (date.found) {
+    r.year = trimmedField(date.year);
+    r.date = std::string(date.rest);
+  }
+
+  // The rest of the line after the names, the date taken out wherever it
+  // stood.
+  const std::size_t restFirst = date.afterNames ? date.last : namesEnd;
+  rest_.clear();
+  if (restFirst < tokens_.size()) {
+    const std::size_t from = tokens_[restFirst].begin;
+    if (date.found && !date.afterNames && date.first >= restFirst) {
+      const std::size_t cutFrom = tokens_[date.first].begin;
+      const std::size_t cutTo = tokens_[date.last - 1].end;
+      rest_.assign(text_, from, cutFrom - from);
+      rest_.append(text_, cutTo, std::string::npos);
+    } else {
+      rest_.assign(text_, from, std::string::npos);
+    }
+  }
+  readWork(rest_, restTokens_, chars_, r);
+
+  if (r.kind == Kind::other && !r.url.empty() && r.container.empty()) r.kind = Kind::webpage;
+  const bool read = (!r.authors.empty() || date.found) &&
+                    !(r.title.empty() && r.container.empty() && r.publisher.empty());
+  if (!read) {
+    r.clear();
+    r.title = whole;
+  }
+}
+
+bool ReferenceReader::readsAsReference(std::string_view line, const StandIns* standIns) {
+  chars_.useStandIns(standIns);
+  cleanLine(line, chars_, text_);
+  takeIdentifiers(text_);
+  tokens_.split(text_, chars_);
+  const DateFound date = findDate(tokens_);
+  return date.found && date.afterNames && date.first > 0 && date.last < tokens_.size();
+}
+
+}  // namespace bib::modern

@@ -1,0 +1,58 @@
+#include "modern/span_text.h"
+
+namespace bib::modern {
+namespace {
+
+constexpr unsigned char kOpenGuillemet = 0xAE;
+constexpr unsigned char kCloseGuillemet = 0xAF;
+
+bool isJoiningMark(unsigned char c) {
+  return c == ',' || c == '.' || c == ':' || c == ';' || c == ' ';
+}
+
+bool isQuote(unsigned char c) {
+  return c == '"' || c == '\'' || c == kOpenGuillemet || c == kCloseGuillemet;
+}
+
+}  // namespace
+
+bool isQuoteMark(const Token& token) { return token.isMark() && isQuote(token.first); }
+
+std::string trimmedField(std::string_view text) {
+  // Marks and quotes may stand in either order: "Title.", "Title".", ",Title".
+  for (bool changed = true; changed;) {
+    changed = false;
+    while (!text.empty() && (isJoiningMark(static_cast<unsigned char>(text.back())) ||
+                             isQuote(static_cast<unsigned char>(text.back())))) {
+      // "U.S." and "et al." keep their period; a period after one letter
+      // closes an initial.
+      if (text.back() == '.' && text.size() >= 2 && text[text.size() - 2] != ' ' &&
+          (text.size() == 2 || text[text.size() - 3] == '.' || text[text.size() - 3] == ' ')) {
+        break;
+      }
+      text.remove_suffix(1);
+      changed = true;
+    }
+    while (!text.empty() && (isJoiningMark(static_cast<unsigned char>(text.front())) ||
+                             isQuote(static_cast<unsigned char>(text.front())))) {
+      text.remove_prefix(1);
+      changed = true;
+    }
+  }
+  // A bracket left open or closed by the cut: "(Summer" or "1994)".
+  const auto count = [&](char c) {
+    std::size_t n = 0;
+    for (const char x : text) n += x == c;
+    return n;
+  };
+  if (!text.empty() && text.front() == '(' && count('(') > count(')')) text.remove_prefix(1);
+  if (!text.empty() && text.back() == ')' && count(')') > count('(')) text.remove_suffix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return std::string(text);
+}
+
+std::string fieldText(const Tokens& t, std::size_t first, std::size_t last) {
+  return trimmedField(t.span(first, last));
+}
+
+}  // namespace bib::modern

@@ -1,0 +1,22 @@
+#pragma once
+// A field's text from a run of tokens, without the marks that joined it to
+// its neighbours: "Journal of Examples," is "Journal of Examples", "“Title.”"
+// is "Title".
+
+#include <string>
+#include <string_view>
+
+#include "modern/tokens.h"
+
+namespace bib::modern {
+
+// The text of tokens [first, last) less the joining marks at either end
+// (, . : ; and an unmatched bracket or quote).
+std::string fieldText(const Tokens& tokens, std::size_t first, std::size_t last);
+
+// The same for a text already cut: marks and blanks off both ends.
+std::string trimmedField(std::string_view text);
+
+bool isQuoteMark(const Token& token);
+
+}  // namespace bib::modern

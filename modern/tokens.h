@@ -1,0 +1,66 @@
+#pragma once
+// A reference line as the modern reading's rules see it: a row of tokens,
+// each a word, a number, a run of both ("1999a", "2nd", "e1002") or a single
+// mark, with the blank before it noted. The rules look at tokens; a field's
+// text is the bytes from its first token to its last, blanks and all.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "modern/characters.h"
+
+namespace bib::modern {
+
+enum class TokenKind : std::uint8_t { word, number, mixed, mark };
+
+struct Token {
+  std::uint32_t begin = 0;
+  std::uint32_t end = 0;
+  TokenKind kind = TokenKind::mark;
+  // A blank stands between this token and the one before.
+  bool blankBefore = false;
+  // A word that begins with a capital, and one of capitals only.
+  bool capital = false;
+  bool allCaps = false;
+  // For a mark: its byte; for the others the first byte.
+  unsigned char first = 0;
+  // An ellipsis character ("…"), a mark.
+  bool ellipsis = false;
+
+  std::uint32_t size() const { return end - begin; }
+  bool isWord() const { return kind == TokenKind::word; }
+  bool isNumber() const { return kind == TokenKind::number; }
+  bool isMark() const { return kind == TokenKind::mark; }
+  bool is(char mark) const { return kind == TokenKind::mark && first == static_cast<unsigned char>(mark); }
+};
+
+class Tokens {
+ public:
+  // Splits `text`, which must outlive the tokens.
+  void split(std::string_view text, const Characters& chars);
+
+  std::size_t size() const { return tokens_.size(); }
+  const Token& operator[](std::size_t k) const { return tokens_[k]; }
+  std::string_view text() const { return text_; }
+  // The token's own bytes.
+  std::string_view of(std::size_t k) const {
+    return text_.substr(tokens_[k].begin, tokens_[k].size());
+  }
+  // The bytes from token `first` to the one before `last`; empty when
+  // last <= first.
+  std::string_view span(std::size_t first, std::size_t last) const;
+  // Whether token k is the word `word`, compared case-blind.
+  bool isWord(std::size_t k, std::string_view word) const;
+  // The token at k is the mark, with no blank before it.
+  bool markAt(std::size_t k, char mark) const { return k < size() && tokens_[k].is(mark); }
+
+ private:
+  std::string_view text_;
+  std::vector<Token> tokens_;
+};
+
+// Case-blind equality, for the rules' own words ("In", "pp", "Eds").
+bool sameWord(std::string_view a, std::string_view b);
+
+}  // namespace bib::modern

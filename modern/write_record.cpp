@@ -1,0 +1,102 @@
+#include "modern/write_record.h"
+
+#include <string>
+#include <vector>
+
+namespace bib::modern {
+namespace {
+
+// One field line. The texts of a reference are the reading's own, never
+// cut from a padded line, so each is copied by its length.
+void writeLine(converter::RecordFile& records, std::string_view tag, std::string_view text) {
+  records.beginField(tag);
+  records.mark(text);
+  records.endField();
+}
+
+// A field's text in lines of kFieldTextRoom bytes, the first under its own
+// tag and the rest under CT:.
+void writeField(converter::RecordFile& records, std::string_view tag, std::string_view text) {
+  if (text.empty()) return;
+  writeLine(records, tag, text.substr(0, kFieldTextRoom));
+  for (std::size_t at = kFieldTextRoom; at < text.size(); at += kFieldTextRoom) {
+    writeLine(records, "CT:", text.substr(at, kFieldTextRoom));
+  }
+}
+
+std::string_view markText(EditorMark mark) {
+  switch (mark) {
+    case EditorMark::editor:
+      return " <ed>";
+    case EditorMark::editors:
+      return " <eds>";
+    case EditorMark::none:
+      break;
+  }
+  return {};
+}
+
+// Names joined by ";" with no blank, as the classic records join them, and
+// the editor mark after the last.
+std::string nameList(const std::vector<std::string>& names, EditorMark mark) {
+  std::string joined;
+  for (const std::string& name : names) {
+    if (!joined.empty()) joined += ';';
+    joined += name;
+  }
+  if (!joined.empty()) joined += markText(mark);
+  return joined;
+}
+
+}  // namespace
+
+std::string_view kindWord(Kind kind) {
+  switch (kind) {
+    case Kind::book:
+      return "book";
+    case Kind::chapter:
+      return "chapter";
+    case Kind::article:
+      return "article";
+    case Kind::thesis:
+      return "thesis";
+    case Kind::report:
+      return "report";
+    case Kind::webpage:
+      return "webpage";
+    case Kind::other:
+      break;
+  }
+  return "other";
+}
+
+void writeRecord(const Reference& r, converter::RecordFile& records) {
+  writeLine(records, "TY:", kindWord(r.kind));
+  writeField(records, "AU:", nameList(r.authors, r.authorsEdit));
+  // A book, thesis or report is its own title; the others name theirs in
+  // ST: and their collection in BT:.
+  const bool ownTitle = r.kind == Kind::book || r.kind == Kind::thesis || r.kind == Kind::report;
+  writeField(records, ownTitle ? "BT:" : "ST:", r.title);
+  if (r.kind == Kind::chapter) {
+    writeField(records, "BT:", r.container);
+    writeField(records, "BC:", nameList(r.editors, r.editorsEdit));
+  } else {
+    writeField(records, "JR:", r.container);
+  }
+  writeField(records, "ET:", r.edition);
+  writeField(records, "V#:", r.volume);
+  writeField(records, "I#:", r.issue);
+  writeField(records, "PG:", r.pages);
+  writeField(records, "PL:", r.place);
+  writeField(records, "PR:", r.publisher);
+  writeField(records, "YR:", r.year);
+  writeField(records, "DA:", r.date);
+  writeField(records, "GN:", r.genre);
+  writeField(records, "DO:", r.doi);
+  writeField(records, "UR:", r.url);
+  writeField(records, ownTitle ? "BD:" : "SD:", r.description);
+  writeField(records, "KW:", r.keywords);
+  records.recordEnd();
+}
+
+}  // namespace bib::modern
