@@ -198,8 +198,28 @@ bool namesReport(const Tokens& t, std::size_t first, std::size_t last) {
   return false;
 }
 
+// "(Original work published 1949)", "(Orig. publ. 1871)",
+// "(Erstveröffentlichung 1900)": the year of a first edition, no field.
+bool takeOriginalPublication(std::string& text, Tokens& t, const Characters& chars) {
+  for (std::size_t k = 0; k + 2 < t.size(); ++k) {
+    if (!t[k].is('(') && !t[k].is('[')) continue;
+    const bool original = t.isWord(k + 1, "Original") || t.isWord(k + 1, "Orig") ||
+                          t.isWord(k + 1, "Erstveröffentlichung") || t.isWord(k + 1, "Erstausgabe") ||
+                          t.isWord(k + 1, "First") || t.isWord(k + 1, "Reprinted") ||
+                          t.isWord(k + 1, "Originally") || t.isWord(k + 1, "originally");
+    if (!original) continue;
+    const std::size_t close = closing(t, k);
+    if (close == 0) continue;
+    cutTokens(text, t, chars, k, close + 1);
+    return true;
+  }
+  return false;
+}
+
 void takeAsides(std::string& text, Tokens& tokens, const Characters& chars, Reference& r) {
   while (takeContributors(text, tokens, chars)) {
+  }
+  while (takeOriginalPublication(text, tokens, chars)) {
   }
   if (r.edition.empty()) takeEdition(text, tokens, chars, r);
   takeGenreBracket(text, tokens, chars, r);

@@ -10,18 +10,6 @@
 namespace bib::modern {
 namespace {
 
-bool isJoining(const Token& t) { return t.is('.') || t.is(',') || t.is(':') || t.is(';'); }
-
-std::size_t skipJoining(const Tokens& t, std::size_t k, std::size_t last) {
-  while (k < last && isJoining(t[k])) ++k;
-  return k;
-}
-
-std::size_t trimEnd(const Tokens& t, std::size_t first, std::size_t last) {
-  while (last > first && isJoining(t[last - 1])) --last;
-  return last;
-}
-
 // The editor mark after the editors' names: "(Eds.)", "(ed.)", ", eds.,",
 // "ed.", "(Hrsg.)". Returns the token after it, or 0.
 std::size_t editorMarkEnd(const Tokens& t, std::size_t first, std::size_t last) {
@@ -40,7 +28,7 @@ std::size_t editorMarkEnd(const Tokens& t, std::size_t first, std::size_t last) 
       while (end < last && end < k + 6 && !t[end].is(')') && !t[end].is(']')) ++end;
       if (end >= last || !(t[end].is(')') || t[end].is(']'))) continue;
       ++end;
-    } else if (end < last && !(isJoining(t[end]) || t[end - 1].is('.') || t[end].capital)) {
+    } else if (end < last && !(isJoiningMark(t[end]) || t[end - 1].is('.') || t[end].capital)) {
       continue;
     }
     return end;
@@ -104,7 +92,7 @@ std::size_t collectionEnd(const Tokens& t, std::size_t first, std::size_t last,
       return k;
     }
     if (t[k].is(',') && k + 1 < last && t[k + 1].isNumber()) {
-      const std::size_t end = trimEnd(t, k, last);
+      const std::size_t end = trimJoining(t, k, last);
       if (pageRangeStart(t, k + 1, end) == k + 1 || (k + 3 < last && t[k + 2].is('-'))) return k;
     }
   }
@@ -116,9 +104,12 @@ std::size_t collectionEnd(const Tokens& t, std::size_t first, std::size_t last,
 ChapterStart findChapter(const Tokens& t, std::size_t first, std::size_t last) {
   ChapterStart found;
   for (std::size_t k = first; k + 1 < last; ++k) {
-    if (!t.isWord(k, "in")) continue;
+    // "In", and its French, Spanish and Portuguese words: "Dans", "En", "Em".
+    const bool in = t.isWord(k, "in") || (t[k].capital && (t.isWord(k, "Dans") || t.isWord(k, "En") ||
+                                                          t.isWord(k, "Em")));
+    if (!in) continue;
     const Token& before = t[k - 1];
-    const bool opensPart = k == first || endsPart(t, k - 1) || before.is(',') ||
+    const bool opensPart = endsPart(t, k - 1) || before.is(',') ||
                            isQuoteMark(before) || before.is(':') || before.is(')');
     if (!opensPart) continue;
     // A lower-case "in" after a period is a title's word only when the
@@ -127,14 +118,29 @@ ChapterStart findChapter(const Tokens& t, std::size_t first, std::size_t last) {
     const bool leads = after.is(':') || after.capital || t.isWord(k + 1, "the");
     if (!leads) continue;
     found.found = true;
-    found.in = k;
+    found.titleEnd = k;
+    found.after = k + 1;
+    return found;
+  }
+  // Editors with their mark at the start of a part, and no "In" before them.
+  for (std::size_t k = std::max<std::size_t>(first, 1); k + 2 < last; ++k) {
+    const bool partStarts = endsPart(t, k - 1) || isQuoteMark(t[k - 1]);
+    if (!partStarts || !t[k].capital) continue;
+    const std::size_t markEnd = editorMarkEnd(t, k, std::min(last, k + 40));
+    if (markEnd == 0) continue;
+    EditorMark mark = EditorMark::none;
+    const std::size_t markStart = editorMarkStart(t, k, markEnd, mark);
+    if (markStart <= k || !readsAsNames(t, k, markStart)) continue;
+    found.found = true;
+    found.titleEnd = k;
+    found.after = k;
     return found;
   }
   return found;
 }
 
 void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last, Reference& r) {
-  std::size_t first = skipJoining(t, chapter.in + 1, last);
+  std::size_t first = skipJoining(t, chapter.after, last);
   r.kind = Kind::chapter;
 
   // The editors before the collection.
@@ -154,10 +160,12 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
   // part, once pages at its end are set aside ("LIT, 191-210").
   const Pages pages = labelledPages(t, collection, last);
   std::size_t end = last;
-  if (pages.found && trimEnd(t, pages.last, last) == pages.last) end = trimEnd(t, collection, pages.first);
+  if (pages.found && trimJoining(t, pages.last, last) == pages.last) end = trimJoining(t, collection, pages.first);
   if (!pages.found) {
+    // "Amsterdam: John Benjamins, 351-374.", "Aldershot: Ashgate. 45-88."
     const std::size_t range = pageRangeStart(t, collection, end);
-    if (range < end && range > collection && t[range - 1].is(',')) {
+    if (range < end && range > collection && (t[range - 1].is(',') || t[range - 1].is('.')) &&
+        (range + 1 < end || t[range].size() <= 4)) {
       r.pages = std::string(t.span(range, end));
       end = range - 1;
     }

@@ -15,11 +15,16 @@ namespace bib::modern {
 
 struct ChapterStart {
   bool found = false;
-  // The token "In".
-  std::size_t in = 0;
+  // Where the title before it ends: the token "In", or the first of the
+  // editors' names where no "In" stands.
+  std::size_t titleEnd = 0;
+  // The first token after "In".
+  std::size_t after = 0;
 };
 
-// "In" or "in" beginning a part of [first, last), after the title.
+// "In" or "in" beginning a part of [first, last), after the title; or a
+// part that is a list of editors with their mark ("“Introduction.” Matthew
+// J. Smith and Randy Duncan (eds.). Critical Approaches ...").
 ChapterStart findChapter(const Tokens& tokens, std::size_t first, std::size_t last);
 
 // Everything after "In" up to `last` into `reference`.

@@ -82,6 +82,12 @@ std::size_t doiLeadStart(std::string_view text, std::size_t doi) {
     for (const std::string_view scheme : {"https://", "http://"}) {
       if (endsWithWord(before, scheme)) before.remove_suffix(scheme.size());
     }
+    // "DOI: https://doi.org/10...": the label before the link.
+    std::string_view label = before;
+    while (!label.empty() && (isBlank(label.back()) || label.back() == ':')) label.remove_suffix(1);
+    if (endsWithWord(label, "doi") && (label.size() == 3 || !isAsciiLetter(label[label.size() - 4]))) {
+      return label.size() - 3;
+    }
     return before.size();
   }
   while (!before.empty() && isBlank(before.back())) before.remove_suffix(1);

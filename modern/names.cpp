@@ -307,7 +307,16 @@ bool readsAsNames(const Tokens& t, std::size_t first, std::size_t last) {
   std::size_t lower = 0;
   for (std::size_t k = first; k < last; ++k) {
     const Token& token = t[k];
-    if (token.kind == TokenKind::number || token.kind == TokenKind::mixed) return false;
+    if (token.kind == TokenKind::number) return false;
+    // "Dorn GW 2nd": an ordinal after a name, as "Jr." is.
+    if (token.kind == TokenKind::mixed) {
+      const std::string_view w = t.of(k);
+      const std::string_view suffix = w.substr(w.size() >= 2 ? w.size() - 2 : 0);
+      if (w.size() > 4 || !(suffix == "nd" || suffix == "rd" || suffix == "th" || suffix == "st")) {
+        return false;
+      }
+      continue;
+    }
     if (token.isMark()) {
       if (token.is('"') || token.is('?') || token.is('!') || token.is(':')) return false;
       continue;

@@ -1,9 +1,16 @@
 #include "modern/numbers.h"
 
+#include "modern/date.h"
 #include "modern/word_list.h"
+#include "modern/words.h"
 
 namespace bib::modern {
 namespace {
+
+// The degree sign and the masculine ordinal of code page 850, which French,
+// Spanish and Italian write after "n" for "number".
+constexpr unsigned char kDegreeSign = 0xF8;
+constexpr unsigned char kOrdinalMark = 0xA7;
 
 bool isPageLabel(const Tokens& t, std::size_t k) {
   static const WordList labels = {"pp", "p", "S", "pages", "page", "Seiten", "Seite", "pág",
@@ -35,7 +42,11 @@ bool isSmallNumber(const Tokens& t, std::size_t k) {
 template <typename IsLabel>
 std::size_t labelBefore(const Tokens& t, std::size_t first, std::size_t k, IsLabel isLabel) {
   std::size_t j = k;
-  if (j > first && t[j - 1].is('.')) --j;
+  // "no.", "n°", "nº".
+  if (j > first && (t[j - 1].is('.') || t[j - 1].first == kDegreeSign ||
+                    t[j - 1].first == kOrdinalMark)) {
+    --j;
+  }
   if (j > first && isLabel(t, j - 1)) return j - 1;
   return k;
 }
@@ -46,10 +57,8 @@ std::size_t pageRangeStart(const Tokens& t, std::size_t first, std::size_t end) 
   if (end <= first) return end;
   std::size_t k = end - 1;
   const Token& last = t[k];
-  const bool number = last.isNumber() ||
-                      (last.kind == TokenKind::mixed && t.of(k).size() <= 8 &&
-                       (t.of(k)[0] == 'e' || t.of(k)[0] == 'S' || t.of(k)[0] == 'A' ||
-                        (t.of(k).back() == 'f')));
+  // Pages of letters and digits: "e1002", "R161", "S12", "12ff".
+  const bool number = last.isNumber() || (last.kind == TokenKind::mixed && t.of(k).size() <= 8);
   if (!number) return end;
   // "226-240", "226--240", "31- 70".
   if (k >= first + 2 && t[k - 1].is('-')) {
@@ -83,46 +92,126 @@ Pages labelledPages(const Tokens& t, std::size_t first, std::size_t last) {
   return found;
 }
 
+namespace {
+
+// The end of the numbers: marks, and a date that some styles put after
+// them, set aside ("Ontario History, Vol. 48 (4), pp. 193-4, Autumn",
+// "Journal of Social Inclusion 2 (1) 2011").
+std::size_t numbersEnd(const Tokens& t, std::size_t first, std::size_t last) {
+  std::size_t end = last;
+  for (bool changed = true; changed && end > first;) {
+    changed = false;
+    const Token& token = t[end - 1];
+    if (token.is('.') || token.is(',') || token.is(';') || token.is('/')) {
+      --end;
+      changed = true;
+    } else if (token.isWord() && (isMonthName(t.of(end - 1)) || isSeason(t.of(end - 1)))) {
+      --end;
+      changed = true;
+    } else if (isYearToken(t, end - 1) && end - 1 > first && t[end - 1].blankBefore &&
+               (t[end - 2].isNumber() || t[end - 2].is(')'))) {
+      --end;
+      changed = true;
+    }
+  }
+  return end;
+}
+
+// The first token of the pages ending at `end`: a range or a page, or a
+// list of them as newspapers give it ("pp. 1, 5", "1,3").
+std::size_t pagesStart(const Tokens& t, std::size_t first, std::size_t end) {
+  std::size_t k = pageRangeStart(t, first, end);
+  while (k < end && k > first + 1 && t[k - 1].is(',') && t[k - 2].isNumber() &&
+         t[k - 2].size() <= 3 && t[k].size() <= 3) {
+    // Only after a page label: "76(2), pp. 1, 5" is a list; "28, 239" is not.
+    std::size_t before = pageRangeStart(t, first, k - 1);
+    const std::size_t label = labelBefore(t, first, before, isPageLabel);
+    if (label == before && !(before > first && t[before - 1].is(','))) break;
+    if (label == before) {
+      // "73(1), 1,5": a list with no label, after the issue's bracket.
+      if (!(before > first + 1 && t[before - 1].is(',') && t[before - 2].is(')'))) break;
+    }
+    k = before;
+  }
+  return k;
+}
+
+bool hasDigit(const Tokens& t, std::size_t first, std::size_t last) {
+  for (std::size_t k = first; k < last; ++k) {
+    if (t[k].isNumber() || t[k].kind == TokenKind::mixed) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 JournalNumbers journalNumbersAtEnd(const Tokens& t, std::size_t first, std::size_t last) {
   JournalNumbers n;
-  std::size_t end = last;
-  while (end > first && (t[end - 1].is('.') || t[end - 1].is(',') || t[end - 1].is(';'))) --end;
+  const std::size_t end = numbersEnd(t, first, last);
   if (end <= first) return n;
 
   // The pages, with their label.
-  std::size_t k = pageRangeStart(t, first, end);
-  std::size_t pagesStart = k;
-  if (k < end) {
+  std::size_t k = pagesStart(t, first, end);
+  const bool hasPages = k < end;
+  if (hasPages) {
+    // "Vand. L. Rev. Vol 65": a number after "Vol" is the volume.
+    const std::size_t volume = labelBefore(t, first, k, isVolumeLabel);
+    if (volume != k && k + 1 == end && isSmallNumber(t, k)) {
+      n.volume = t.of(k);
+      n.first = volume;
+      n.found = true;
+      return n;
+    }
     n.pages = t.span(k, end);
     const std::size_t labelled = labelBefore(t, first, k, isPageLabel);
     n.labelledPages = labelled != k;
     k = labelled;
   }
-  const bool hasPages = pagesStart < end;
   // What joins them to the volume: ":", ",", or a blank ("Dev. Biol. 56: 155").
   std::size_t v = k;
-  if (hasPages && v > first && (t[v - 1].is(':') || t[v - 1].is(',') || t[v - 1].is('.'))) --v;
+  char joint = ' ';
+  if (hasPages && v > first && (t[v - 1].is(':') || t[v - 1].is(',') || t[v - 1].is('.'))) {
+    joint = static_cast<char>(t[v - 1].first);
+    --v;
+  }
 
-  // The issue in brackets, or after "no.", and the volume before it.
+  // The issue, and the volume before it.
   std::size_t volumeEnd = v;
+  const auto issueAt = [&](std::size_t issue, std::size_t volumeLast) {
+    n.issue = t.of(issue);
+    volumeEnd = volumeLast;
+  };
   if (v > first && t[v - 1].is(')')) {
+    // "27(2)", "48 (4)", "76(Tabloid 1)": a bracket that holds a number.
     std::size_t open = v - 1;
     while (open > first && open + 6 > v && !t[open - 1].is('(')) --open;
-    if (open > first && t[open - 1].is('(') && open < v - 1) {
+    if (open > first && t[open - 1].is('(') && open < v - 1 && hasDigit(t, open, v - 1)) {
       n.issue = t.span(open, v - 1);
       volumeEnd = open - 1;
     }
   } else if (v > first + 1 && isSmallNumber(t, v - 1)) {
-    const std::size_t label = labelBefore(t, first, v - 1, isIssueLabel);
-    if (label != v - 1) {
-      n.issue = t.of(v - 1);
-      volumeEnd = label;
+    const std::size_t issue = v - 1;
+    const std::size_t label = labelBefore(t, first, issue, isIssueLabel);
+    const Token& before = t[issue - 1];
+    if (label != issue) {
+      // "23, no. 5", "vol. 17, n° 3", "Heft 2".
+      issueAt(issue, label);
       if (volumeEnd > first && t[volumeEnd - 1].is(',')) --volumeEnd;
-    } else if (hasPages && v - 1 > first && isSmallNumber(t, v - 2) && t[v - 1].blankBefore &&
-               t[v - 1].isNumber() && t[v - 2].isNumber()) {
-      // "14 7, 201-214": the volume and the issue side by side.
-      n.issue = t.of(v - 1);
-      volumeEnd = v - 1;
+    } else if (before.is('.') && !before.blankBefore && !t[issue].blankBefore && issue >= first + 2 &&
+               t[issue - 2].isNumber()) {
+      // "Style 44.4 (2010): 469-495", the date taken out before.
+      issueAt(issue, issue - 1);
+    } else if (before.is(',') && joint == ':' && issue >= first + 2 && t[issue - 2].isNumber()) {
+      // "Journal of Scholarly Publishing 40, 4 (2009): 408-419".
+      issueAt(issue, issue - 1);
+    } else if (before.is(':') && joint == ',' && issue >= first + 2 && t[issue - 2].isNumber()) {
+      // "Comparative Politics, 2: 3 (1970), 337-363".
+      issueAt(issue, issue - 1);
+    } else if (hasPages && before.isNumber() && t[issue].blankBefore && t[issue].isNumber() &&
+               isSmallNumber(t, issue - 1)) {
+      // "Schule und Psychologie 14 (1967) 7, 201-214": volume and issue side
+      // by side once the date is out.
+      issueAt(issue, issue);
     }
   }
   if (volumeEnd > first && isSmallNumber(t, volumeEnd - 1)) {

@@ -6,22 +6,6 @@
 namespace bib::modern {
 namespace {
 
-std::size_t trimmedEnd(const Tokens& t, std::size_t first, std::size_t last) {
-  while (last > first && (t[last - 1].is('.') || t[last - 1].is(',') || t[last - 1].is(':') ||
-                          t[last - 1].is(';'))) {
-    --last;
-  }
-  return last;
-}
-
-std::size_t trimmedStart(const Tokens& t, std::size_t first, std::size_t last) {
-  while (first < last && (t[first].is('.') || t[first].is(',') || t[first].is(':') ||
-                          t[first].is(';'))) {
-    ++first;
-  }
-  return first;
-}
-
 // A phrase that may be a publisher's name on its own: a few words, the
 // first with a capital, few words without one.
 bool readsAsPublisher(const Tokens& t, std::size_t first, std::size_t last) {
@@ -74,8 +58,8 @@ bool hasPublisherWord(const Tokens& t, std::size_t first, std::size_t last) {
 }
 
 bool readsAsPlace(const Tokens& t, std::size_t first, std::size_t last) {
-  first = trimmedStart(t, first, last);
-  last = trimmedEnd(t, first, last);
+  first = skipJoining(t, first, last);
+  last = trimJoining(t, first, last);
   if (first >= last || !t[first].capital) return false;
   std::size_t words = 0, commas = 0;
   for (std::size_t k = first; k < last; ++k) {
@@ -84,13 +68,17 @@ bool readsAsPlace(const Tokens& t, std::size_t first, std::size_t last) {
       if (++commas > 1) return false;
       continue;
     }
-    if (token.is('.') || token.is('-') || token.is('/') || token.is('(') || token.is(')')) continue;
+    if (token.is('.') || token.is('-') || token.is('/') || token.is('(') || token.is(')') ||
+        token.is('&')) {
+      continue;
+    }
     if (!token.isWord()) return false;
     ++words;
     // "Newcastle upon Tyne", "Frankfurt am Main", "Aix-en-Provence".
     if (!token.capital && !t.isWord(k, "upon") && !t.isWord(k, "am") && !t.isWord(k, "on") &&
         !t.isWord(k, "sur") && !t.isWord(k, "an") && !t.isWord(k, "der") && !t.isWord(k, "de") &&
-        !t.isWord(k, "del") && !t.isWord(k, "im")) {
+        !t.isWord(k, "del") && !t.isWord(k, "im") && !t.isWord(k, "and") && !t.isWord(k, "und") &&
+        !t.isWord(k, "et")) {
       return false;
     }
   }
@@ -100,18 +88,18 @@ bool readsAsPlace(const Tokens& t, std::size_t first, std::size_t last) {
 PlacePublisher readPlacePublisher(const Tokens& t, std::size_t first, std::size_t last,
                                   bool alone) {
   PlacePublisher found;
-  first = trimmedStart(t, first, last);
-  last = trimmedEnd(t, first, last);
+  first = skipJoining(t, first, last);
+  last = trimJoining(t, first, last);
   if (first >= last) return found;
   found.first = first;
   // "Place: Publisher", the place first as APA 6, Chicago and Harvard write it.
   for (std::size_t k = first + 1; k + 1 < last; ++k) {
     if (!t[k].is(':')) continue;
     if (!readsAsPlace(t, first, k)) break;
-    const std::size_t publisher = trimmedStart(t, k + 1, last);
+    const std::size_t publisher = skipJoining(t, k + 1, last);
     if (publisher >= last) break;
     found.found = true;
-    found.place = t.span(first, trimmedEnd(t, first, k));
+    found.place = t.span(first, trimJoining(t, first, k));
     found.publisher = t.span(publisher, last);
     return found;
   }
@@ -124,19 +112,55 @@ PlacePublisher readPlacePublisher(const Tokens& t, std::size_t first, std::size_
     if (leftPublisher && !rightPublisher && readsAsPlace(t, k + 1, last)) {
       found.found = true;
       found.publisher = t.span(first, k);
-      found.place = t.span(trimmedStart(t, k + 1, last), last);
+      found.place = t.span(skipJoining(t, k + 1, last), last);
       return found;
     }
     if (rightPublisher && !leftPublisher && readsAsPlace(t, first, k)) {
       found.found = true;
       found.place = t.span(first, k);
-      found.publisher = t.span(trimmedStart(t, k + 1, last), last);
+      found.publisher = t.span(skipJoining(t, k + 1, last), last);
       return found;
     }
   }
   if ((alone || hasPublisherWord(t, first, last)) && readsAsPublisher(t, first, last)) {
     found.found = true;
     found.publisher = t.span(first, last);
+  }
+  return found;
+}
+
+PlacePublisher placePublisherAfterComma(const Tokens& t, std::size_t first, std::size_t last) {
+  PlacePublisher found;
+  last = trimJoining(t, first, last);
+  std::size_t colon = last;
+  for (std::size_t k = first + 1; k < last; ++k) {
+    if (t[k].is(':')) {
+      colon = k;
+      break;
+    }
+  }
+  // The commas from the right; the place may hold one of its own ("Paris,
+  // France : Éditions de Minuit").
+  for (std::size_t c = std::min(colon, last) ; c > first + 1; --c) {
+    if (!t[c - 1].is(',')) continue;
+    const std::size_t start = c;
+    if (colon < last) {
+      if (!readsAsPlace(t, start, colon)) continue;
+      found.found = true;
+      found.first = start;
+      found.place = t.span(start, trimJoining(t, start, colon));
+      found.publisher = t.span(skipJoining(t, colon + 1, last), last);
+      return found;
+    }
+    const PlacePublisher where = readPlacePublisher(t, start, last, false);
+    if (where.found) {
+      found = where;
+      found.first = start;
+      return found;
+    }
+    // "Title, Publisher, Place": a place alone here may have its publisher
+    // before the comma before it.
+    if (!readsAsPlace(t, start, last)) break;
   }
   return found;
 }

@@ -23,6 +23,11 @@ struct PlacePublisher {
 PlacePublisher readPlacePublisher(const Tokens& tokens, std::size_t first, std::size_t last,
                                   bool alone);
 
+// The place and publisher after the last comma of a title that no period
+// ends: "An Economic Theory of Democracy, New York: Harper", "... at the
+// World Social Forum, Zed Books". `first` of the result is where they begin.
+PlacePublisher placePublisherAfterComma(const Tokens& tokens, std::size_t first, std::size_t last);
+
 // Whether [first, last) holds a word that names publishers: "Press",
 // "Verlag", "Éditions", "Publishing".
 bool hasPublisherWord(const Tokens& tokens, std::size_t first, std::size_t last);

@@ -22,10 +22,15 @@ bool holdsText(std::string_view line) {
   return false;
 }
 
+// Without a date after them the names end at the first part's end, a colon
+// or an opening quote: "Kapoor, Ilan. “What ‘Drives’ ...", "Alfred Sander:
+// Begabung, ...", "Klijn, A.F.J., “The Pseudo-Clementines ...".
 std::size_t ReferenceReader::namesEndWithoutDate() const {
   for (std::size_t k = 1; k < tokens_.size(); ++k) {
-    if (!(endsPart(tokens_, k) || tokens_[k].is(':'))) continue;
-    return readsAsNames(tokens_, 0, k) ? k : 0;
+    const Token& token = tokens_[k];
+    if (!(endsPart(tokens_, k) || token.is(':') || isQuoteMark(token))) continue;
+    const std::size_t end = trimJoining(tokens_, 0, k);
+    return readsAsNames(tokens_, 0, end) ? end : 0;
   }
   return 0;
 }

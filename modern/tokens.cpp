@@ -69,4 +69,14 @@ bool Tokens::isWord(std::size_t k, std::string_view word) const {
   return k < tokens_.size() && tokens_[k].kind != TokenKind::mark && sameWord(of(k), word);
 }
 
+std::size_t skipJoining(const Tokens& t, std::size_t k, std::size_t last) {
+  while (k < last && isJoiningMark(t[k])) ++k;
+  return k;
+}
+
+std::size_t trimJoining(const Tokens& t, std::size_t first, std::size_t last) {
+  while (last > first && isJoiningMark(t[last - 1])) --last;
+  return last;
+}
+
 }  // namespace bib::modern

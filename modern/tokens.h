@@ -63,4 +63,13 @@ class Tokens {
 // Case-blind equality, for the rules' own words ("In", "pp", "Eds").
 bool sameWord(std::string_view a, std::string_view b);
 
+// The marks that join one part of a reference to the next: , . : ;
+inline bool isJoiningMark(const Token& token) {
+  return token.is('.') || token.is(',') || token.is(':') || token.is(';');
+}
+// The first token at or after k that is no joining mark, at most `last`.
+std::size_t skipJoining(const Tokens& tokens, std::size_t k, std::size_t last);
+// `last` less the joining marks before it, at least `first`.
+std::size_t trimJoining(const Tokens& tokens, std::size_t first, std::size_t last);
+
 }  // namespace bib::modern

@@ -42,6 +42,22 @@ bool isSeason(std::string_view word) {
   return seasons.contains(word);
 }
 
+bool isJournalWord(std::string_view word) {
+  static const WordList words = {
+      "Journal", "Review", "Quarterly", "Bulletin", "Annals", "Letters", "Magazine", "Zeitschrift",
+      "Revue", "Revista", "Rivista", "Tijdschrift", "Archives", "Archiv", "Transactions",
+      "Newsletter", "Gazette", "Times", "Herald", "Post", "Tribune", "Chronicle", "Monthly",
+      "Weekly", "Daily", "Annual", "Yearbook", "Jahrbuch", "Cahiers", "Acta", "Studies", "Forum",
+      "Bulletin", "Reports", "Research", "Science", "Sciences", "Nature", "Psychology"};
+  return words.contains(word);
+}
+
+bool isProceedingsWord(std::string_view word) {
+  static const WordList words = {"Proceedings", "Proc", "Actes", "Tagungsband", "Atti", "Actas",
+                                 "Anais", "Conference", "Symposium", "Workshop", "Congress"};
+  return words.contains(word);
+}
+
 bool isEditorWord(std::string_view word, bool* plural) {
   static const WordList one = {"ed", "editor", "Hrsg", "Hg", "dir", "coord", "comp", "org"};
   static const WordList many = {"eds", "edd", "editors", "Hrsgg", "Hgg", "dirs", "coords",

@@ -18,6 +18,13 @@ bool isNameJoiner(std::string_view word);
 bool isMonthName(std::string_view word);
 // A season, which some dates give instead of a month: "Spring", "Winter".
 bool isSeason(std::string_view word);
+// A word that names a periodical: "Journal", "Review", "Quarterly",
+// "Zeitschrift", "Revue".
+bool isJournalWord(std::string_view word);
+// A word that opens the name of a conference's papers: "Proceedings",
+// "Actes", "Tagungsband".
+bool isProceedingsWord(std::string_view word);
+
 // The editor words after a name list: "Ed", "Eds", "eds", "Hrsg", "dir".
 // `plural` tells "Eds" from "Ed".
 bool isEditorWord(std::string_view word, bool* plural = nullptr);

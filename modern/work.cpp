@@ -8,24 +8,13 @@
 #include "modern/publisher.h"
 #include "modern/span_text.h"
 #include "modern/word_list.h"
+#include "modern/words.h"
 
 namespace bib::modern {
 namespace {
 
 constexpr unsigned char kOpenGuillemet = 0xAE;
 constexpr unsigned char kCloseGuillemet = 0xAF;
-
-bool isJoining(const Token& t) { return t.is('.') || t.is(',') || t.is(':') || t.is(';'); }
-
-std::size_t skipJoining(const Tokens& t, std::size_t k, std::size_t last) {
-  while (k < last && isJoining(t[k])) ++k;
-  return k;
-}
-
-std::size_t trimEnd(const Tokens& t, std::size_t first, std::size_t last) {
-  while (last > first && isJoining(t[last - 1])) --last;
-  return last;
-}
 
 // The quote that closes a title opened at `open`: the same mark (or "»"
 // for "«"), standing right after a word or mark; for a single quote, one
@@ -40,7 +29,7 @@ std::size_t closingQuote(const Tokens& t, std::size_t open, std::size_t last) {
     if (opening != '\'') return k;
     const bool closes = k + 1 >= last || t[k + 1].isMark() || t[k + 1].blankBefore;
     if (!closes) continue;
-    if (k + 1 >= last || isJoining(t[k + 1]) || t[k + 1].is(')')) return k;
+    if (k + 1 >= last || isJoiningMark(t[k + 1]) || t[k + 1].is(')')) return k;
     if (fallback == 0 && !t[k].blankBefore) fallback = k;
   }
   return fallback;
@@ -103,15 +92,74 @@ bool readGenrePart(const Tokens& t, std::size_t first, std::size_t last, Referen
   return false;
 }
 
-void readArticle(const Tokens& t, std::size_t titleFirst, std::size_t bodyFirst,
-                 const JournalNumbers& numbers, bool titled, Reference& r) {
-  const std::size_t journal = journalStart(t, bodyFirst, numbers.first);
-  r.container = fieldText(t, journal, numbers.first);
-  if (!titled) r.title = fieldText(t, titleFirst, journal);
-  r.volume = std::string(numbers.volume);
-  r.issue = std::string(numbers.issue);
-  r.pages = std::string(numbers.pages);
-  r.kind = Kind::article;
+// "Barriers to gender equality, Feminist Legal Studies, 8(2)": with no
+// period between title and journal, the journal is the words after the
+// last comma before its numbers.
+std::size_t journalAfterComma(const Tokens& t, std::size_t first, std::size_t numbers) {
+  const std::size_t end = trimJoining(t, first, numbers);
+  for (std::size_t k = end; k > first + 1; --k) {
+    if (t[k - 1].is(',')) return k;
+  }
+  return first;
+}
+
+// "Morals by Agreement (Oxford: Oxford University Press)": the place and
+// publisher in brackets at the end. Returns the bracket's first token, or
+// `last`.
+std::size_t bracketedPublisher(const Tokens& t, std::size_t first, std::size_t last,
+                               Reference& r) {
+  if (last < first + 3 || !t[last - 1].is(')')) return last;
+  std::size_t open = last - 1;
+  while (open > first && !t[open - 1].is('(')) --open;
+  if (open <= first + 1) return last;
+  const PlacePublisher where = readPlacePublisher(t, open, last - 1, false);
+  if (!where.found || where.first != open) return last;
+  r.place = std::string(where.place);
+  r.publisher = std::string(where.publisher);
+  return open - 1;
+}
+
+// "Proceedings of CHI 2015.", "Actes du colloque ...": a part that names a
+// conference's papers is the container. Returns the part's first token, or
+// `last`.
+std::size_t proceedingsPart(const Tokens& t, std::size_t first, std::size_t last) {
+  for (std::size_t k = first + 1; k < last; ++k) {
+    if (!(endsPart(t, k - 1) || t[k - 1].is(',')) || !t[k].isWord()) continue;
+    std::size_t word = k;
+    if (t.isWord(k, "the")) ++word;
+    if (word < last && isProceedingsWord(t.of(word)) && t[word].capital) return k;
+  }
+  return last;
+}
+
+// "Congressional Research Service. January 15.": a last part that is a
+// day and a month, which some references give after the rest.
+std::size_t trailingDate(const Tokens& t, std::size_t first, std::size_t last, Reference& r) {
+  const std::size_t part = partStart(t, first, last);
+  if (part <= first || last - part > 4) return last;
+  bool month = false;
+  for (std::size_t k = part; k < last; ++k) {
+    if (t[k].isWord() && isMonthName(t.of(k))) {
+      month = true;
+    } else if (!(t[k].isNumber() && t[k].size() <= 2) && !isJoiningMark(t[k])) {
+      return last;
+    }
+  }
+  if (!month) return last;
+  if (r.date.empty()) r.date = fieldText(t, part, last);
+  return trimJoining(t, first, part);
+}
+
+// "Code4lib Journal, 23.", "Cardiovascular journal of Africa, 28.": a
+// volume alone after a periodical's name. Returns the volume's token, or 0.
+std::size_t loneVolume(const Tokens& t, std::size_t first, std::size_t last) {
+  if (last < first + 3 || !t[last - 1].isNumber() || t[last - 1].size() > 4) return 0;
+  if (!t[last - 2].is(',')) return 0;
+  const std::size_t part = partStart(t, first, last - 2);
+  for (std::size_t k = part; k < last - 2; ++k) {
+    if (t[k].isWord() && isJournalWord(t.of(k))) return last - 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -119,13 +167,14 @@ void readArticle(const Tokens& t, std::size_t titleFirst, std::size_t bodyFirst,
 void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& r) {
   t.split(text, chars);
   takeAsides(text, t, chars, r);
-  const std::size_t last = trimEnd(t, 0, t.size());
-  std::size_t first = skipJoining(t, 0, last);
+  const std::size_t first = skipJoining(t, 0, t.size());
+  const std::size_t last = trailingDate(t, first, trimJoining(t, 0, t.size()), r);
   if (first >= last) return;
 
-  // A title in quotes: "“What ‘Drives’ Capitalist Development?”".
+  // A title in quotes: "“What ‘Drives’ Capitalist Development?”". What
+  // follows the title begins after it; else anywhere after the first word.
   bool titled = false;
-  std::size_t body = first + 1;
+  std::size_t body = first;
   if (isQuoteMark(t[first])) {
     if (const std::size_t close = closingQuote(t, first, last)) {
       r.title = fieldText(t, first + 1, close);
@@ -135,24 +184,62 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
   }
 
   if (const ChapterStart chapter = findChapter(t, titled ? body : first + 1, last); chapter.found) {
-    if (!titled) r.title = fieldText(t, first, chapter.in);
+    if (!titled) r.title = fieldText(t, first, chapter.titleEnd);
     readChapter(t, chapter, last, r);
     return;
   }
 
-  const JournalNumbers numbers = journalNumbersAtEnd(t, body, last);
-  if (numbers.found && journalStart(t, body, numbers.first) < numbers.first) {
-    readArticle(t, first, body, numbers, titled, r);
+  if (const JournalNumbers numbers = journalNumbersAtEnd(t, body, last); numbers.found) {
+    std::size_t journal = journalStart(t, body, numbers.first);
+    if (!titled && journal == first) journal = journalAfterComma(t, first, numbers.first);
+    if (journal < numbers.first && (titled || journal > first)) {
+      r.container = fieldText(t, journal, numbers.first);
+      if (!titled) r.title = fieldText(t, first, journal);
+      r.volume = std::string(numbers.volume);
+      r.issue = std::string(numbers.issue);
+      r.pages = std::string(numbers.pages);
+      r.kind = Kind::article;
+      return;
+    }
+  }
+
+  if (const std::size_t volume = loneVolume(t, body, last)) {
+    const std::size_t journal = partStart(t, body, volume - 1);
+    if (titled || journal > first) {
+      r.container = fieldText(t, journal, volume - 1);
+      if (!titled) r.title = fieldText(t, first, journal);
+      r.volume = std::string(t.of(volume));
+      r.kind = Kind::article;
+      return;
+    }
+  }
+
+  if (const std::size_t proceedings = proceedingsPart(t, body, last); proceedings < last) {
+    if (!titled) r.title = fieldText(t, first, proceedings);
+    std::size_t end = proceedings;
+    while (end < last && !endsPart(t, end)) ++end;
+    r.container = fieldText(t, proceedings, end);
+    const Pages pages = labelledPages(t, proceedings, last);
+    if (pages.found) r.pages = std::string(pages.pages);
+    if (end < last) {
+      const std::size_t part = partStart(t, end + 1, last);
+      const PlacePublisher where = readPlacePublisher(t, part, last, true);
+      if (where.found) {
+        r.place = std::string(where.place);
+        r.publisher = std::string(where.publisher);
+      }
+    }
+    r.kind = Kind::chapter;
     return;
   }
 
-  const std::size_t meeting = presentedAt(t, body, last);
-  if (meeting < last) {
+  if (const std::size_t meeting = presentedAt(t, body, last); meeting < last) {
     if (!titled) r.title = fieldText(t, first, meeting);
     std::size_t at = meeting;
     while (at < last && !(t.isWord(at, "at") || t.isWord(at, "to"))) ++at;
-    r.container = fieldText(t, skipJoining(t, at + 1, last), last);
-    if (r.container.rfind("the ", 0) == 0) r.container.erase(0, 4);
+    std::size_t name = skipJoining(t, at + 1, last);
+    if (t.isWord(name, "the")) ++name;
+    r.container = fieldText(t, name, last);
     r.kind = Kind::chapter;
     return;
   }
@@ -163,17 +250,45 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
     return;
   }
 
-  // The last part: "Place: Publisher", "Publisher, Place", or the publisher.
-  const std::size_t part = partStart(t, body, last);
-  const bool mayStandAlone = part > first || titled;
-  const PlacePublisher where = readPlacePublisher(t, part, last, mayStandAlone);
-  if (where.found && (part > first || titled)) {
-    r.place = std::string(where.place);
-    r.publisher = std::string(where.publisher);
-    titleEnd = part;
+  // The place and publisher: in brackets at the end, in the last part
+  // ("Place: Publisher", "Publisher, Place", the publisher alone), or
+  // after the title's last comma when no period stands between them.
+  // Pages at the very end of a book's line are those of a part of it:
+  // "Tübingen: Narr, 1-23."
+  std::size_t end = last;
+  if (const std::size_t range = pageRangeStart(t, body, last);
+      range < last && range > body + 1 && t[range - 1].is(',') && range + 1 < last) {
+    r.pages = std::string(t.span(range, last));
+    end = range - 1;
+  }
+  titleEnd = bracketedPublisher(t, body, end, r);
+  if (titleEnd == end) {
+    const std::size_t part = partStart(t, body, end);
+    const bool parted = part > first || titled;
+    const PlacePublisher where = parted ? readPlacePublisher(t, part, end, true)
+                                        : placePublisherAfterComma(t, first, end);
+    // "Preventing Chronic Disease. https://doi.org/...": the name before a
+    // DOI, or before the URL of an article dated to the day, is a
+    // periodical's, not a publisher's.
+    const bool periodical = where.found && where.place.empty() &&
+                            !hasPublisherWord(t, where.first, end) &&
+                            (!r.doi.empty() || (!r.url.empty() && !r.date.empty()));
+    if (periodical) {
+      r.container = std::string(where.publisher);
+      if (!titled) r.title = fieldText(t, first, where.first);
+      r.kind = Kind::article;
+      return;
+    }
+    if (where.found) {
+      r.place = std::string(where.place);
+      r.publisher = std::string(where.publisher);
+      titleEnd = where.first;
+    }
+  }
+  if (titleEnd < end) {
     // Pages before it without "In": a chapter in a work named after the
     // title, "Infierno. Diccionario de las religiones (pp. 234-235)."
-    const Pages pages = labelledPages(t, body, part);
+    const Pages pages = labelledPages(t, body, titleEnd);
     if (pages.found && !titled) {
       const std::size_t collection = partStart(t, first, pages.first);
       if (collection > first) {
@@ -184,6 +299,9 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
         return;
       }
     }
+    // A quoted phrase that opens a book's title: "“Sie haben es doch gut
+    // gemeint.” Depression und Familie. Weinheim: Beltz."
+    if (titled && titleEnd > body) r.title = fieldText(t, first, titleEnd);
     if (!titled) r.title = fieldText(t, first, titleEnd);
     if (r.kind == Kind::other) r.kind = Kind::book;
     return;
