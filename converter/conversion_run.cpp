@@ -34,13 +34,15 @@ struct ConversionFiles {
 // The input is opened, and its first line dropped, before the output is
 // created: a name that cannot be read creates no file. The records of a
 // UTF-8 bibliography hold plain dashes and quotes where it has typographic
-// ones, since the rules read page ranges and titles from them. An export
+// ones, since the classic rules read page ranges and titles from them. An export
 // writes UTF-8 of its own, so only a record file is set up as UTF-8.
 ConversionFiles openFiles(Files& files, const std::string& inputPath, const std::string& outputPath,
                           TextForm form, bool exporting, Rules rules) {
   ConversionFiles opened;
   opened.input = files.openInput(inputPath);
-  form.plainTypography = form.utf8;
+  // The modern reading tells typographic dashes and quotes itself and
+  // keeps them as written.
+  form.plainTypography = form.utf8 && rules == Rules::classic;
   prepareInput(*opened.input, kProgramInfo.name, inputPath, form);
   if (rules == Rules::modern) {
     opened.input->reader().readWholeLine(opened.firstLine);

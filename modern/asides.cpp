@@ -41,7 +41,8 @@ bool isOrdinal(const Tokens& t, std::size_t k) {
     const std::string_view w = t.of(k);
     return w.size() <= 5 && w[0] >= '1' && w[0] <= '9';
   }
-  if (token.isNumber()) return token.size() <= 2;
+  // "2.", and the year of an edition: "(1978 ed.)".
+  if (token.isNumber()) return token.size() <= 2 || token.size() == 4;
   return token.isWord() && words.contains(t.of(k));
 }
 

@@ -166,11 +166,11 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
     const std::size_t range = pageRangeStart(t, collection, end);
     if (range < end && range > collection && (t[range - 1].is(',') || t[range - 1].is('.')) &&
         (range + 1 < end || t[range].size() <= 4)) {
-      r.pages = std::string(t.span(range, end));
+      r.pages = pagesText(t, range, end);
       end = range - 1;
     }
   } else {
-    r.pages = std::string(pages.pages);
+    r.pages = pages.pages;
   }
 
   std::size_t after = 0;
@@ -192,7 +192,7 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
       r.container = fieldText(t, collection, numbers.first);
       r.volume = std::string(numbers.volume);
       r.issue = std::string(numbers.issue);
-      r.pages = std::string(numbers.pages);
+      r.pages = numbers.pages;
       r.kind = Kind::article;
       return;
     }
@@ -210,7 +210,7 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
   }
   if (r.pages.empty()) {
     const Pages inside = labelledPages(t, collection, end);
-    if (inside.found) r.pages = std::string(inside.pages);
+    if (inside.found) r.pages = inside.pages;
   }
 }
 

@@ -31,6 +31,20 @@ std::array<CharClass, 256> codePageClasses() {
   return classes;
 }
 
+// The ASCII mark of a typographic dash or quote, or 0.
+unsigned char plainOf(char32_t c) {
+  if ((c >= 0x2010 && c <= 0x2015) || c == 0x2212) return '-';
+  if ((c >= 0x2018 && c <= 0x201B) || c == 0x2039 || c == 0x203A) return '\'';
+  if (c >= 0x201C && c <= 0x201F) return '"';
+  return 0;
+}
+
+std::array<unsigned char, 256> identityMarks() {
+  std::array<unsigned char, 256> marks{};
+  for (int b = 0; b < 256; ++b) marks[b] = static_cast<unsigned char>(b);
+  return marks;
+}
+
 const std::array<CharClass, 256>& baseClasses() {
   static const std::array<CharClass, 256> classes = codePageClasses();
   return classes;
@@ -54,16 +68,20 @@ unsigned char lowerOf(unsigned char byte) {
   return table[byte];
 }
 
-Characters::Characters() : classes_(baseClasses()) {}
+Characters::Characters() : classes_(baseClasses()), plain_(identityMarks()) {}
 
 void Characters::useStandIns(const StandIns* standIns) {
-  if (changed_) classes_ = baseClasses();
+  if (changed_) {
+    classes_ = baseClasses();
+    plain_ = identityMarks();
+  }
   changed_ = false;
   if (standIns == nullptr || standIns->empty()) return;
   for (const unsigned char byte : kStandInBytes) {
     const char32_t c = standIns->characterOf(byte);
     if (c == 0) continue;
     classes_[byte] = classOf(c);
+    if (const unsigned char plain = plainOf(c)) plain_[byte] = plain;
     changed_ = true;
   }
 }

@@ -35,9 +35,15 @@ class Characters {
   bool isDigit(unsigned char b) const { return of(b) == CharClass::digit; }
   bool isBlank(unsigned char b) const { return of(b) == CharClass::blank; }
   bool isLetterOrDigit(unsigned char b) const { return isLetter(b) || isDigit(b); }
+  // The ASCII mark a mark stands for: "-" for the dashes and the minus
+  // sign, "'" and '"' for the typographic quotes; any other byte itself.
+  // The rules read "pp. 34–56" as a range and "“Title”" as quoted, and the
+  // record keeps the characters as written.
+  unsigned char plainMark(unsigned char b) const { return plain_[b]; }
 
  private:
   std::array<CharClass, 256> classes_;
+  std::array<unsigned char, 256> plain_;
   bool changed_ = false;
 };
 

@@ -142,6 +142,33 @@ void takeOriginalYear(const Tokens& t, DateFound& date) {
   if (close == k + 2 && isYearToken(t, k + 1)) date.last = withMarkAfter(t, close + 1);
 }
 
+
+// The name of a body before its date, lower-case words and all:
+// "Ministère des transports (2000)". It begins with a capital, holds a word
+// such as "Ministry", and no mark of a title.
+bool readsAsBody(const Tokens& t, std::size_t last) {
+  if (last == 0 || last > 12 || !t[0].capital) return false;
+  bool body = false;
+  for (std::size_t k = 0; k < last; ++k) {
+    if (t[k].isNumber() || t[k].is(':') || t[k].is('"') || t[k].is('?')) return false;
+    if (t[k].isWord() && isOrganisationWord(t.of(k))) body = true;
+  }
+  return body;
+}
+
+bool isRange(const DateFound& date) {
+  return date.year.find('-') != std::string_view::npos || date.year.find('/') != std::string_view::npos;
+}
+
+// A year that ends the line, as notes styles put it after the publisher:
+// "Roma: Odradek, 2008."
+bool endsLine(const Tokens& t, const DateFound& date) {
+  for (std::size_t k = date.last; k < t.size(); ++k) {
+    if (!t[k].is('.')) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool isYearToken(const Tokens& t, std::size_t k) {
@@ -159,30 +186,36 @@ bool isYearToken(const Tokens& t, std::size_t k) {
   return year >= 1500 && year <= 2099;
 }
 
-// The first date with names before it; failing that, the first date in
-// brackets wherever it stands ("Title, Journal 23, no. 5 (2015): 66-78"),
-// and the names are then read without it.
+// The first date with names (or the name of a body) before it. Failing
+// that, the date is where notes styles put it, and the names are read
+// without it: the first year in brackets ("Human Geography 23, no. 5
+// (2015): 66-78"), else a year that ends the line, else a span of years in
+// brackets, else the first year at all.
 DateFound findDate(const Tokens& t) {
-  DateFound firstBracketed;
-  DateFound firstBare;
+  DateFound bracketed, bracketedRange, bare, atEnd;
   for (std::size_t k = 0; k < t.size(); ++k) {
     DateFound date;
     if (t[k].is('(') || t[k].is('[')) {
       date = bracketDate(t, k);
-      if (date.found && !firstBracketed.found) firstBracketed = date;
+      DateFound& slot = date.found && isRange(date) ? bracketedRange : bracketed;
+      if (date.found && !slot.found) slot = date;
     } else {
       date = bareDate(t, k);
-      if (date.found && !firstBare.found) firstBare = date;
+      if (date.found && !bare.found) bare = date;
+      if (date.found && endsLine(t, date)) atEnd = date;
     }
     if (!date.found) continue;
-    if (readsAsNames(t, 0, k)) {
+    if (readsAsNames(t, 0, k) || readsAsBody(t, k)) {
       date.afterNames = true;
       takeOriginalYear(t, date);
       return date;
     }
     k = date.last - 1;
   }
-  return firstBracketed.found ? firstBracketed : firstBare;
+  for (const DateFound* date : {&bracketed, &atEnd, &bracketedRange, &bare}) {
+    if (date->found) return *date;
+  }
+  return DateFound{};
 }
 
 }  // namespace bib::modern

@@ -128,9 +128,12 @@ std::size_t urlLeadStart(std::string_view text, std::size_t url) {
                        text[start - 1] == '(' || text[start - 1] == '[' || text[start - 1] == ':')) {
     --start;
   }
-  // The sentence the URL ends: after the last ". " or the start.
-  std::size_t sentence = text.rfind(". ", start == 0 ? 0 : start - 1);
-  sentence = sentence == npos ? 0 : sentence + 2;
+  // The sentence the URL ends: after the last ". ", "? " or "! ", or the start.
+  std::size_t sentence = 0;
+  for (const std::string_view end : {". ", "? ", "! "}) {
+    const std::size_t at = text.rfind(end, start == 0 ? 0 : start - 1);
+    if (at != npos && at + 2 > sentence) sentence = at + 2;
+  }
   std::string_view lead = text.substr(sentence, start - sentence);
   if (!lead.empty() && (lead.front() == '(' || lead.front() == '[')) lead.remove_prefix(1);
   for (const std::string_view word : kUrlLeads) {

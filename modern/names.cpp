@@ -1,6 +1,5 @@
 #include "modern/names.h"
 
-#include "modern/word_list.h"
 #include "modern/words.h"
 
 namespace bib::modern {
@@ -22,20 +21,6 @@ struct Part {
   bool afterComma = false;
 };
 
-bool isOrganisationWord(std::string_view word) {
-  // A word that makes a name the name of a body, not of a person:
-  // "World Health Organization", "Statistics Canada".
-  static const WordList words = {
-      "Organization", "Organisation", "Association", "Institute", "Institut", "Institution",
-      "Ministry", "Ministère", "Ministerio", "Ministério", "Ministerium", "Department",
-      "Council", "Society", "Agency", "Commission", "University", "Université", "Universität",
-      "Bureau", "Office", "Centre", "Center", "Foundation", "Committee", "Board", "Service",
-      "Government", "Nations", "Bank", "Fund", "Programme", "Program", "Network", "Group",
-      "Statistics", "Union", "Authority", "Corporation", "Inc", "Ltd", "Company", "Federation",
-      "Academy", "Museum", "Library", "Trust", "Team", "Consortium", "Collaboration", "Project",
-      "Ltd", "GmbH", "Census", "Survey", "Parliament", "Senate", "Court", "Secretariat"};
-  return words.contains(word);
-}
 
 // The elements of tokens [first, last), marks that join initials ("J.-L.")
 // folded into them and stray marks ("*", "'") passed over.
@@ -101,7 +86,7 @@ Split splitParts(const Tokens& t, std::size_t first, std::size_t last) {
     afterComma = nextAfterComma;
   };
   for (std::size_t k = first; k < last; ++k) {
-    if (isEtAl(t, k)) {
+    if (isEtAl(t, k) || t.isWord(k, "etc")) {
       close(k, false);
       split.etAl = true;
       return split;
@@ -323,7 +308,8 @@ bool readsAsNames(const Tokens& t, std::size_t first, std::size_t last) {
     }
     if (token.capital) continue;
     const std::string_view word = t.of(k);
-    if (isNameParticle(word) || isNameJoiner(word) || isEditorWord(word) || t.isWord(k, "al")) {
+    if (isNameParticle(word) || isNameJoiner(word) || isEditorWord(word) || t.isWord(k, "al") ||
+        t.isWord(k, "etc")) {
       continue;
     }
     ++lower;

@@ -1,6 +1,7 @@
 #include "modern/numbers.h"
 
 #include "modern/date.h"
+#include "modern/span_text.h"
 #include "modern/word_list.h"
 #include "modern/words.h"
 
@@ -87,7 +88,7 @@ Pages labelledPages(const Tokens& t, std::size_t first, std::size_t last) {
     found.found = true;
     found.first = k > first && (t[k - 1].is('(') || t[k - 1].is('[')) ? k - 1 : k;
     found.last = end < last && (t[end].is(')') || t[end].is(']')) ? end + 1 : end;
-    found.pages = t.span(j, end);
+    found.pages = pagesText(t, j, end);
   }
   return found;
 }
@@ -162,7 +163,7 @@ JournalNumbers journalNumbersAtEnd(const Tokens& t, std::size_t first, std::size
       n.found = true;
       return n;
     }
-    n.pages = t.span(k, end);
+    n.pages = pagesText(t, k, end);
     const std::size_t labelled = labelBefore(t, first, k, isPageLabel);
     n.labelledPages = labelled != k;
     k = labelled;

@@ -5,6 +5,7 @@
 // "e1002". Read from the right end of the reference.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "modern/tokens.h"
@@ -17,7 +18,7 @@ struct JournalNumbers {
   std::size_t first = 0;
   std::string_view volume;
   std::string_view issue;
-  std::string_view pages;
+  std::string pages;
   // The pages were named so: "pp. 12-34", "S. 25-31".
   bool labelledPages = false;
 };
@@ -30,7 +31,7 @@ struct Pages {
   // Tokens [first, last) of the pages with their label and brackets.
   std::size_t first = 0;
   std::size_t last = 0;
-  std::string_view pages;
+  std::string pages;
 };
 
 // Pages named as such anywhere in [first, last): "(pp. 1-20)", "pp. 47-73",

@@ -132,8 +132,10 @@ PlacePublisher readPlacePublisher(const Tokens& t, std::size_t first, std::size_
 PlacePublisher placePublisherAfterComma(const Tokens& t, std::size_t first, std::size_t last) {
   PlacePublisher found;
   last = trimJoining(t, first, last);
+  // The last colon: a title may hold one of its own ("Plants, Animals and
+  // Formulae: Natural History ..., Enschede: University of Twente").
   std::size_t colon = last;
-  for (std::size_t k = first + 1; k < last; ++k) {
+  for (std::size_t k = last - 1; k > first; --k) {
     if (t[k].is(':')) {
       colon = k;
       break;

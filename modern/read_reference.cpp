@@ -7,6 +7,7 @@
 #include "modern/names.h"
 #include "modern/span_text.h"
 #include "modern/work.h"
+#include "modern/words.h"
 
 namespace bib::modern {
 namespace {
@@ -35,6 +36,20 @@ std::size_t ReferenceReader::namesEndWithoutDate() const {
   return 0;
 }
 
+// The date in brackets right after a sentence that is no list of names: it
+// has words in lower case and no comma.
+bool ReferenceReader::titleBeforeDate(const DateFound& date) const {
+  if (!date.found || date.first < 2 || !tokens_[date.first].is('(')) return false;
+  const Token& end = tokens_[date.first - 1];
+  if (!(end.is('.') || end.is('?') || end.is('!'))) return false;
+  bool lower = false;
+  for (std::size_t k = 0; k < date.first; ++k) {
+    if (tokens_[k].is(',')) return false;
+    lower |= tokens_[k].isWord() && !tokens_[k].capital && !isNameParticle(tokens_.of(k));
+  }
+  return lower;
+}
+
 void ReferenceReader::read(std::string_view line, const StandIns* standIns, Reference& r) {
   r.clear();
   chars_.useStandIns(standIns);
@@ -46,7 +61,10 @@ void ReferenceReader::read(std::string_view line, const StandIns* standIns, Refe
   tokens_.split(text_, chars_);
 
   const DateFound date = findDate(tokens_);
-  const std::size_t namesEnd = date.afterNames ? date.first : namesEndWithoutDate();
+  // "Dixon Symposium: confrontation and catharsis. (2003, June). Wake
+  // Forest Magazine": a work without authors puts its title first.
+  const bool titleFirst = !date.afterNames && titleBeforeDate(date);
+  const std::size_t namesEnd = date.afterNames ? date.first : titleFirst ? 0 : namesEndWithoutDate();
   const NameList names = readNames(tokens_, 0, namesEnd);
   r.authors = names.names;
   r.authorsEdit = names.mark;
@@ -57,7 +75,8 @@ void ReferenceReader::read(std::string_view line, const StandIns* standIns, Refe
 
   // The rest of the line after the names, the date taken out wherever it
   // stood.
-  const std::size_t restFirst = date.afterNames ? date.last : namesEnd;
+  if (titleFirst) r.title = fieldText(tokens_, 0, date.first);
+  const std::size_t restFirst = date.afterNames || titleFirst ? date.last : namesEnd;
   rest_.clear();
   if (restFirst < tokens_.size()) {
     const std::size_t from = tokens_[restFirst].begin;
@@ -70,7 +89,7 @@ void ReferenceReader::read(std::string_view line, const StandIns* standIns, Refe
       rest_.assign(text_, from, std::string::npos);
     }
   }
-  readWork(rest_, restTokens_, chars_, r);
+  readWork(rest_, restTokens_, chars_, r, titleFirst);
 
   if (r.kind == Kind::other && !r.url.empty() && r.container.empty()) r.kind = Kind::webpage;
   const bool read = (!r.authors.empty() || date.found) &&

@@ -14,6 +14,7 @@
 
 #include "common/stand_ins.h"
 #include "modern/characters.h"
+#include "modern/date.h"
 #include "modern/reference.h"
 #include "modern/tokens.h"
 
@@ -31,6 +32,7 @@ class ReferenceReader {
  private:
   // The tokens up to where the names end when no date follows them.
   std::size_t namesEndWithoutDate() const;
+  bool titleBeforeDate(const DateFound& date) const;
 
   Characters chars_;
   std::string text_;

@@ -52,7 +52,36 @@ std::string trimmedField(std::string_view text) {
 }
 
 std::string fieldText(const Tokens& t, std::size_t first, std::size_t last) {
+  while (first < last && (isJoiningMark(t[first]) || isQuoteMark(t[first]))) ++first;
+  while (last > first) {
+    const Token& end = t[last - 1];
+    if (isQuoteMark(end)) {
+      --last;
+      continue;
+    }
+    if (!isJoiningMark(end)) break;
+    // The period of an initial or of "et al." stays: "Smith, J.", "U.S."
+    if (end.is('.') && last >= first + 2 && !end.blankBefore && t[last - 2].isWord() &&
+        (t[last - 2].size() == 1 || t.isWord(last - 2, "al"))) {
+      break;
+    }
+    --last;
+  }
   return trimmedField(t.span(first, last));
+}
+
+std::string pagesText(const Tokens& t, std::size_t first, std::size_t last) {
+  std::string pages;
+  for (std::size_t k = first; k < last; ++k) {
+    if (t[k].is('-')) {
+      if (pages.empty() || pages.back() != '-') pages += '-';
+    } else if (t[k].is(',')) {
+      pages += ", ";
+    } else {
+      pages += t.of(k);
+    }
+  }
+  return pages;
 }
 
 }  // namespace bib::modern

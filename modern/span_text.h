@@ -14,6 +14,10 @@ namespace bib::modern {
 // (, . : ; and an unmatched bracket or quote).
 std::string fieldText(const Tokens& tokens, std::size_t first, std::size_t last);
 
+// Pages as the record holds them: every dash a "-", no blanks around it:
+// "193– 209" is "193-209", "pp. 1, 5" stays a list.
+std::string pagesText(const Tokens& tokens, std::size_t first, std::size_t last);
+
 // The same for a text already cut: marks and blanks off both ends.
 std::string trimmedField(std::string_view text);
 

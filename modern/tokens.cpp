@@ -18,7 +18,7 @@ void Tokens::split(std::string_view text, const Characters& chars) {
   // An apostrophe or a hyphen between two letters belongs to the word:
   // "O'Brien", "Jean-Paul", "ultra-high-risk".
   const auto joinsWord = [&](std::size_t k) {
-    const unsigned char c = byte(k);
+    const unsigned char c = chars.plainMark(byte(k));
     return (c == '\'' || c == '-') && k > 0 && k + 1 < text.size() && chars.isLetter(byte(k - 1)) &&
            chars.isLetter(byte(k + 1));
   };
@@ -37,6 +37,7 @@ void Tokens::split(std::string_view text, const Characters& chars) {
     t.first = c;
     blank = false;
     if (!chars.isLetterOrDigit(c)) {
+      t.first = chars.plainMark(c);
       t.ellipsis = chars.of(c) == CharClass::ellipsis;
       t.end = static_cast<std::uint32_t>(++k);
       tokens_.push_back(t);

@@ -23,7 +23,8 @@ struct Token {
   // A word that begins with a capital, and one of capitals only.
   bool capital = false;
   bool allCaps = false;
-  // For a mark: its byte; for the others the first byte.
+  // For a mark: its byte, or the ASCII mark it stands for (Characters::
+  // plainMark); for the others the first byte.
   unsigned char first = 0;
   // An ellipsis character ("…"), a mark.
   bool ellipsis = false;

@@ -42,6 +42,19 @@ bool isSeason(std::string_view word) {
   return seasons.contains(word);
 }
 
+bool isOrganisationWord(std::string_view word) {
+  static const WordList words = {
+      "Organization", "Organisation", "Association", "Institute", "Institut", "Institution",
+      "Ministry", "Ministère", "Ministerio", "Ministério", "Ministerium", "Department",
+      "Council", "Society", "Agency", "Commission", "University", "Université", "Universität",
+      "Bureau", "Office", "Centre", "Center", "Foundation", "Committee", "Board", "Service",
+      "Government", "Nations", "Bank", "Fund", "Programme", "Program", "Network", "Group",
+      "Statistics", "Union", "Authority", "Corporation", "Inc", "Ltd", "Company", "Federation",
+      "Academy", "Museum", "Library", "Trust", "Team", "Consortium", "Collaboration", "Project",
+      "Ltd", "GmbH", "Census", "Survey", "Parliament", "Senate", "Court", "Secretariat"};
+  return words.contains(word);
+}
+
 bool isJournalWord(std::string_view word) {
   static const WordList words = {
       "Journal", "Review", "Quarterly", "Bulletin", "Annals", "Letters", "Magazine", "Zeitschrift",

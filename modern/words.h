@@ -18,6 +18,9 @@ bool isNameJoiner(std::string_view word);
 bool isMonthName(std::string_view word);
 // A season, which some dates give instead of a month: "Spring", "Winter".
 bool isSeason(std::string_view word);
+// A word that makes a name the name of a body, not of a person: "World
+// Health Organization", "Statistics Canada", "Ministère des transports".
+bool isOrganisationWord(std::string_view word);
 // A word that names a periodical: "Journal", "Review", "Quarterly",
 // "Zeitschrift", "Revue".
 bool isJournalWord(std::string_view word);

@@ -35,6 +35,15 @@ std::size_t closingQuote(const Tokens& t, std::size_t open, std::size_t last) {
   return fallback;
 }
 
+// "Subcell. Biochem.": a short capitalized word before a period, followed by
+// a known abbreviation, is one too. An acronym ("USA.") ends a title.
+bool continuesAbbreviations(const Tokens& t, std::size_t word, std::size_t numbers) {
+  const Token& w = t[word];
+  if (!w.isWord() || !w.capital || w.allCaps || w.size() > 7) return false;
+  const std::size_t next = word + 2;
+  return next + 1 < numbers && isJournalAbbreviation(t, next) && t[next + 1].is('.');
+}
+
 // Where the journal's name begins, going left from the numbers: back to the
 // end of the part before it, over the periods of abbreviated words ("Int.
 // J. Dev. Biol.") and the bracket of a series ("(Summer)").
@@ -42,9 +51,9 @@ std::size_t journalStart(const Tokens& t, std::size_t first, std::size_t numbers
   std::size_t k = numbers;
   while (k > first) {
     const Token& token = t[k - 1];
-    if (token.is('?') || token.is('!') || isQuoteMark(token)) break;
+    if (token.is('?') || token.is('!') || token.is(';') || isQuoteMark(token)) break;
     if (token.is('.') && k - 1 > first && k < numbers && endsPart(t, k - 1) &&
-        !isJournalAbbreviation(t, k - 2)) {
+        !isJournalAbbreviation(t, k - 2) && !continuesAbbreviations(t, k - 2, numbers)) {
       break;
     }
     --k;
@@ -132,6 +141,19 @@ std::size_t proceedingsPart(const Tokens& t, std::size_t first, std::size_t last
   return last;
 }
 
+// "New York: Routledge. Forthcoming.": the state of a work not out yet,
+// after the rest. Its year, when the date gave none.
+std::size_t trailingStatus(const Tokens& t, std::size_t first, std::size_t last, Reference& r) {
+  const std::size_t part = partStart(t, first, last);
+  if (part <= first || last - part > 2) return last;
+  if (!(t.isWord(part, "Forthcoming") || (t.isWord(part, "In") && t.isWord(part + 1, "press")) ||
+        (t.isWord(part, "im") && t.isWord(part + 1, "Druck")))) {
+    return last;
+  }
+  if (r.year.empty()) r.year = fieldText(t, part, last);
+  return trimJoining(t, first, part);
+}
+
 // "Congressional Research Service. January 15.": a last part that is a
 // day and a month, which some references give after the rest.
 std::size_t trailingDate(const Tokens& t, std::size_t first, std::size_t last, Reference& r) {
@@ -164,19 +186,26 @@ std::size_t loneVolume(const Tokens& t, std::size_t first, std::size_t last) {
 
 }  // namespace
 
-void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& r) {
+void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& r,
+              bool titleRead) {
   t.split(text, chars);
   takeAsides(text, t, chars, r);
   const std::size_t first = skipJoining(t, 0, t.size());
-  const std::size_t last = trailingDate(t, first, trimJoining(t, 0, t.size()), r);
+  std::size_t last = trimJoining(t, 0, t.size());
+  last = trailingStatus(t, first, trailingDate(t, first, last, r), r);
   if (first >= last) return;
 
   // A title in quotes: "“What ‘Drives’ Capitalist Development?”". What
   // follows the title begins after it; else anywhere after the first word.
-  bool titled = false;
+  bool titled = titleRead;
   std::size_t body = first;
-  if (isQuoteMark(t[first])) {
-    if (const std::size_t close = closingQuote(t, first, last)) {
+  if (!titled && isQuoteMark(t[first])) {
+    // A quote followed by words of the title is a quote inside it: "‘Other
+    // Animal Ethics’ and the Demand for Difference."
+    const std::size_t close = closingQuote(t, first, last);
+    const bool inside = close > 0 && close + 1 < last && t[close + 1].isWord() && !t[close + 1].capital &&
+                        !t.isWord(close + 1, "in");
+    if (close > 0 && !inside) {
       r.title = fieldText(t, first + 1, close);
       titled = true;
       body = skipJoining(t, close + 1, last);
@@ -184,7 +213,17 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
   }
 
   if (const ChapterStart chapter = findChapter(t, titled ? body : first + 1, last); chapter.found) {
-    if (!titled) r.title = fieldText(t, first, chapter.titleEnd);
+    if (!titled) {
+      // The pages may stand after the chapter's title: "... Perspective
+      // (pp. 1-27). In R. Gunther & A. Mughan (Eds.)".
+      std::size_t titleEnd = chapter.titleEnd;
+      const Pages pages = labelledPages(t, first, titleEnd);
+      if (pages.found && pages.first > first && trimJoining(t, pages.last, titleEnd) == pages.last) {
+        r.pages = pages.pages;
+        titleEnd = pages.first;
+      }
+      r.title = fieldText(t, first, titleEnd);
+    }
     readChapter(t, chapter, last, r);
     return;
   }
@@ -197,7 +236,7 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
       if (!titled) r.title = fieldText(t, first, journal);
       r.volume = std::string(numbers.volume);
       r.issue = std::string(numbers.issue);
-      r.pages = std::string(numbers.pages);
+      r.pages = numbers.pages;
       r.kind = Kind::article;
       return;
     }
@@ -220,7 +259,7 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
     while (end < last && !endsPart(t, end)) ++end;
     r.container = fieldText(t, proceedings, end);
     const Pages pages = labelledPages(t, proceedings, last);
-    if (pages.found) r.pages = std::string(pages.pages);
+    if (pages.found) r.pages = pages.pages;
     if (end < last) {
       const std::size_t part = partStart(t, end + 1, last);
       const PlacePublisher where = readPlacePublisher(t, part, last, true);
@@ -258,7 +297,7 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
   std::size_t end = last;
   if (const std::size_t range = pageRangeStart(t, body, last);
       range < last && range > body + 1 && t[range - 1].is(',') && range + 1 < last) {
-    r.pages = std::string(t.span(range, last));
+    r.pages = pagesText(t, range, last);
     end = range - 1;
   }
   titleEnd = bracketedPublisher(t, body, end, r);
@@ -294,7 +333,7 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
       if (collection > first) {
         r.title = fieldText(t, first, collection);
         r.container = fieldText(t, collection, pages.first);
-        r.pages = std::string(pages.pages);
+        r.pages = pages.pages;
         r.kind = Kind::chapter;
         return;
       }
