@@ -85,6 +85,11 @@ std::size_t collectionEnd(const Tokens& t, std::size_t first, std::size_t last,
                     t.isWord(k + 1, "Vol") || t.isWord(k + 1, "Bd") || t.isWord(k + 1, "Band"))) {
       return k;
     }
+    // "Facing the limits of the law (443-464)": pages in brackets alone.
+    if (bracket && k + 4 < last && t[k + 1].isNumber() && t[k + 2].is('-') && t[k + 3].isNumber() &&
+        t[k + 4].is(')')) {
+      return k;
+    }
     // ", pp. 1-20", ", Pp. 51-101", ", 1-20." before the place.
     if (t[k].is(',') && k + 1 < last &&
         (t.isWord(k + 1, "pp") || t.isWord(k + 1, "Pp") || t.isWord(k + 1, "p") ||
@@ -171,6 +176,15 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
     }
   } else {
     r.pages = pages.pages;
+  }
+  if (r.pages.empty()) {
+    for (std::size_t k = collection; k + 4 < end; ++k) {
+      if (t[k].is('(') && t[k + 1].isNumber() && t[k + 2].is('-') && t[k + 3].isNumber() &&
+          t[k + 4].is(')')) {
+        r.pages = pagesText(t, k + 1, k + 4);
+        break;
+      }
+    }
   }
 
   std::size_t after = 0;

@@ -31,11 +31,34 @@ bool isIssueLabel(const Tokens& t, std::size_t k) {
   return t[k].isWord() && labels.contains(t.of(k));
 }
 
-// A volume or issue: a number, or a short run of letters and digits ("12A",
-// "S1").
+bool isRomanNumeral(std::string_view word) {
+  if (word.empty() || word.size() > 7) return false;
+  for (const char c : word) {
+    if (c != 'I' && c != 'V' && c != 'X' && c != 'L' && c != 'C') return false;
+  }
+  return true;
+}
+
+// A volume or issue: a number, a short run of letters and digits ("12A",
+// "S1"), or a Roman numeral ("LXVI", "XIV").
 bool isSmallNumber(const Tokens& t, std::size_t k) {
   if (t[k].isNumber()) return t[k].size() <= 4;
+  if (t[k].isWord()) return t[k].allCaps && isRomanNumeral(t.of(k));
   return t[k].kind == TokenKind::mixed && t[k].size() <= 5;
+}
+
+// The first token of a volume ending at `end` (exclusive): a number, or a
+// span of two ("524-525", "37-38"); `end` when there is none.
+std::size_t volumeStart(const Tokens& t, std::size_t first, std::size_t end) {
+  if (end <= first || !isSmallNumber(t, end - 1)) return end;
+  if (end >= first + 3 && t[end - 2].is('-') && t[end - 3].isNumber() && t[end - 1].isNumber()) {
+    return end - 3;
+  }
+  return end - 1;
+}
+
+bool isDateWord(const Tokens& t, std::size_t k) {
+  return t[k].isWord() && (isMonthName(t.of(k)) || isSeason(t.of(k)));
 }
 
 // `k` after a label and its period, going left: the label's first token,
@@ -183,12 +206,26 @@ JournalNumbers journalNumbersAtEnd(const Tokens& t, std::size_t first, std::size
     volumeEnd = volumeLast;
   };
   if (v > first && t[v - 1].is(')')) {
+    std::size_t open = v - 1;
+    while (open > first && open + 6 > v && !t[open - 1].is('(')) --open;
+    // "No 1 (February 2001) pp119-50": a second date between the numbers.
+    bool dated = false;
+    for (std::size_t k = open; k + 1 < v; ++k) dated |= isDateWord(t, k) || isYearToken(t, k);
+    if (dated && open > first + 1 && t[open - 1].is('(')) {
+      v = open - 1;
+    }
+  }
+  if (v > first && t[v - 1].is(')')) {
     // "27(2)", "48 (4)", "76(Tabloid 1)": a bracket that holds a number.
     std::size_t open = v - 1;
     while (open > first && open + 6 > v && !t[open - 1].is('(')) --open;
     if (open > first && t[open - 1].is('(') && open < v - 1 && hasDigit(t, open, v - 1)) {
       n.issue = t.span(open, v - 1);
       volumeEnd = open - 1;
+      // "Current Sociology 55, (6)".
+      if (volumeEnd > first + 1 && t[volumeEnd - 1].is(',') && isSmallNumber(t, volumeEnd - 2)) {
+        --volumeEnd;
+      }
     }
   } else if (v > first + 1 && isSmallNumber(t, v - 1)) {
     const std::size_t issue = v - 1;
@@ -208,6 +245,10 @@ JournalNumbers journalNumbersAtEnd(const Tokens& t, std::size_t first, std::size
     } else if (before.is(':') && joint == ',' && issue >= first + 2 && t[issue - 2].isNumber()) {
       // "Comparative Politics, 2: 3 (1970), 337-363".
       issueAt(issue, issue - 1);
+    } else if (before.is(',') && joint == ',' && issue >= first + 2 && t[issue - 2].isNumber() &&
+               t[issue].size() <= 2 && n.pages.find('-') != std::string::npos) {
+      // "Zeitschrift für Heilpädagogik, 44, 9, 600-605": volume, issue, pages.
+      issueAt(issue, issue - 1);
     } else if (hasPages && before.isNumber() && t[issue].blankBefore && t[issue].isNumber() &&
                isSmallNumber(t, issue - 1)) {
       // "Schule und Psychologie 14 (1967) 7, 201-214": volume and issue side
@@ -215,9 +256,9 @@ JournalNumbers journalNumbersAtEnd(const Tokens& t, std::size_t first, std::size
       issueAt(issue, issue);
     }
   }
-  if (volumeEnd > first && isSmallNumber(t, volumeEnd - 1)) {
-    n.volume = t.of(volumeEnd - 1);
-    n.first = labelBefore(t, first, volumeEnd - 1, isVolumeLabel);
+  if (const std::size_t volume = volumeStart(t, first, volumeEnd); volume < volumeEnd) {
+    n.volume = t.span(volume, volumeEnd);
+    n.first = labelBefore(t, first, volume, isVolumeLabel);
     n.found = true;
     return n;
   }

@@ -61,11 +61,14 @@ bool readsAsPlace(const Tokens& t, std::size_t first, std::size_t last) {
   first = skipJoining(t, first, last);
   last = trimJoining(t, first, last);
   if (first >= last || !t[first].capital) return false;
-  std::size_t words = 0, commas = 0;
+  // At most three words between commas: "Thousand Oaks, CA", "Tokyo and
+  // Washington", not "Creating and Marketing Fear, Jackson".
+  std::size_t words = 0, commas = 0, segment = 0;
   for (std::size_t k = first; k < last; ++k) {
     const Token& token = t[k];
     if (token.is(',')) {
       if (++commas > 1) return false;
+      segment = 0;
       continue;
     }
     if (token.is('.') || token.is('-') || token.is('/') || token.is('(') || token.is(')') ||
@@ -74,6 +77,7 @@ bool readsAsPlace(const Tokens& t, std::size_t first, std::size_t last) {
     }
     if (!token.isWord()) return false;
     ++words;
+    if (++segment > 3) return false;
     // "Newcastle upon Tyne", "Frankfurt am Main", "Aix-en-Provence".
     if (!token.capital && !t.isWord(k, "upon") && !t.isWord(k, "am") && !t.isWord(k, "on") &&
         !t.isWord(k, "sur") && !t.isWord(k, "an") && !t.isWord(k, "der") && !t.isWord(k, "de") &&

@@ -81,8 +81,12 @@ void ReferenceReader::read(std::string_view line, const StandIns* standIns, Refe
   if (restFirst < tokens_.size()) {
     const std::size_t from = tokens_[restFirst].begin;
     if (date.found && !date.afterNames && date.first >= restFirst) {
+      // The mark after the date stays: in "22,2 (1920): 111-126" it joins
+      // the issue to the pages.
+      std::size_t dateLast = date.last;
+      if (dateLast > date.first + 1 && isJoiningMark(tokens_[dateLast - 1])) --dateLast;
       const std::size_t cutFrom = tokens_[date.first].begin;
-      const std::size_t cutTo = tokens_[date.last - 1].end;
+      const std::size_t cutTo = tokens_[dateLast - 1].end;
       rest_.assign(text_, from, cutFrom - from);
       rest_.append(text_, cutTo, std::string::npos);
     } else {
