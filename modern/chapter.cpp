@@ -212,15 +212,26 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
     }
   }
 
-  const std::size_t part = partStart(t, rest, end);
-  const PlacePublisher where = readPlacePublisher(t, part, end, part > rest);
+  std::size_t part = partStart(t, rest, end);
+  PlacePublisher where = readPlacePublisher(t, part, end, part > rest);
+  // "Expanding the Frame, pp 89-116 London: Ashgate Press": the place and
+  // publisher right after pages in the middle of the part.
+  if (!(where.found && part > rest) && pages.found && pages.last < end && pages.last > rest) {
+    const PlacePublisher after = readPlacePublisher(t, pages.last, end, false);
+    if (after.found) {
+      where = after;
+      part = pages.last;
+    }
+  }
   const std::size_t publisherPart = where.found && part > rest ? part : end;
   if (publisherPart < end) {
     r.place = std::string(where.place);
     r.publisher = std::string(where.publisher);
   }
   if (editedBy >= end) {
-    r.container = fieldText(t, collection, collectionEnd(t, collection, end, publisherPart));
+    std::size_t containerEnd = collectionEnd(t, collection, end, publisherPart);
+    if (pages.found && pages.first > collection && pages.first < containerEnd) containerEnd = pages.first;
+    r.container = fieldText(t, collection, containerEnd);
   }
   if (r.pages.empty()) {
     const Pages inside = labelledPages(t, collection, end);

@@ -1,5 +1,6 @@
 #include "modern/publisher.h"
 
+#include "modern/date.h"
 #include "modern/word_list.h"
 #include "modern/words.h"
 
@@ -61,70 +62,137 @@ bool readsAsPlace(const Tokens& t, std::size_t first, std::size_t last) {
   first = skipJoining(t, first, last);
   last = trimJoining(t, first, last);
   if (first >= last || !t[first].capital) return false;
-  // At most three words between commas: "Thousand Oaks, CA", "Tokyo and
-  // Washington", not "Creating and Marketing Fear, Jackson".
-  std::size_t words = 0, commas = 0, segment = 0;
+  // Places of a few words each, perhaps several: "Thousand Oaks, CA",
+  // "London ; New York, NY", "Tokyo and Washington"; not "Creating and
+  // Marketing Fear, Jackson".
+  std::size_t words = 0, segment = 0;
   for (std::size_t k = first; k < last; ++k) {
     const Token& token = t[k];
-    if (token.is(',')) {
-      if (++commas > 1) return false;
+    if (token.is(',') || token.is(';')) {
       segment = 0;
       continue;
     }
     if (token.is('.') || token.is('-') || token.is('/') || token.is('(') || token.is(')') ||
-        token.is('&')) {
+        token.is('&') || token.is('[') || token.is(']')) {
       continue;
     }
     if (!token.isWord()) return false;
     ++words;
+    if (t.isWord(k, "and") || t.isWord(k, "und") || t.isWord(k, "et")) {
+      segment = 0;
+      continue;
+    }
     if (++segment > 3) return false;
     // "Newcastle upon Tyne", "Frankfurt am Main", "Aix-en-Provence".
     if (!token.capital && !t.isWord(k, "upon") && !t.isWord(k, "am") && !t.isWord(k, "on") &&
         !t.isWord(k, "sur") && !t.isWord(k, "an") && !t.isWord(k, "der") && !t.isWord(k, "de") &&
-        !t.isWord(k, "del") && !t.isWord(k, "im") && !t.isWord(k, "and") && !t.isWord(k, "und") &&
-        !t.isWord(k, "et")) {
+        !t.isWord(k, "del") && !t.isWord(k, "im")) {
       return false;
     }
   }
-  return words >= 1 && words <= 5;
+  return words >= 1 && words <= 10;
 }
+
+namespace {
+
+// A publisher's name by its own kind of word, "Press", "Verlag",
+// "Éditions"; where a place and a body both have words of the long list
+// ("University Park, The Pennsylvania State University Press") these
+// decide.
+bool hasStrongPublisherWord(const Tokens& t, std::size_t first, std::size_t last) {
+  static const WordList words = {"Press", "Presses", "Verlag", "Publishing", "Publishers",
+                                 "Publisher", "Publications", "Books", "Éditions", "Editions",
+                                 "Editora", "Editorial", "Ediciones", "Edizioni", "Editore",
+                                 "UP", "Ltd", "Inc", "GmbH", "Verlagsgesellschaft"};
+  for (std::size_t k = first; k < last; ++k) {
+    if (t[k].isWord() && words.contains(t.of(k))) return true;
+  }
+  return false;
+}
+
+std::size_t wordCount(const Tokens& t, std::size_t first, std::size_t last) {
+  std::size_t n = 0;
+  for (std::size_t k = first; k < last; ++k) n += t[k].isWord();
+  return n;
+}
+
+// A year that ends the part, as some styles put it after the publisher:
+// "Frankfurt/Main 2003".
+std::size_t withoutYear(const Tokens& t, std::size_t first, std::size_t last) {
+  if (last > first + 1 && isYearToken(t, last - 1)) return trimJoining(t, first, last - 1);
+  return last;
+}
+
+PlacePublisher split(const Tokens& t, std::size_t placeFirst, std::size_t placeLast,
+                     std::size_t publisherFirst, std::size_t publisherLast, std::size_t first) {
+  PlacePublisher found;
+  found.found = true;
+  found.first = first;
+  found.place = t.span(skipJoining(t, placeFirst, placeLast), trimJoining(t, placeFirst, placeLast));
+  found.publisher =
+      t.span(skipJoining(t, publisherFirst, publisherLast), trimJoining(t, publisherFirst, publisherLast));
+  return found;
+}
+
+// "Publisher, Place" or "Place, Publisher" at the comma k.
+bool sidesAt(const Tokens& t, std::size_t first, std::size_t k, std::size_t last,
+             PlacePublisher& found) {
+  const bool leftPlace = readsAsPlace(t, first, k);
+  const bool rightPlace = readsAsPlace(t, k + 1, last);
+  if (!leftPlace && !rightPlace) return false;
+  for (const auto has : {hasStrongPublisherWord, hasPublisherWord}) {
+    const bool left = has(t, first, k);
+    const bool right = has(t, k + 1, last);
+    if (left && !right && rightPlace) {
+      found = split(t, k + 1, last, first, k, first);
+      return true;
+    }
+    if (right && !left && leftPlace) {
+      found = split(t, first, k, k + 1, last, first);
+      return true;
+    }
+  }
+  // No word tells: a place of one word before a longer name is a place
+  // ("Paris, Beaux-Arts de Paris"); else the publisher comes first
+  // ("Allen and Unwin, Sydney", "Polity, Cambridge").
+  if (!readsAsPublisher(t, first, k) && !readsAsPublisher(t, k + 1, last)) return false;
+  if (leftPlace && wordCount(t, first, k) == 1 && wordCount(t, k + 1, last) > 1) {
+    found = split(t, first, k, k + 1, last, first);
+    return true;
+  }
+  if (rightPlace && readsAsPublisher(t, first, k)) {
+    found = split(t, k + 1, last, first, k, first);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 PlacePublisher readPlacePublisher(const Tokens& t, std::size_t first, std::size_t last,
                                   bool alone) {
   PlacePublisher found;
   first = skipJoining(t, first, last);
-  last = trimJoining(t, first, last);
+  last = withoutYear(t, first, trimJoining(t, first, last));
   if (first >= last) return found;
   found.first = first;
-  // "Place: Publisher", the place first as APA 6, Chicago and Harvard write it.
+  // "Place: Publisher", as APA 6, Chicago and Harvard write it; and
+  // "Publisher: Place" the other way round ("Routledge: New York").
   for (std::size_t k = first + 1; k + 1 < last; ++k) {
     if (!t[k].is(':')) continue;
-    if (!readsAsPlace(t, first, k)) break;
-    const std::size_t publisher = skipJoining(t, k + 1, last);
-    if (publisher >= last) break;
-    found.found = true;
-    found.place = t.span(first, trimJoining(t, first, k));
-    found.publisher = t.span(publisher, last);
-    return found;
+    const std::size_t after = skipJoining(t, k + 1, last);
+    if (after >= last) break;
+    if (readsAsPlace(t, first, k)) return split(t, first, k, after, last, first);
+    if (hasPublisherWord(t, first, k) && readsAsPlace(t, after, last) &&
+        !hasPublisherWord(t, after, last)) {
+      return split(t, after, last, first, k, first);
+    }
+    break;
   }
-  // "Publisher, Place" and "Place, Publisher": the side with a publisher's
-  // word is the publisher; "Oxford University Press, Oxford".
+  // A comma between them, from the left: "Institute for Development
+  // Studies, Brighton, UK" splits at its first comma.
   for (std::size_t k = first + 1; k + 1 < last; ++k) {
-    if (!t[k].is(',')) continue;
-    const bool leftPublisher = hasPublisherWord(t, first, k);
-    const bool rightPublisher = hasPublisherWord(t, k + 1, last);
-    if (leftPublisher && !rightPublisher && readsAsPlace(t, k + 1, last)) {
-      found.found = true;
-      found.publisher = t.span(first, k);
-      found.place = t.span(skipJoining(t, k + 1, last), last);
-      return found;
-    }
-    if (rightPublisher && !leftPublisher && readsAsPlace(t, first, k)) {
-      found.found = true;
-      found.place = t.span(first, k);
-      found.publisher = t.span(skipJoining(t, k + 1, last), last);
-      return found;
-    }
+    if (t[k].is(',') && sidesAt(t, first, k, last, found)) return found;
   }
   if ((alone || hasPublisherWord(t, first, last)) && readsAsPublisher(t, first, last)) {
     found.found = true;
