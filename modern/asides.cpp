@@ -127,12 +127,53 @@ bool takeGenreBracket(std::string& text, Tokens& t, const Characters& chars, Ref
     const std::size_t close = closing(t, k);
     if (close < k + 2) continue;
     const bool thesis = namesThesis(t, k + 1, close);
-    if (!thesis && !namesReport(t, k + 1, close)) continue;
+    // "(No. 2007-28)": a report's number alone.
+    const bool number = t.isWord(k + 1, "No") && close > k + 2 && t[close - 1].isNumber();
+    if (!thesis && !number && !namesReport(t, k + 1, close)) continue;
     std::size_t comma = k + 1;
     while (comma < close && !t[comma].is(',')) ++comma;
     r.genre = std::string(t.span(k + 1, comma));
     if (comma + 1 < close) r.publisher = std::string(t.span(comma + 1, close));
     r.kind = thesis ? Kind::thesis : Kind::report;
+    cutTokens(text, t, chars, k, close + 1);
+    return true;
+  }
+  return false;
+}
+
+// "[Conference session]", "[Paper presentation]", "[Poster]": a talk at a
+// meeting, whose name then follows.
+bool takePresentation(std::string& text, Tokens& t, const Characters& chars, Reference& r) {
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    if (!t[k].is('[')) continue;
+    const std::size_t close = closing(t, k);
+    if (close < k + 2) continue;
+    bool talk = false;
+    for (std::size_t j = k + 1; j < close; ++j) {
+      talk |= t.isWord(j, "session") || t.isWord(j, "presentation") || t.isWord(j, "Poster") ||
+              t.isWord(j, "paper") || t.isWord(j, "talk") || t.isWord(j, "Keynote") ||
+              t.isWord(j, "lecture") || t.isWord(j, "Vortrag");
+    }
+    if (!talk) continue;
+    r.genre = std::string(t.span(k + 1, close));
+    r.kind = Kind::chapter;
+    cutTokens(text, t, chars, k, close + 1);
+    return true;
+  }
+  return false;
+}
+
+// "(Vol. 4)", "(Bd. 2)" after a book's title.
+bool takeBookVolume(std::string& text, Tokens& t, const Characters& chars, Reference& r) {
+  for (std::size_t k = 1; k + 3 < t.size(); ++k) {
+    if (!t[k].is('(')) continue;
+    std::size_t j = k + 1;
+    if (!(t.isWord(j, "Vol") || t.isWord(j, "Bd") || t.isWord(j, "vols") || t.isWord(j, "Vols"))) continue;
+    ++j;
+    if (j < t.size() && t[j].is('.')) ++j;
+    const std::size_t close = closing(t, k);
+    if (close == 0 || close <= j || close > j + 4) continue;
+    r.volume = std::string(t.span(j, close));
     cutTokens(text, t, chars, k, close + 1);
     return true;
   }
@@ -224,6 +265,8 @@ void takeAsides(std::string& text, Tokens& tokens, const Characters& chars, Refe
   }
   if (r.edition.empty()) takeEdition(text, tokens, chars, r);
   takeGenreBracket(text, tokens, chars, r);
+  takePresentation(text, tokens, chars, r);
+  takeBookVolume(text, tokens, chars, r);
   while (takeNotes(text, tokens, chars, r)) {
   }
 }

@@ -114,8 +114,10 @@ ChapterStart findChapter(const Tokens& t, std::size_t first, std::size_t last) {
                                                           t.isWord(k, "Em")));
     if (!in) continue;
     const Token& before = t[k - 1];
+    // A quote before it opens a part only where it closed the title: "‘Title’
+    // in S. Hantke (ed.)", not "The “northern ledger” in Baltic literature".
     const bool opensPart = endsPart(t, k - 1) || before.is(',') ||
-                           isQuoteMark(before) || before.is(':') || before.is(')');
+                           (isQuoteMark(before) && k == first) || before.is(':') || before.is(')');
     if (!opensPart) continue;
     // A lower-case "in" after a period is a title's word only when the
     // period ends an abbreviation, which endsPart has ruled out.

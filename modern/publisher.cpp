@@ -17,7 +17,8 @@ bool readsAsPublisher(const Tokens& t, std::size_t first, std::size_t last) {
     if (!t[k].isWord()) continue;
     ++words;
     if (!t[k].capital && !t.isWord(k, "of") && !t.isWord(k, "and") && !t.isWord(k, "for") &&
-        !t.isWord(k, "the") && !isNameParticle(t.of(k)) && !t.isWord(k, "und")) {
+        !t.isWord(k, "the") && !t.isWord(k, "on") && !t.isWord(k, "in") && !t.isWord(k, "für") &&
+        !t.isWord(k, "des") && !t.isWord(k, "et") && !isNameParticle(t.of(k)) && !t.isWord(k, "und")) {
       ++lower;
     }
   }

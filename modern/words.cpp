@@ -7,7 +7,8 @@ namespace bib::modern {
 bool isNameParticle(std::string_view word) {
   static const WordList particles = {"van", "von", "der", "den", "de", "del", "della", "degli",
                                      "di", "da", "dos", "das", "du", "la", "le", "ten", "ter",
-                                     "zu", "zur", "af", "al", "el", "bin", "ibn", "op", "het"};
+                                     "zu", "zur", "af", "al", "el", "bin", "ibn", "op", "het",
+                                     "d", "l", "dei", "delle", "lo", "vom", "ten", "y"};
   return particles.contains(word);
 }
 

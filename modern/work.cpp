@@ -184,6 +184,17 @@ std::size_t loneVolume(const Tokens& t, std::size_t first, std::size_t last) {
   return 0;
 }
 
+// "Printing History Weekly, 87-117." after a date with its day: the pages
+// of a magazine or newspaper that gives no volume. Returns the first token
+// of the pages, or `last`.
+std::size_t periodicalPages(const Tokens& t, std::size_t first, std::size_t last,
+                            const Reference& r) {
+  if (r.date.empty() && r.doi.empty()) return last;
+  const std::size_t range = pageRangeStart(t, first, last);
+  if (range >= last || range < first + 2 || !t[range - 1].is(',')) return last;
+  return range;
+}
+
 }  // namespace
 
 void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& r,
@@ -242,6 +253,20 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
     }
   }
 
+  // "[Conference session]. Annual Meeting of the Medieval Trade Society,
+  // New Haven, CT.": the meeting and its place after a talk's title.
+  if (r.kind == Kind::chapter && !r.genre.empty()) {
+    const std::size_t part = partStart(t, body, last);
+    if (part > first || titled) {
+      std::size_t comma = part;
+      while (comma < last && !t[comma].is(',')) ++comma;
+      r.container = fieldText(t, part, comma);
+      if (comma < last) r.place = fieldText(t, comma + 1, last);
+      if (!titled) r.title = fieldText(t, first, part);
+      return;
+    }
+  }
+
   if (const std::size_t volume = loneVolume(t, body, last)) {
     const std::size_t journal = partStart(t, body, volume - 1);
     if (titled || journal > first) {
@@ -253,11 +278,29 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
     }
   }
 
+  if (const std::size_t pages = periodicalPages(t, body, last, r); pages < last) {
+    const std::size_t periodical = partStart(t, body, pages - 1);
+    if (titled || periodical > first) {
+      r.container = fieldText(t, periodical, pages - 1);
+      if (!titled) r.title = fieldText(t, first, periodical);
+      r.pages = pagesText(t, pages, last);
+      r.kind = Kind::article;
+      return;
+    }
+  }
+
   if (const std::size_t proceedings = proceedingsPart(t, body, last); proceedings < last) {
     if (!titled) r.title = fieldText(t, first, proceedings);
     std::size_t end = proceedings;
     while (end < last && !endsPart(t, end)) ++end;
-    r.container = fieldText(t, proceedings, end);
+    // "Proceedings of the 2nd Welfare Policy Conference, 70-79."
+    std::size_t nameEnd = end;
+    if (const std::size_t range = pageRangeStart(t, proceedings, end);
+        range < end && range > proceedings + 1 && t[range - 1].is(',')) {
+      r.pages = pagesText(t, range, end);
+      nameEnd = range - 1;
+    }
+    r.container = fieldText(t, proceedings, nameEnd);
     const Pages pages = labelledPages(t, proceedings, last);
     if (pages.found) r.pages = pages.pages;
     if (end < last) {
@@ -306,12 +349,13 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
     const bool parted = part > first || titled;
     const PlacePublisher where = parted ? readPlacePublisher(t, part, end, true)
                                         : placePublisherAfterComma(t, first, end);
-    // "Preventing Chronic Disease. https://doi.org/...": the name before a
-    // DOI, or before the URL of an article dated to the day, is a
-    // periodical's, not a publisher's.
+    // "Preventing Chronic Disease. https://doi.org/...", "The Toronto
+    // Gazette." after a date with its day: a name with no publisher's word
+    // before a DOI or a URL, or in a reference dated to the month, is a
+    // periodical's or a site's, not a publisher's.
     const bool periodical = where.found && where.place.empty() &&
                             !hasPublisherWord(t, where.first, end) &&
-                            (!r.doi.empty() || (!r.url.empty() && !r.date.empty()));
+                            (!r.doi.empty() || !r.url.empty() || !r.date.empty());
     if (periodical) {
       r.container = std::string(where.publisher);
       if (!titled) r.title = fieldText(t, first, where.first);
