@@ -171,7 +171,8 @@ void takeDoi(std::string& text, Identifiers& found) {
   if (doi == npos) return;
   const std::size_t end = identifierEnd(text, doi);
   found.doi = text.substr(doi, end - doi);
-  std::size_t from = doiLeadStart(text, doi);
+  // "Available at: https://doi.org/10...": the words before a link to it too.
+  std::size_t from = urlLeadStart(text, doiLeadStart(text, doi));
   std::size_t to = end;
   if (from > 0 && to < text.size() && text[from - 1] == '<' && text[to] == '>') {
     --from;

@@ -74,8 +74,10 @@ std::size_t presentedAt(const Tokens& t, std::size_t first, std::size_t last) {
 }
 
 // "PhD thesis, University of Iowa, Iowa City", "Unpublished doctoral
-// dissertation, Universität Hamburg": the last parts of a thesis or report
-// that has its kind unbracketed.
+// dissertation, Universität Hamburg", "Doctoral thesis. Melbourne
+// University.", "Working paper 362. Society for ...": a part that names a
+// thesis or report, then its institution after a comma or in the part
+// after it.
 bool readGenrePart(const Tokens& t, std::size_t first, std::size_t last, Reference& r,
                    std::size_t& titleEnd) {
   for (std::size_t start = first; start < last;) {
@@ -92,6 +94,12 @@ bool readGenrePart(const Tokens& t, std::size_t first, std::size_t last, Referen
         while (second < end && !t[second].is(',')) ++second;
         r.publisher = fieldText(t, comma + 1, second);
         if (second < end) r.place = fieldText(t, second + 1, end);
+      } else if (end + 1 < last) {
+        const PlacePublisher where = readPlacePublisher(t, end + 1, last, true);
+        if (where.found) {
+          r.place = std::string(where.place);
+          r.publisher = std::string(where.publisher);
+        }
       }
       titleEnd = start;
       return true;
@@ -154,10 +162,16 @@ std::size_t trailingStatus(const Tokens& t, std::size_t first, std::size_t last,
   return trimJoining(t, first, part);
 }
 
-// "Congressional Research Service. January 15.": a last part that is a
-// day and a month, which some references give after the rest.
+// "Congressional Research Service. January 15.", "The Tartu Courier, 8
+// March.": a day and a month at the end, as newspapers are cited.
 std::size_t trailingDate(const Tokens& t, std::size_t first, std::size_t last, Reference& r) {
-  const std::size_t part = partStart(t, first, last);
+  std::size_t part = partStart(t, first, last);
+  for (std::size_t k = last; k > part + 1; --k) {
+    if (t[k - 1].is(',')) {
+      part = k;
+      break;
+    }
+  }
   if (part <= first || last - part > 4) return last;
   bool month = false;
   for (std::size_t k = part; k < last; ++k) {
