@@ -58,9 +58,20 @@ bool isEditionWord(const Tokens& t, std::size_t k) {
 bool takeEdition(std::string& text, Tokens& t, const Characters& chars, Reference& r) {
   for (std::size_t k = 1; k < t.size(); ++k) {
     if (!isEditionWord(t, k)) continue;
+    // The ordinals before it, and the marks between them ("2., überarb.");
+    // a year only right before it ("1978 ed."), a part's end never.
     std::size_t first = k;
-    while (first > 0 && (isOrdinal(t, first - 1) || t[first - 1].is('.') || t[first - 1].is(','))) {
-      --first;
+    if (t[k - 1].isNumber() && t[k - 1].size() == 4) {
+      first = k - 1;
+    } else {
+      while (first > 0) {
+        const Token& before = t[first - 1];
+        const bool ordinal = isOrdinal(t, first - 1) && !(before.isNumber() && before.size() == 4);
+        const bool joins = (before.is('.') || before.is(',')) && first >= 2 &&
+                           isOrdinal(t, first - 2) && !(t[first - 2].isNumber() && t[first - 2].size() == 4);
+        if (!ordinal && !joins) break;
+        --first;
+      }
     }
     while (first < k && !isOrdinal(t, first)) ++first;
     if (first == k) continue;
@@ -106,7 +117,9 @@ bool takeContributors(std::string& text, Tokens& t, const Characters& chars) {
     const bool lead = (t.isWord(k, "Trans") && t[k + 1].is('.')) ||
                       (t.isWord(k, "Translated") && t.isWord(k + 1, "by")) ||
                       (t.isWord(k, "Übersetzt") && t.isWord(k + 1, "von"));
-    if (!lead || !(t[k - 1].is('.') || t[k - 1].is(','))) continue;
+    if (!lead || !(t[k - 1].is('.') || t[k - 1].is(',') || t[k - 1].is('?') || t[k - 1].is('!'))) {
+      continue;
+    }
     std::size_t end = k + 2;
     while (end < t.size() && !(t[end].is('.') && end + 1 < t.size() && t[end + 1].blankBefore &&
                                t[end - 1].size() > 1)) {

@@ -96,10 +96,7 @@ std::size_t collectionEnd(const Tokens& t, std::size_t first, std::size_t last,
          t.isWord(k + 1, "S") || t.isWord(k + 1, "Vol"))) {
       return k;
     }
-    if (t[k].is(',') && k + 1 < last && t[k + 1].isNumber()) {
-      const std::size_t end = trimJoining(t, k, last);
-      if (pageRangeStart(t, k + 1, end) == k + 1 || (k + 3 < last && t[k + 2].is('-'))) return k;
-    }
+    if (t[k].is(',') && pageRangeAt(t, k + 1, last) > k + 1) return k;
   }
   return publisherPart;
 }
@@ -199,6 +196,11 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
     r.editorsEdit = editors.names.size() > 1 ? EditorMark::editors : EditorMark::editor;
     r.container = fieldText(t, collection, editedBy);
     rest = skipJoining(t, namesEnd, end);
+    // "edited by Tomasz Rel, 369-98. Oxford: Sage."
+    if (const std::size_t range = pageRangeAt(t, rest, end); range > rest && r.pages.empty()) {
+      r.pages = pagesText(t, rest, range);
+      rest = skipJoining(t, range, end);
+    }
   }
 
   // "In: Schule und Psychologie 14 7, 201-214": a journal after all.
@@ -234,6 +236,11 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
     std::size_t containerEnd = collectionEnd(t, collection, end, publisherPart);
     if (pages.found && pages.first > collection && pages.first < containerEnd) containerEnd = pages.first;
     r.container = fieldText(t, collection, containerEnd);
+    // "In Proceedings of the Conference, 584-602. Washington, DC: Springer."
+    const std::size_t range = skipJoining(t, containerEnd, end);
+    if (const std::size_t rangeEnd = pageRangeAt(t, range, end); rangeEnd > range && r.pages.empty()) {
+      r.pages = pagesText(t, range, rangeEnd);
+    }
   }
   if (r.pages.empty()) {
     const Pages inside = labelledPages(t, collection, end);

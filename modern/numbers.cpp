@@ -93,6 +93,16 @@ std::size_t pageRangeStart(const Tokens& t, std::size_t first, std::size_t end) 
   return k;
 }
 
+std::size_t pageRangeAt(const Tokens& t, std::size_t first, std::size_t last) {
+  if (first + 2 >= last || !t[first].isNumber() || !t[first + 1].is('-')) return first;
+  std::size_t k = first + 2;
+  if (k < last && t[k].is('-')) ++k;
+  if (k >= last || !t[k].isNumber()) return first;
+  ++k;
+  if (k < last && !(t[k].is('.') || t[k].is(',') || t[k].is(';'))) return first;
+  return k;
+}
+
 Pages labelledPages(const Tokens& t, std::size_t first, std::size_t last) {
   Pages found;
   for (std::size_t k = first; k < last; ++k) {

@@ -38,6 +38,10 @@ struct Pages {
 // "p. 7", "S. 85-88", "Pp. 51-101"; the last such.
 Pages labelledPages(const Tokens& tokens, std::size_t first, std::size_t last);
 
+// The end of a page range that begins at `first` and ends a part there
+// ("384-404.", "302-14,"): the token after it, or `first` when none does.
+std::size_t pageRangeAt(const Tokens& tokens, std::size_t first, std::size_t last);
+
 // The first token of a page range or page ending at `end` (exclusive):
 // "226-240", "226 - 40", "7", "e1002", "S12"; `end` when there is none.
 std::size_t pageRangeStart(const Tokens& tokens, std::size_t first, std::size_t end);

@@ -9,7 +9,7 @@ void Reference::clear() {
   editors.clear();
   editorsEdit = EditorMark::none;
   for (std::string* field : {&year, &date, &title, &container, &edition, &volume, &issue, &pages,
-                             &place, &publisher, &genre, &doi, &url, &description, &keywords}) {
+                             &place, &publisher, &eventPlace, &genre, &doi, &url, &description, &keywords}) {
     field->clear();
   }
 }

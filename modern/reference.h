@@ -40,6 +40,8 @@ struct Reference {
   std::string pages;
   std::string place;
   std::string publisher;
+  // Where a talk was given: "Annual Meeting of the X Society, Zürich".
+  std::string eventPlace;
   // What kind of thesis or report: "Doctoral dissertation".
   std::string genre;
   std::string doi;

@@ -53,7 +53,11 @@ void Tokens::split(std::string_view text, const Characters& chars) {
     }
     t.end = static_cast<std::uint32_t>(k);
     t.kind = !digits ? TokenKind::word : !letters ? TokenKind::number : TokenKind::mixed;
-    t.capital = letters && chars.isUpper(c);
+    // "d’Werski", "O'Brien", "l'Université": a particle and an apostrophe
+    // before a capital make a capitalised word.
+    const bool elided = t.end - t.begin > 2 && chars.plainMark(byte(t.begin + 1)) == '\'' &&
+                        chars.isUpper(byte(t.begin + 2));
+    t.capital = letters && (chars.isUpper(c) || elided);
     t.allCaps = t.capital && !lower;
     tokens_.push_back(t);
   }

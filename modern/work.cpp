@@ -3,6 +3,7 @@
 #include "modern/asides.h"
 #include "modern/boundaries.h"
 #include "modern/chapter.h"
+#include "modern/date.h"
 #include "modern/names.h"
 #include "modern/numbers.h"
 #include "modern/publisher.h"
@@ -78,18 +79,25 @@ std::size_t presentedAt(const Tokens& t, std::size_t first, std::size_t last) {
 // University.", "Working paper 362. Society for ...": a part that names a
 // thesis or report, then its institution after a comma or in the part
 // after it.
-bool readGenrePart(const Tokens& t, std::size_t first, std::size_t last, Reference& r,
-                   std::size_t& titleEnd) {
+bool readGenrePart(const Tokens& t, std::size_t first, std::size_t last, bool titled,
+                   Reference& r, std::size_t& titleEnd) {
   for (std::size_t start = first; start < last;) {
     std::size_t end = start;
     while (end < last && !endsPart(t, end)) ++end;
     std::size_t comma = start;
     while (comma < end && !t[comma].is(',')) ++comma;
     const bool thesis = namesThesis(t, start, comma);
-    if (start > first && (thesis || namesReport(t, start, comma)) && comma - start <= 6) {
+    if ((start > first || titled) && (thesis || namesReport(t, start, comma)) &&
+        comma - start <= 6) {
       r.kind = thesis ? Kind::thesis : Kind::report;
       r.genre = fieldText(t, start, comma);
-      if (comma < end) {
+      // "PhD thesis, Aarhus: Aarhus University."
+      const PlacePublisher where =
+          comma < end ? readPlacePublisher(t, comma + 1, last, false) : PlacePublisher{};
+      if (where.found && !where.place.empty()) {
+        r.place = std::string(where.place);
+        r.publisher = std::string(where.publisher);
+      } else if (comma < end) {
         std::size_t second = comma + 1;
         while (second < end && !t[second].is(',')) ++second;
         r.publisher = fieldText(t, comma + 1, second);
@@ -163,33 +171,44 @@ std::size_t trailingStatus(const Tokens& t, std::size_t first, std::size_t last,
 }
 
 // "Congressional Research Service. January 15.", "The Tartu Courier, 8
-// March.": a day and a month at the end, as newspapers are cited.
+// March.", "The Ghent Tribune, August 2, 1968.", "Field Notes. 1976.": a
+// day, a month or a year after the rest, as newspapers and web pages are
+// cited. The day and the month go to the date when it has none.
 std::size_t trailingDate(const Tokens& t, std::size_t first, std::size_t last, Reference& r) {
-  std::size_t part = partStart(t, first, last);
-  for (std::size_t k = last; k > part + 1; --k) {
-    if (t[k - 1].is(',')) {
-      part = k;
+  std::size_t k = last;
+  bool month = false, year = false;
+  while (k > first) {
+    const Token& token = t[k - 1];
+    if (token.isWord() && (isMonthName(t.of(k - 1)) || isSeason(t.of(k - 1)))) {
+      month = true;
+    } else if (isYearToken(t, k - 1)) {
+      year = true;
+    } else if (!(token.isNumber() && token.size() <= 2) && !token.is(',') && !token.is('.')) {
       break;
     }
+    --k;
   }
-  if (part <= first || last - part > 4) return last;
-  bool month = false;
-  for (std::size_t k = part; k < last; ++k) {
-    if (t[k].isWord() && isMonthName(t.of(k))) {
-      month = true;
-    } else if (!(t[k].isNumber() && t[k].size() <= 2) && !isJoiningMark(t[k])) {
-      return last;
-    }
+  // It must stand as a part of its own, after a comma or a part's end.
+  while (k < last && (t[k].is(',') || t[k].is('.'))) ++k;
+  if (k >= last || k <= first || !(t[k - 1].is(',') || endsPart(t, k - 1))) return last;
+  if (!month && !(year && k < last && isYearToken(t, k) && last - k <= 2)) return last;
+  if (month && r.date.empty()) {
+    std::size_t end = last;
+    while (end > k && (isYearToken(t, end - 1) || isJoiningMark(t[end - 1]))) --end;
+    r.date = fieldText(t, k, end);
   }
-  if (!month) return last;
-  if (r.date.empty()) r.date = fieldText(t, part, last);
-  return trimJoining(t, first, part);
+  return trimJoining(t, first, k);
 }
 
 // "Code4lib Journal, 23.", "Cardiovascular journal of Africa, 28.": a
 // volume alone after a periodical's name. Returns the volume's token, or 0.
-std::size_t loneVolume(const Tokens& t, std::size_t first, std::size_t last) {
+std::size_t loneVolume(const Tokens& t, std::size_t first, std::size_t last, bool titled) {
   if (last < first + 3 || !t[last - 1].isNumber() || t[last - 1].size() > 4) return 0;
+  // “Title.” Quantum Sensing & Society 19: after a title in quotes the
+  // comma may be missing.
+  if (titled && t[last - 2].isWord() && t[last - 2].capital && partStart(t, first, last) == first) {
+    return last - 1;
+  }
   if (!t[last - 2].is(',')) return 0;
   const std::size_t part = partStart(t, first, last - 2);
   for (std::size_t k = part; k < last - 2; ++k) {
@@ -275,16 +294,16 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
       std::size_t comma = part;
       while (comma < last && !t[comma].is(',')) ++comma;
       r.container = fieldText(t, part, comma);
-      if (comma < last) r.place = fieldText(t, comma + 1, last);
+      if (comma < last) r.eventPlace = fieldText(t, comma + 1, last);
       if (!titled) r.title = fieldText(t, first, part);
       return;
     }
   }
 
-  if (const std::size_t volume = loneVolume(t, body, last)) {
-    const std::size_t journal = partStart(t, body, volume - 1);
+  if (const std::size_t volume = loneVolume(t, body, last, titled)) {
+    const std::size_t journal = partStart(t, body, trimJoining(t, body, volume));
     if (titled || journal > first) {
-      r.container = fieldText(t, journal, volume - 1);
+      r.container = fieldText(t, journal, volume);
       if (!titled) r.title = fieldText(t, first, journal);
       r.volume = std::string(t.of(volume));
       r.kind = Kind::article;
@@ -341,7 +360,7 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
   }
 
   std::size_t titleEnd = last;
-  if (readGenrePart(t, body, last, r, titleEnd)) {
+  if (readGenrePart(t, body, last, titled, r, titleEnd)) {
     if (!titled) r.title = fieldText(t, first, titleEnd);
     return;
   }
