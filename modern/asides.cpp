@@ -1,7 +1,6 @@
 #include "modern/asides.h"
 
 #include "modern/word_list.h"
-#include "modern/words.h"
 
 namespace bib::modern {
 namespace {
@@ -29,12 +28,6 @@ std::size_t closing(const Tokens& t, std::size_t open) {
 }
 
 bool isOrdinal(const Tokens& t, std::size_t k) {
-  static const WordList words = {"First", "Second", "Third", "Fourth", "Fifth", "Sixth",
-                                 "Seventh", "Eighth", "Ninth", "Tenth", "Revised", "Rev",
-                                 "New", "Expanded", "Enlarged", "Updated", "Reprint",
-                                 "International", "Student", "Abridged", "Special", "Limited",
-                                 "überarb", "erw", "aktual", "neubearb", "durchges", "veränd",
-                                 "revue", "corrigée", "augmentée", "nouvelle"};
   const Token& token = t[k];
   if (token.kind == TokenKind::mixed) {
     // "2nd", "3rd", "4th", "2e", "2a", "3ème".
@@ -43,14 +36,10 @@ bool isOrdinal(const Tokens& t, std::size_t k) {
   }
   // "2.", and the year of an edition: "(1978 ed.)".
   if (token.isNumber()) return token.size() <= 2 || token.size() == 4;
-  return token.isWord() && words.contains(t.of(k));
+  return token.has(kEditionKind);
 }
 
-bool isEditionWord(const Tokens& t, std::size_t k) {
-  static const WordList words = {"ed", "edn", "edition", "Aufl", "Auflage", "éd", "édition",
-                                 "edición", "edizione", "edição", "uitgave", "druk", "wyd"};
-  return t[k].isWord() && words.contains(t.of(k));
-}
+bool isEditionWord(const Tokens& t, std::size_t k) { return t[k].has(kEditionWord); }
 
 // "2nd ed.", "Second edition", "3rd rev. ed.", "2. Aufl.", "2., überarb.
 // Aufl.": ordinals and their words before an edition word. Returns the
@@ -101,22 +90,22 @@ bool takeContributors(std::string& text, Tokens& t, const Characters& chars) {
     std::size_t word = close - 1;
     if (t[word].is('.')) --word;
     if (!t[word].isWord()) continue;
-    const bool translator = t.isWord(word, "Trans") || t.isWord(word, "Transl") ||
-                            t.isWord(word, "Übers") || t.isWord(word, "trad") ||
-                            t.isWord(word, "Translator") || t.isWord(word, "Translators");
+    const bool translator = t[word].has(kTranslator);
     // Editors with their names inside the bracket, after the title: not the
     // mark "(Eds.)" that follows a list of names.
-    const bool editor = isEditorWord(t.of(word)) && k > 0 && (t[k - 1].isWord() || t[k - 1].is('.')) &&
-                        t[k + 1].capital && !isEditorWord(t.of(k + 1));
+    const bool editor = t[word].has(kEditorOne | kEditorMany) && k > 0 &&
+                        (t[k - 1].isWord() || t[k - 1].is('.')) && t[k + 1].capital &&
+                        !t[k + 1].has(kEditorOne | kEditorMany);
     if (!translator && !editor) continue;
     cutTokens(text, t, chars, k, close + 1);
     return true;
   }
   // "Trans. Bart Beaty and Nick Nguyen.", "Translated by J. Smith."
+  static const WordList kTranslatedIn = {"Übersetzt", "übersetzt"};
   for (std::size_t k = 1; k + 1 < t.size(); ++k) {
     const bool lead = (t.isWord(k, "Trans") && t[k + 1].is('.')) ||
                       (t.isWord(k, "Translated") && t.isWord(k + 1, "by")) ||
-                      (t.isWord(k, "Übersetzt") && t.isWord(k + 1, "von"));
+                      (t.isWord(k, kTranslatedIn) && t.isWord(k + 1, "von"));
     if (!lead || !(t[k - 1].is('.') || t[k - 1].is(',') || t[k - 1].is('?') || t[k - 1].is('!'))) {
       continue;
     }
@@ -163,9 +152,7 @@ bool takePresentation(std::string& text, Tokens& t, const Characters& chars, Ref
     if (close < k + 2) continue;
     bool talk = false;
     for (std::size_t j = k + 1; j < close; ++j) {
-      talk |= t.isWord(j, "session") || t.isWord(j, "presentation") || t.isWord(j, "Poster") ||
-              t.isWord(j, "paper") || t.isWord(j, "talk") || t.isWord(j, "Keynote") ||
-              t.isWord(j, "lecture") || t.isWord(j, "Vortrag");
+      talk |= t[j].has(kTalk);
     }
     if (!talk) continue;
     r.genre = std::string(t.span(k + 1, close));
@@ -225,23 +212,16 @@ bool takeNotes(std::string& text, Tokens& t, const Characters& chars, Reference&
 }  // namespace
 
 bool namesThesis(const Tokens& t, std::size_t first, std::size_t last) {
-  static const WordList words = {"dissertation", "thesis", "Dissertation", "thèse", "tesis",
-                                 "tese", "Diplomarbeit", "Magisterarbeit", "Masterarbeit",
-                                 "Habilitationsschrift", "Doktorarbeit", "PhD", "doctorat",
-                                 "Staatsexamensarbeit", "Bachelorarbeit", "mémoire", "tesi",
-                                 "proefschrift", "dissertação", "Inauguraldissertation"};
   for (std::size_t k = first; k < last; ++k) {
-    if (t[k].isWord() && words.contains(t.of(k))) return true;
+    if (t[k].has(kThesis)) return true;
   }
   return false;
 }
 
 bool namesReport(const Tokens& t, std::size_t first, std::size_t last) {
-  static const WordList words = {"Report", "Rapport", "Bericht", "Forschungsbericht",
-                                 "Arbeitspapier", "Diskussionspapier", "Informe", "Relatório"};
   for (std::size_t k = first; k < last; ++k) {
     if (!t[k].isWord()) continue;
-    if (words.contains(t.of(k))) return true;
+    if (t[k].has(kReport)) return true;
     // "Working Paper", "Discussion Paper", "Technical Report".
     if ((t.isWord(k, "Working") || t.isWord(k, "Discussion") || t.isWord(k, "Occasional") ||
          t.isWord(k, "Research") || t.isWord(k, "Policy") || t.isWord(k, "White")) &&
@@ -258,10 +238,7 @@ bool namesReport(const Tokens& t, std::size_t first, std::size_t last) {
 bool takeOriginalPublication(std::string& text, Tokens& t, const Characters& chars) {
   for (std::size_t k = 0; k + 2 < t.size(); ++k) {
     if (!t[k].is('(') && !t[k].is('[')) continue;
-    const bool original = t.isWord(k + 1, "Original") || t.isWord(k + 1, "Orig") ||
-                          t.isWord(k + 1, "Erstveröffentlichung") || t.isWord(k + 1, "Erstausgabe") ||
-                          t.isWord(k + 1, "First") || t.isWord(k + 1, "Reprinted") ||
-                          t.isWord(k + 1, "Originally") || t.isWord(k + 1, "originally");
+    const bool original = t[k + 1].has(kFirstPublished);
     if (!original) continue;
     const std::size_t close = closing(t, k);
     if (close == 0) continue;

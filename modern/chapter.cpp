@@ -5,7 +5,7 @@
 #include "modern/numbers.h"
 #include "modern/publisher.h"
 #include "modern/span_text.h"
-#include "modern/words.h"
+#include "modern/word_list.h"
 
 namespace bib::modern {
 namespace {
@@ -17,7 +17,7 @@ std::size_t editorMarkEnd(const Tokens& t, std::size_t first, std::size_t last) 
   // something else.
   const std::size_t limit = std::min(last, first + 90);
   for (std::size_t k = first + 1; k < limit; ++k) {
-    if (!t[k].isWord() || !isEditorWord(t.of(k))) continue;
+    if (!t[k].has(kEditorOne | kEditorMany)) continue;
     const bool bracketed = t[k - 1].is('(') || t[k - 1].is('[');
     const bool listed = t[k - 1].is(',') || t[k - 1].isWord() || t[k - 1].is('.');
     if (!bracketed && !listed) continue;
@@ -39,6 +39,7 @@ std::size_t editorMarkEnd(const Tokens& t, std::size_t first, std::size_t last) 
 // "edited by", "ed. by", "hrsg. von", "éd. par", "a cura di": the editors
 // after the collection's title. Returns the phrase's first token, or last.
 std::size_t editedByAt(const Tokens& t, std::size_t first, std::size_t last, std::size_t& after) {
+  static const WordList kEditedFrench = {"éd", "dir"};
   for (std::size_t k = first; k + 1 < last; ++k) {
     std::size_t next = k + 1;
     if (t[next].is('.')) ++next;
@@ -47,7 +48,7 @@ std::size_t editedByAt(const Tokens& t, std::size_t first, std::size_t last, std
                          t.isWord(next, "by")) ||
                         ((t.isWord(k, "hrsg") || t.isWord(k, "hg")) && t.isWord(next, "von")) ||
                         ((t.isWord(k, "hrsg") || t.isWord(k, "hg")) && t.isWord(next, "v")) ||
-                        (t.isWord(k, "éd") && t.isWord(next, "par")) ||
+                        (t.isWord(k, kEditedFrench) && t.isWord(next, "par")) ||
                         (t.isWord(k, "a") && t.isWord(next, "cura") && next + 1 < last &&
                          t.isWord(next + 1, "di"));
     if (!phrase) continue;

@@ -50,30 +50,28 @@ const std::array<CharClass, 256>& baseClasses() {
   return classes;
 }
 
-std::array<unsigned char, 256> lowerCaseTable() {
-  std::array<unsigned char, 256> lower{};
-  for (int b = 0; b < 256; ++b) {
-    const auto byte = static_cast<unsigned char>(b);
-    const auto folded = static_cast<char32_t>(u_tolower(static_cast<UChar32>(unicodeOf(byte))));
-    const std::optional<unsigned char> back = codePageByteOf(folded);
-    lower[b] = back ? *back : byte;
-  }
-  return lower;
-}
-
 }  // namespace
 
-unsigned char lowerOf(unsigned char byte) {
-  static const std::array<unsigned char, 256> table = lowerCaseTable();
-  return table[byte];
-}
+Characters::Characters() : classes_(baseClasses()), plain_(identityMarks()) { setFlags(); }
 
-Characters::Characters() : classes_(baseClasses()), plain_(identityMarks()) {}
+void Characters::setFlags() {
+  for (int b = 0; b < 256; ++b) {
+    const CharClass c = classes_[b];
+    std::uint8_t f = 0;
+    if (c == CharClass::upper || c == CharClass::lower || c == CharClass::caseless) f |= kLetterFlag;
+    if (c == CharClass::upper) f |= kUpperFlag;
+    if (c == CharClass::lower) f |= kLowerFlag;
+    if (c == CharClass::digit) f |= kDigitFlag;
+    if (c == CharClass::blank) f |= kBlankFlag;
+    flags_[b] = f;
+  }
+}
 
 void Characters::useStandIns(const StandIns* standIns) {
   if (changed_) {
     classes_ = baseClasses();
     plain_ = identityMarks();
+    setFlags();
   }
   changed_ = false;
   if (standIns == nullptr || standIns->empty()) return;
@@ -84,6 +82,7 @@ void Characters::useStandIns(const StandIns* standIns) {
     if (const unsigned char plain = plainOf(c)) plain_[byte] = plain;
     changed_ = true;
   }
+  if (changed_) setFlags();
 }
 
 }  // namespace bib::modern

@@ -8,15 +8,41 @@
 #include <array>
 #include <cstdint>
 
+#include "common/code_page_table.h"
 #include "common/stand_ins.h"
 
 namespace bib::modern {
 
 enum class CharClass : std::uint8_t { mark, blank, upper, lower, caseless, digit, ellipsis };
 
-// The lower-case form of a code page 850 letter ("\x90" É to "\x82" é),
-// any other byte as it is: the rules compare their words case-blind.
-unsigned char lowerOf(unsigned char byte);
+// The lower-case form of each code page 850 byte: a letter of ASCII or of
+// Latin-1 ("\x90" É to "\x82" é) in lower case, any other byte as it is.
+// The rules compare their words case-blind.
+inline constexpr std::array<unsigned char, 256> kLowerCase = [] {
+  std::array<unsigned char, 256> lower{};
+  for (int b = 0; b < 256; ++b) {
+    const char32_t c = unicodeOf(static_cast<unsigned char>(b));
+    lower[b] = static_cast<unsigned char>(b);
+    if (c >= 'A' && c <= 'Z') {
+      lower[b] = static_cast<unsigned char>(c + 32);
+    } else if (c >= 0xC0 && c <= 0xDE && c != 0xD7) {
+      const unsigned char folded = kLatin1Bytes[c + 32 - 0x80];
+      if (folded != 0) lower[b] = folded;
+    }
+  }
+  return lower;
+}();
+
+inline unsigned char lowerOf(unsigned char byte) { return kLowerCase[byte]; }
+
+// The classes as bits, for the rules that ask several at once.
+enum CharFlag : std::uint8_t {
+  kLetterFlag = 1 << 0,
+  kDigitFlag = 1 << 1,
+  kBlankFlag = 1 << 2,
+  kUpperFlag = 1 << 3,
+  kLowerFlag = 1 << 4,
+};
 
 class Characters {
  public:
@@ -26,6 +52,7 @@ class Characters {
   void useStandIns(const StandIns* standIns);
 
   CharClass of(unsigned char byte) const { return classes_[byte]; }
+  std::uint8_t flags(unsigned char byte) const { return flags_[byte]; }
   bool isLetter(unsigned char b) const {
     const CharClass c = of(b);
     return c == CharClass::upper || c == CharClass::lower || c == CharClass::caseless;
@@ -42,7 +69,10 @@ class Characters {
   unsigned char plainMark(unsigned char b) const { return plain_[b]; }
 
  private:
+  void setFlags();
+
   std::array<CharClass, 256> classes_;
+  std::array<std::uint8_t, 256> flags_;
   std::array<unsigned char, 256> plain_;
   bool changed_ = false;
 };

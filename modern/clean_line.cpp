@@ -65,14 +65,17 @@ std::size_t labelLength(std::string_view text) {
 
 void cleanLine(std::string_view line, const Characters& chars, std::string& into) {
   into.clear();
+  into.reserve(line.size());
   for (std::size_t k = 0; k < line.size();) {
-    if (const std::size_t markup = markupLength(line.substr(k))) {
-      k += markup;
-      continue;
+    const char c = line[k];
+    if (c == '<') {
+      if (const std::size_t markup = markupLength(line.substr(k))) {
+        k += markup;
+        continue;
+      }
     }
-    const char c = line[k++];
-    const bool blank = chars.isBlank(static_cast<unsigned char>(c));
-    if (blank) {
+    ++k;
+    if (chars.flags(static_cast<unsigned char>(c)) & kBlankFlag) {
       if (!into.empty() && into.back() != ' ') into += ' ';
       continue;
     }

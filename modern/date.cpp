@@ -4,7 +4,6 @@
 
 #include "modern/names.h"
 #include "modern/word_list.h"
-#include "modern/words.h"
 
 namespace bib::modern {
 namespace {
@@ -83,7 +82,7 @@ DateFound bracketDate(const Tokens& t, std::size_t open) {
       }
       return date;
     }
-    const bool dateWord = (token.isWord() && (isMonthName(t.of(k)) || isSeason(t.of(k)))) ||
+    const bool dateWord = token.has(kMonth | kSeason) ||
                           isDay(t, k) || t.isWord(k, "c") || t.isWord(k, "ca");
     if (!dateWord) {
       if (year == 0 && isUndated(t, open + 1, close)) {
@@ -151,7 +150,7 @@ bool readsAsBody(const Tokens& t, std::size_t last) {
   bool body = false;
   for (std::size_t k = 0; k < last; ++k) {
     if (t[k].isNumber() || t[k].is(':') || t[k].is('"') || t[k].is('?')) return false;
-    if (t[k].isWord() && isOrganisationWord(t.of(k))) body = true;
+    if (t[k].has(kOrganisation)) body = true;
   }
   return body;
 }

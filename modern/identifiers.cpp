@@ -1,9 +1,11 @@
 #include "modern/identifiers.h"
 
-#include <array>
+#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "modern/tokens.h"
+#include "modern/word_list.h"
 
 namespace bib::modern {
 namespace {
@@ -114,12 +116,22 @@ std::size_t findUrl(std::string_view text) {
   return best;
 }
 
+// Words written here in UTF-8, in the code page form of the text.
+std::vector<std::string> codePageWords(std::initializer_list<std::string_view> utf8) {
+  std::vector<std::string> words;
+  for (const std::string_view word : utf8) words.push_back(codePageForm(word));
+  return words;
+}
+
 // The words that lead to a URL, at the start of its sentence: "Retrieved
 // May 5, 2010, from", "Available at:", "Abgerufen von", "Retirado de".
-constexpr std::array<std::string_view, 16> kUrlLeads = {
-    "Retrieved", "Available", "Accessed", "Online", "URL", "Retirado", "Disponible",
-    "Disponivel", "Disponível", "Abgerufen", "Consulté", "Recuperado", "Verfügbar", "En ligne",
-    "From", "Viewed"};
+const std::vector<std::string>& urlLeads() {
+  static const std::vector<std::string> words = codePageWords(
+      {"Retrieved", "Available", "Accessed", "Online", "URL", "Retirado", "Disponible", "Disponivel",
+       "Disponível", "Abgerufen", "Consulté", "Recuperado", "Verfügbar", "En ligne", "From",
+       "Viewed", "Document téléaccessible"});
+  return words;
+}
 
 // The start of the sentence that leads to a URL at `url`, or `url`.
 std::size_t urlLeadStart(std::string_view text, std::size_t url) {
@@ -136,7 +148,7 @@ std::size_t urlLeadStart(std::string_view text, std::size_t url) {
   }
   std::string_view lead = text.substr(sentence, start - sentence);
   if (!lead.empty() && (lead.front() == '(' || lead.front() == '[')) lead.remove_prefix(1);
-  for (const std::string_view word : kUrlLeads) {
+  for (const std::string& word : urlLeads()) {
     if (startsWithWord(lead, word)) return sentence;
   }
   // "[Online]" or "Online:" right before it.
@@ -156,8 +168,10 @@ std::size_t accessDateEnd(std::string_view text, std::size_t from) {
   const std::string_view rest = text.substr(k);
   const bool bracket = !rest.empty() && (rest[0] == '(' || rest[0] == '[');
   const std::string_view words = bracket ? rest.substr(1) : rest;
-  for (const std::string_view word : {"accessed", "last accessed", "retrieved", "viewed",
-                                      "consulted", "consulté", "Zugriff", "abgerufen", "visited"}) {
+  static const std::vector<std::string> accessWords = codePageWords(
+      {"accessed", "last accessed", "retrieved", "viewed", "consulted", "consulté", "Zugriff",
+       "abgerufen", "visited"});
+  for (const std::string& word : accessWords) {
     if (!startsWithWord(words, word)) continue;
     if (!bracket) return text.size();
     const std::size_t close = text.find(rest[0] == '(' ? ')' : ']', k);

@@ -1,6 +1,5 @@
 #include "modern/names.h"
 
-#include "modern/words.h"
 
 namespace bib::modern {
 namespace {
@@ -46,7 +45,7 @@ std::vector<Element> elementsOf(const Tokens& t, std::size_t first, std::size_t 
       piece = Piece::maybeInitial;
     } else if (token.capital) {
       piece = Piece::word;
-    } else if (isNameParticle(word)) {
+    } else if (token.has(kParticle)) {
       piece = Piece::particle;
     }
     // "H. -P." and "J.-L.": a hyphen then a letter continue the initial.
@@ -62,7 +61,7 @@ std::vector<Element> elementsOf(const Tokens& t, std::size_t first, std::size_t 
 
 bool isSeparatorWord(const Tokens& t, std::size_t k) {
   if (t[k].kind != TokenKind::word || t[k].capital) return false;
-  return isNameJoiner(t.of(k));
+  return t[k].has(kJoiner);
 }
 
 bool isEtAl(const Tokens& t, std::size_t k) {
@@ -129,7 +128,7 @@ bool isCorporate(const Tokens& t, const Part& part) {
   for (const Element& e : part.elements) {
     if (e.piece == Piece::word) {
       ++words;
-      if (isOrganisationWord(t.of(e.first))) return true;
+      if (t[e.first].has(kOrganisation)) return true;
     }
     if (e.piece == Piece::initial) return false;
   }
@@ -141,7 +140,7 @@ bool isCorporate(const Tokens& t, const Part& part) {
 // Beethoven", "B. A. Van der Kolk").
 std::size_t familyStart(const Tokens& t, const std::vector<Element>& e, std::size_t from) {
   std::size_t k = e.size() - 1;
-  while (k > from && (e[k - 1].piece == Piece::particle || isNameParticle(t.of(e[k - 1].first)))) {
+  while (k > from && (e[k - 1].piece == Piece::particle || t[e[k - 1].first].has(kParticle))) {
     --k;
   }
   return k;
@@ -265,12 +264,10 @@ std::size_t editorMarkStart(const Tokens& t, std::size_t first, std::size_t last
     const Token& token = t[start - 1];
     if (token.is('(') || token.is('[')) break;
     if (token.isWord()) {
-      bool many = false;
-      if (isEditorWord(t.of(start - 1), &many)) {
+      if (token.has(kEditorOne | kEditorMany)) {
         found = true;
-        plural |= many;
-      } else if (!t.isWord(start - 1, "trans") && !t.isWord(start - 1, "and") &&
-                 !t.isWord(start - 1, "Übers")) {
+        plural |= token.has(kEditorMany);
+      } else if (!token.has(kWithEditorWord)) {
         break;
       }
     } else if (!token.is('.') && !token.is('&') && !token.is(',')) {
@@ -307,8 +304,7 @@ bool readsAsNames(const Tokens& t, std::size_t first, std::size_t last) {
       continue;
     }
     if (token.capital) continue;
-    const std::string_view word = t.of(k);
-    if (isNameParticle(word) || isNameJoiner(word) || isEditorWord(word) || t.isWord(k, "al") ||
+    if (token.has(kParticle | kJoiner | kEditorOne | kEditorMany) || t.isWord(k, "al") ||
         t.isWord(k, "etc")) {
       continue;
     }

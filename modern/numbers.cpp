@@ -2,8 +2,6 @@
 
 #include "modern/date.h"
 #include "modern/span_text.h"
-#include "modern/word_list.h"
-#include "modern/words.h"
 
 namespace bib::modern {
 namespace {
@@ -13,23 +11,11 @@ namespace {
 constexpr unsigned char kDegreeSign = 0xF8;
 constexpr unsigned char kOrdinalMark = 0xA7;
 
-bool isPageLabel(const Tokens& t, std::size_t k) {
-  static const WordList labels = {"pp", "p", "S", "pages", "page", "Seiten", "Seite", "pág",
-                                  "págs", "pgs", "pg", "art", "article"};
-  return t[k].isWord() && labels.contains(t.of(k));
-}
+bool isPageLabel(const Tokens& t, std::size_t k) { return t[k].has(kPageLabel); }
 
-bool isVolumeLabel(const Tokens& t, std::size_t k) {
-  static const WordList labels = {"vol", "volume", "Bd", "Band", "Jg", "Jahrgang", "t", "tome",
-                                  "v", "anno", "année"};
-  return t[k].isWord() && labels.contains(t.of(k));
-}
+bool isVolumeLabel(const Tokens& t, std::size_t k) { return t[k].has(kVolumeLabel); }
 
-bool isIssueLabel(const Tokens& t, std::size_t k) {
-  static const WordList labels = {"no", "nos", "nr", "issue", "Heft", "H", "n", "núm", "num",
-                                  "fasc", "Hft", "number"};
-  return t[k].isWord() && labels.contains(t.of(k));
-}
+bool isIssueLabel(const Tokens& t, std::size_t k) { return t[k].has(kIssueLabel); }
 
 bool isRomanNumeral(std::string_view word) {
   if (word.empty() || word.size() > 7) return false;
@@ -58,7 +44,7 @@ std::size_t volumeStart(const Tokens& t, std::size_t first, std::size_t end) {
 }
 
 bool isDateWord(const Tokens& t, std::size_t k) {
-  return t[k].isWord() && (isMonthName(t.of(k)) || isSeason(t.of(k)));
+  return t[k].has(kMonth | kSeason);
 }
 
 // `k` after a label and its period, going left: the label's first token,
@@ -139,7 +125,7 @@ std::size_t numbersEnd(const Tokens& t, std::size_t first, std::size_t last) {
     if (token.is('.') || token.is(',') || token.is(';') || token.is('/')) {
       --end;
       changed = true;
-    } else if (token.isWord() && (isMonthName(t.of(end - 1)) || isSeason(t.of(end - 1)))) {
+    } else if (token.has(kMonth | kSeason)) {
       --end;
       changed = true;
     } else if (isYearToken(t, end - 1) && end - 1 > first && t[end - 1].blankBefore &&

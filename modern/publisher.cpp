@@ -1,8 +1,6 @@
 #include "modern/publisher.h"
 
 #include "modern/date.h"
-#include "modern/word_list.h"
-#include "modern/words.h"
 
 namespace bib::modern {
 namespace {
@@ -16,9 +14,7 @@ bool readsAsPublisher(const Tokens& t, std::size_t first, std::size_t last) {
     if (t[k].is('"') || t[k].is('?')) return false;
     if (!t[k].isWord()) continue;
     ++words;
-    if (!t[k].capital && !t.isWord(k, "of") && !t.isWord(k, "and") && !t.isWord(k, "for") &&
-        !t.isWord(k, "the") && !t.isWord(k, "on") && !t.isWord(k, "in") && !t.isWord(k, "für") &&
-        !t.isWord(k, "des") && !t.isWord(k, "et") && !isNameParticle(t.of(k)) && !t.isWord(k, "und")) {
+    if (!t[k].capital && !t[k].has(kNameOfBodyWord | kParticle)) {
       ++lower;
     }
   }
@@ -28,33 +24,8 @@ bool readsAsPublisher(const Tokens& t, std::size_t first, std::size_t last) {
 }  // namespace
 
 bool hasPublisherWord(const Tokens& t, std::size_t first, std::size_t last) {
-  static const WordList words = {
-      "Press", "Presses", "Verlag", "Books", "Publishing", "Publishers", "Publisher",
-      "Publications", "Éditions", "Editions", "Edições", "Editora", "Editorial", "Ediciones",
-      "Edizioni", "Editore", "Editori", "Ltd", "Inc", "GmbH", "Company", "Media", "Wiley",
-      "Springer", "Routledge", "Sage", "Elsevier", "Pergamon", "Blackwell", "Macmillan",
-      "Penguin", "Norton", "Harper", "Academic", "University", "Université", "Universität",
-      "Universidad", "Università", "UP", "Verlagsgesellschaft", "Gallimard", "Seuil", "Minuit",
-      "Flammarion", "Harmattan", "PUF", "Suhrkamp", "Klett", "Beltz", "Kohlhammer", "Hogrefe",
-      "Erlbaum", "Guilford", "Jossey-Bass", "Knopf", "Vintage", "Beacon", "Polity", "Verso",
-      "Continuum", "Kluwer", "Benjamins", "Mouton", "Gruyter", "Brill", "Nijhoff", "Reidel",
-      "Dekker", "Francis", "Bloomsbury", "Palgrave", "Ashgate", "Longman", "Pearson", "Prentice",
-      "McGraw-Hill", "Addison-Wesley", "Houghton", "Mifflin", "Doubleday", "Heinemann",
-      "Methuen", "Duckworth", "Hutchinson", "Faber", "Praeger", "Greenwood", "Rowman",
-      "Littlefield", "Scribner", "Putnam", "Viking", "Bantam", "Dover", "Harcourt", "Phaidon",
-      "Rizzoli", "Taschen", "Dunod", "Hachette", "Larousse", "Belin", "Karthala", "Fayard",
-      "Plon", "Payot", "Laterza", "Einaudi", "Feltrinelli", "Mondadori", "Carocci", "Akal",
-      "Paidós", "Anagrama", "Cátedra", "Alianza", "Tecnos", "Gedisa", "Vozes", "Saraiva",
-      "Lannoo", "Waxmann", "Budrich", "Schöningh", "Vandenhoeck", "LIT", "Niemeyer", "Reclam",
-      "Rowohlt", "Luchterhand", "Cornelsen", "Schroedel", "Westermann", "Oldenbourg", "Pedersen",
-      "Bertelsmann", "transcript", "Publ", "Pub", "Corporation", "Printing", "Stationery",
-      "HMSO", "Libreria", "Livros", "Buchgesellschaft", "Verlags", "Forlag", "Förlag",
-      "Uitgeverij", "Wydawnictwo", "Nakladatelství", "Kiadó", "Izdatel'stvo", "MIT", "Thieme",
-      "Karger", "Saunders", "Mosby", "Lippincott", "Churchill", "Livingstone", "Wolters", "CRC",
-      "Birkhäuser", "Teubner", "Vieweg", "Hogarth", "Clarendon", "Pluto", "Zed", "Earthscan",
-      "Sinauer"};
   for (std::size_t k = first; k < last; ++k) {
-    if (t[k].isWord() && words.contains(t.of(k))) return true;
+    if (t[k].has(kPublisher)) return true;
   }
   return false;
 }
@@ -101,12 +72,8 @@ namespace {
 // ("University Park, The Pennsylvania State University Press") these
 // decide.
 bool hasStrongPublisherWord(const Tokens& t, std::size_t first, std::size_t last) {
-  static const WordList words = {"Press", "Presses", "Verlag", "Publishing", "Publishers",
-                                 "Publisher", "Publications", "Books", "Éditions", "Editions",
-                                 "Editora", "Editorial", "Ediciones", "Edizioni", "Editore",
-                                 "UP", "Ltd", "Inc", "GmbH", "Verlagsgesellschaft"};
   for (std::size_t k = first; k < last; ++k) {
-    if (t[k].isWord() && words.contains(t.of(k))) return true;
+    if (t[k].has(kStrongPublisher)) return true;
   }
   return false;
 }

@@ -7,7 +7,6 @@
 #include "modern/names.h"
 #include "modern/span_text.h"
 #include "modern/work.h"
-#include "modern/words.h"
 
 namespace bib::modern {
 namespace {
@@ -45,7 +44,7 @@ bool ReferenceReader::titleBeforeDate(const DateFound& date) const {
   bool lower = false;
   for (std::size_t k = 0; k < date.first; ++k) {
     if (tokens_[k].is(',')) return false;
-    lower |= tokens_[k].isWord() && !tokens_[k].capital && !isNameParticle(tokens_.of(k));
+    lower |= tokens_[k].isWord() && !tokens_[k].capital && !tokens_[k].has(kParticle);
   }
   return lower;
 }

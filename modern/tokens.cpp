@@ -14,21 +14,24 @@ bool sameWord(std::string_view a, std::string_view b) {
 void Tokens::split(std::string_view text, const Characters& chars) {
   text_ = text;
   tokens_.clear();
+  folded_.resize(text.size());
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  constexpr std::uint8_t kWordByte = kLetterFlag | kDigitFlag;
   // An apostrophe or a hyphen between two letters belongs to the word:
   // "O'Brien", "Jean-Paul", "ultra-high-risk".
   const auto joinsWord = [&](std::size_t k) {
     const unsigned char c = chars.plainMark(byte(k));
-    return (c == '\'' || c == '-') && k > 0 && k + 1 < text.size() && chars.isLetter(byte(k - 1)) &&
-           chars.isLetter(byte(k + 1));
+    return (c == '\'' || c == '-') && k + 1 < text.size() && (chars.flags(byte(k + 1)) & kLetterFlag) &&
+           (chars.flags(byte(k - 1)) & kLetterFlag);
   };
   bool blank = false;
   std::size_t k = 0;
   while (k < text.size()) {
     const unsigned char c = byte(k);
-    if (chars.isBlank(c)) {
+    const std::uint8_t flags = chars.flags(c);
+    if (flags & kBlankFlag) {
       blank = true;
-      ++k;
+      folded_[k++] = ' ';
       continue;
     }
     Token t;
@@ -36,29 +39,36 @@ void Tokens::split(std::string_view text, const Characters& chars) {
     t.blankBefore = blank;
     t.first = c;
     blank = false;
-    if (!chars.isLetterOrDigit(c)) {
+    if (!(flags & kWordByte)) {
       t.first = chars.plainMark(c);
       t.ellipsis = chars.of(c) == CharClass::ellipsis;
+      folded_[k] = static_cast<char>(c);
       t.end = static_cast<std::uint32_t>(++k);
       tokens_.push_back(t);
       continue;
     }
-    bool letters = false, digits = false, lower = false;
-    while (k < text.size() && (chars.isLetterOrDigit(byte(k)) || joinsWord(k))) {
+    std::uint8_t seen = 0;
+    while (k < text.size()) {
       const unsigned char b = byte(k);
-      letters |= chars.isLetter(b);
-      digits |= chars.isDigit(b);
-      lower |= chars.isLower(b);
+      const std::uint8_t f = chars.flags(b);
+      if (!(f & kWordByte) && !joinsWord(k)) break;
+      seen |= f;
+      folded_[k] = static_cast<char>(lowerOf(b));
       ++k;
     }
     t.end = static_cast<std::uint32_t>(k);
+    const bool letters = seen & kLetterFlag;
+    const bool digits = seen & kDigitFlag;
     t.kind = !digits ? TokenKind::word : !letters ? TokenKind::number : TokenKind::mixed;
+    if (t.kind == TokenKind::word) {
+      t.roles = rolesOf(std::string_view(folded_).substr(t.begin, t.end - t.begin));
+    }
     // "d’Werski", "O'Brien", "l'Université": a particle and an apostrophe
     // before a capital make a capitalised word.
     const bool elided = t.end - t.begin > 2 && chars.plainMark(byte(t.begin + 1)) == '\'' &&
-                        chars.isUpper(byte(t.begin + 2));
-    t.capital = letters && (chars.isUpper(c) || elided);
-    t.allCaps = t.capital && !lower;
+                        (chars.flags(byte(t.begin + 2)) & kUpperFlag);
+    t.capital = letters && ((flags & kUpperFlag) || elided);
+    t.allCaps = t.capital && !(seen & kLowerFlag);
     tokens_.push_back(t);
   }
 }
@@ -71,7 +81,14 @@ std::string_view Tokens::span(std::size_t first, std::size_t last) const {
 }
 
 bool Tokens::isWord(std::size_t k, std::string_view word) const {
-  return k < tokens_.size() && tokens_[k].kind != TokenKind::mark && sameWord(of(k), word);
+  if (k >= tokens_.size() || tokens_[k].kind == TokenKind::mark || tokens_[k].size() != word.size()) {
+    return false;
+  }
+  const std::string_view own = folded(k);
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (own[i] != static_cast<char>(lowerOf(static_cast<unsigned char>(word[i])))) return false;
+  }
+  return true;
 }
 
 std::size_t skipJoining(const Tokens& t, std::size_t k, std::size_t last) {

@@ -5,10 +5,13 @@
 // text is the bytes from its first token to its last, blanks and all.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "modern/characters.h"
+#include "modern/lexicon.h"
+#include "modern/word_list.h"
 
 namespace bib::modern {
 
@@ -28,12 +31,16 @@ struct Token {
   unsigned char first = 0;
   // An ellipsis character ("…"), a mark.
   bool ellipsis = false;
+  // The roles of a word in the rules' lists (lexicon.h).
+  std::uint64_t roles = 0;
 
   std::uint32_t size() const { return end - begin; }
   bool isWord() const { return kind == TokenKind::word; }
   bool isNumber() const { return kind == TokenKind::number; }
   bool isMark() const { return kind == TokenKind::mark; }
   bool is(char mark) const { return kind == TokenKind::mark && first == static_cast<unsigned char>(mark); }
+  // Whether the word plays one of the roles.
+  bool has(std::uint64_t role) const { return (roles & role) != 0; }
 };
 
 class Tokens {
@@ -51,13 +58,23 @@ class Tokens {
   // The bytes from token `first` to the one before `last`; empty when
   // last <= first.
   std::string_view span(std::size_t first, std::size_t last) const;
-  // Whether token k is the word `word`, compared case-blind.
+  // Whether token k is the word `word` (ASCII), compared case-blind.
   bool isWord(std::size_t k, std::string_view word) const;
+  // Whether token k is a word of the list.
+  bool isWord(std::size_t k, const WordList& words) const {
+    return k < tokens_.size() && tokens_[k].kind != TokenKind::mark &&
+           words.containsFolded(folded(k));
+  }
+  // The token's bytes in lower case.
+  std::string_view folded(std::size_t k) const {
+    return std::string_view(folded_).substr(tokens_[k].begin, tokens_[k].size());
+  }
   // The token at k is the mark, with no blank before it.
   bool markAt(std::size_t k, char mark) const { return k < size() && tokens_[k].is(mark); }
 
  private:
   std::string_view text_;
+  std::string folded_;
   std::vector<Token> tokens_;
 };
 

@@ -1,7 +1,9 @@
 #include "modern/word_list.h"
 
+#include <array>
+
 #include "common/code_page_table.h"
-#include "modern/tokens.h"
+#include "modern/characters.h"
 
 namespace bib::modern {
 
@@ -21,26 +23,25 @@ std::string codePageForm(std::string_view utf8) {
 }
 
 WordList::WordList(std::initializer_list<std::string_view> utf8Words) {
-  words_.reserve(utf8Words.size());
-  for (const std::string_view word : utf8Words) words_.push_back(codePageForm(word));
+  for (const std::string_view word : utf8Words) {
+    std::string folded = codePageForm(word);
+    for (char& c : folded) c = static_cast<char>(lowerOf(static_cast<unsigned char>(c)));
+    longest_ = std::max(longest_, folded.size());
+    words_.insert(std::move(folded));
+  }
+}
+
+bool WordList::containsFolded(std::string_view folded) const {
+  return folded.size() <= longest_ && words_.find(folded) != words_.end();
 }
 
 bool WordList::contains(std::string_view word) const {
-  for (const std::string& entry : words_) {
-    if (sameWord(word, entry)) return true;
+  std::array<char, 64> folded{};
+  if (word.size() > longest_ || word.size() > folded.size()) return false;
+  for (std::size_t k = 0; k < word.size(); ++k) {
+    folded[k] = static_cast<char>(lowerOf(static_cast<unsigned char>(word[k])));
   }
-  return false;
-}
-
-std::size_t WordList::prefixOf(std::string_view text) const {
-  std::size_t longest = 0;
-  for (const std::string& entry : words_) {
-    if (entry.size() > longest && text.size() >= entry.size() &&
-        sameWord(text.substr(0, entry.size()), entry)) {
-      longest = entry.size();
-    }
-  }
-  return longest;
+  return containsFolded({folded.data(), word.size()});
 }
 
 }  // namespace bib::modern

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_set>
 
 namespace bib::modern {
 
@@ -14,11 +14,18 @@ class WordList {
  public:
   WordList(std::initializer_list<std::string_view> utf8Words);
   bool contains(std::string_view word) const;
-  // The longest entry that `text` begins with, compared case-blind; 0 when none.
-  std::size_t prefixOf(std::string_view text) const;
+  // The same for a word already in lower case (Tokens::folded).
+  bool containsFolded(std::string_view folded) const;
 
  private:
-  std::vector<std::string> words_;
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const noexcept {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  std::unordered_set<std::string, Hash, std::equal_to<>> words_;
+  std::size_t longest_ = 0;
 };
 
 // A UTF-8 text of characters code page 850 has, in its code page form.

@@ -8,8 +8,6 @@
 #include "modern/numbers.h"
 #include "modern/publisher.h"
 #include "modern/span_text.h"
-#include "modern/word_list.h"
-#include "modern/words.h"
 
 namespace bib::modern {
 namespace {
@@ -152,7 +150,7 @@ std::size_t proceedingsPart(const Tokens& t, std::size_t first, std::size_t last
     if (!(endsPart(t, k - 1) || t[k - 1].is(',')) || !t[k].isWord()) continue;
     std::size_t word = k;
     if (t.isWord(k, "the")) ++word;
-    if (word < last && isProceedingsWord(t.of(word)) && t[word].capital) return k;
+    if (word < last && t[word].has(kProceedings) && t[word].capital) return k;
   }
   return last;
 }
@@ -179,7 +177,7 @@ std::size_t trailingDate(const Tokens& t, std::size_t first, std::size_t last, R
   bool month = false, year = false;
   while (k > first) {
     const Token& token = t[k - 1];
-    if (token.isWord() && (isMonthName(t.of(k - 1)) || isSeason(t.of(k - 1)))) {
+    if (token.has(kMonth | kSeason)) {
       month = true;
     } else if (isYearToken(t, k - 1)) {
       year = true;
@@ -212,7 +210,7 @@ std::size_t loneVolume(const Tokens& t, std::size_t first, std::size_t last, boo
   if (!t[last - 2].is(',')) return 0;
   const std::size_t part = partStart(t, first, last - 2);
   for (std::size_t k = part; k < last - 2; ++k) {
-    if (t[k].isWord() && isJournalWord(t.of(k))) return last - 1;
+    if (t[k].has(kPeriodical)) return last - 1;
   }
   return 0;
 }

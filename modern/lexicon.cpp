@@ -1,0 +1,212 @@
+#include "modern/lexicon.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <unordered_map>
+
+#include "modern/characters.h"
+#include "modern/word_list.h"
+
+namespace bib::modern {
+namespace {
+
+struct List {
+  Role role;
+  std::initializer_list<std::string_view> words;
+};
+
+// The lists, written in UTF-8 and compared in the code page form, case-blind.
+const List kLists[] = {
+    // Lower-case words inside a name: "van der Berg", "de Vries", "da Silva",
+    // "d’Werski".
+    {kParticle,
+     {"van", "von", "der", "den", "de", "del", "della", "degli", "di", "da", "dos", "das", "du",
+      "la", "le", "ten", "ter", "zu", "zur", "af", "al", "el", "bin", "ibn", "op", "het", "d", "l",
+      "dei", "delle", "lo", "vom", "y"}},
+    {kJoiner, {"and", "und", "et", "y", "e", "og", "och", "en", "i"}},
+    {kMonth,
+     {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+      "October", "November", "December", "Jan", "Feb", "Mar", "Apr", "Jun", "Jul", "Aug", "Sep",
+      "Sept", "Oct", "Nov", "Dec",
+      // German, Dutch
+      "Januar", "Februar", "März", "Juni", "Juli", "Oktober", "Dezember", "Mai", "Okt", "Dez",
+      "januari", "februari", "maart", "mei", "augustus",
+      // French
+      "janvier", "février", "mars", "avril", "juin", "juillet", "août", "septembre", "octobre",
+      "novembre", "décembre", "janv", "févr", "avr", "juil", "fevrier",
+      // Spanish, Italian, Portuguese
+      "enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre",
+      "octubre", "noviembre", "diciembre", "gennaio", "febbraio", "aprile", "maggio", "giugno",
+      "luglio", "settembre", "ottobre", "dicembre", "janeiro", "fevereiro", "março", "maio",
+      "junho", "julho", "setembro", "outubro", "novembro", "dezembro"}},
+    {kSeason,
+     {"Spring", "Summer", "Autumn", "Fall", "Winter", "Frühjahr", "Sommer", "Herbst", "printemps",
+      "été", "automne", "hiver"}},
+    {kEditorOne, {"ed", "editor", "Hrsg", "Hg", "dir", "coord", "comp", "org"}},
+    {kEditorMany, {"eds", "edd", "editors", "Hrsgg", "Hgg", "dirs", "coords", "comps", "orgs"}},
+    // Words a period follows without ending a sentence.
+    {kAbbreviation,
+     {"ed", "eds", "edn", "vol", "vols", "no", "nos", "nr", "pp", "p", "Jr", "Sr", "Dr", "St", "Mr",
+      "Mrs", "Ms", "Prof", "vs", "cf", "eg", "ie", "etc", "al", "Inc", "Ltd", "Co", "Corp", "Bros",
+      "Univ", "Dept", "Rev", "Bd", "Jg", "Hrsg", "Hg", "Aufl", "ca", "approx", "trans", "Trad",
+      "transl", "repr", "suppl", "Pt", "ch", "chap", "sec", "fig", "Ph", "Diss", "Mass", "Calif",
+      "Fla", "Ill", "Penn", "Conn", "Wash", "Va", "Md", "Mich", "Minn", "Wis", "Tex", "Ariz",
+      "Colo", "Ore", "Ky", "Tenn", "Ala", "Ga", "Heft", "H", "op", "cit", "ibid", "dir", "coord",
+      "comp", "éd", "coll", "t", "vyd", "S"}},
+    // Cut words of journals' names, and none that a title could end with
+    // ("Health", "Brain"): "J. Exp. Psychol.", "Int. J. Dev. Biol.".
+    {kJournalCut,
+     {"J", "Am", "Int", "Intl", "Dev", "Biol", "Res", "Rev", "Sci", "Soc", "Psychol", "Med",
+      "Chem", "Phys", "Eng", "Lett", "Proc", "Natl", "Nat", "Acad", "Ann", "Appl", "Clin", "Exp",
+      "Gen", "Mol", "Neurosci", "Physiol", "Ecol", "Evol", "Comput", "Educ", "Econ", "Stud", "Q",
+      "Bull", "Trans", "Curr", "Opin", "Adv", "Environ", "Geogr", "Hist", "Philos", "Polit",
+      "Sociol", "Anthropol", "Linguist", "Lang", "Cogn", "Behav", "Neurol", "Genet", "Immunol",
+      "Microbiol", "Pharmacol", "Toxicol", "Nutr", "Agric", "Ind", "Technol", "Syst", "Inf",
+      "Manag", "Manage", "Bus", "Financ", "Stat", "Math", "Anal", "Commun", "Ser", "Z", "Zool",
+      "Bot", "Entomol", "Geol", "Geophys", "Astron", "Astrophys", "Biochem", "Biophys", "Cardiol",
+      "Oncol", "Pediatr", "Psychiatr", "Surg", "Vet", "Dis", "Infect", "Comp", "Pers", "Abnorm",
+      "Couns", "Fam", "Percept", "Perform", "Monogr", "Jpn", "Br", "Brit", "Eur", "Aust", "Afr",
+      "Ger", "Fr", "Ital", "Span", "Hum", "Anim", "Cellul", "Arch", "Freshw", "Hortic",
+      "Ornithol", "Mamm", "Paleontol", "Microsc", "Opt", "Electron", "Mech", "Struct", "Mater",
+      "Nucl", "Theor", "Comb", "Geom", "Probab", "Optim", "Netw", "Softw", "Secur", "Artif",
+      "Intell", "Robot", "Autom", "Transp", "Crim", "Criminol", "Relig", "Theol", "Ling",
+      "Philol", "Archaeol", "Mediev", "Contemp", "Gend", "Ethn", "Migr", "Popul", "Demogr",
+      "Gerontol", "Exerc", "Rehabil", "Nurs", "Dent", "Ophthalmol", "Otolaryngol", "Dermatol",
+      "Endocrinol", "Metab", "Gastroenterol", "Hepatol", "Nephrol", "Urol", "Obstet", "Gynecol",
+      "Reprod", "Fertil", "Hematol", "Radiol", "Anesth", "Emerg", "Crit", "Pathol", "Epidemiol",
+      "Prev", "Ther", "Pharm", "Neuropsychol", "Cereb", "Neurobiol", "Neurophysiol", "Sch",
+      "Instr", "Spec", "Mus", "Des", "Archit", "Conf", "Symp", "Annu", "Forsch", "Wiss",
+      "Zeitschr", "Ztschr", "Jahrb", "Mitt", "Ber", "Abh", "Dtsch", "Schweiz", "Österr", "Rech",
+      "Étud", "Franç", "Méd", "Univ", "Reg", "Rep", "Cult", "Mem", "Addict", "Fem"}},
+    // Words of publishers' names.
+    {kPublisher,
+     {"Press", "Presses", "Verlag", "Books", "Publishing", "Publishers", "Publisher",
+      "Publications", "Éditions", "Editions", "Edições", "Editora", "Editorial", "Ediciones",
+      "Edizioni", "Editore", "Editori", "Ltd", "Inc", "GmbH", "Company", "Media", "Wiley",
+      "Springer", "Routledge", "Sage", "Elsevier", "Pergamon", "Blackwell", "Macmillan",
+      "Penguin", "Norton", "Harper", "Academic", "University", "Université", "Universität",
+      "Universidad", "Università", "UP", "Verlagsgesellschaft", "Gallimard", "Seuil", "Minuit",
+      "Flammarion", "Harmattan", "PUF", "Suhrkamp", "Klett", "Beltz", "Kohlhammer", "Hogrefe",
+      "Erlbaum", "Guilford", "Jossey-Bass", "Knopf", "Vintage", "Beacon", "Polity", "Verso",
+      "Continuum", "Kluwer", "Benjamins", "Mouton", "Gruyter", "Brill", "Nijhoff", "Reidel",
+      "Dekker", "Francis", "Bloomsbury", "Palgrave", "Ashgate", "Longman", "Pearson", "Prentice",
+      "McGraw-Hill", "Addison-Wesley", "Doubleday", "Heinemann", "Methuen", "Duckworth",
+      "Hutchinson", "Praeger", "Greenwood", "Viking", "Bantam", "Dover", "Harcourt", "Phaidon",
+      "Rizzoli", "Taschen", "Dunod", "Hachette", "Larousse", "Belin", "Karthala", "Fayard",
+      "Plon", "Payot", "Laterza", "Einaudi", "Feltrinelli", "Mondadori", "Carocci", "Akal",
+      "Paidós", "Anagrama", "Cátedra", "Alianza", "Tecnos", "Gedisa", "Vozes", "Saraiva",
+      "Lannoo", "Waxmann", "Schöningh", "LIT", "Niemeyer", "Reclam", "Rowohlt", "Luchterhand",
+      "Cornelsen", "Schroedel", "Westermann", "Oldenbourg", "Pedersen", "Bertelsmann",
+      "transcript", "Publ", "Pub", "Corporation", "Printing", "Stationery", "HMSO", "Libreria",
+      "Livros", "Buchgesellschaft", "Verlags", "Forlag", "Förlag", "Uitgeverij", "Wydawnictwo",
+      "Nakladatelství", "Kiadó", "MIT", "Thieme", "Karger", "Saunders", "Mosby", "Blackwell",
+      "Lippincott", "Wiley-Blackwell", "Hogarth", "Clarendon"}},
+    // Words only publishers' names hold; where a place and a body both have
+    // words of the long list ("University Park, The Pennsylvania State
+    // University Press") these decide.
+    {kStrongPublisher,
+     {"Press", "Presses", "Verlag", "Publishing", "Publishers", "Publisher", "Publications",
+      "Books", "Éditions", "Editions", "Editora", "Editorial", "Ediciones", "Edizioni", "Editore",
+      "UP", "Ltd", "Inc", "GmbH", "Verlagsgesellschaft"}},
+    // A word that makes a name the name of a body, not of a person: "World
+    // Health Organization", "Statistics Canada", "Ministère des transports".
+    {kOrganisation,
+     {"Organization", "Organisation", "Association", "Institute", "Institut", "Institution",
+      "Ministry", "Ministère", "Ministerio", "Ministério", "Ministerium", "Department", "Council",
+      "Society", "Agency", "Commission", "University", "Université", "Universität", "Bureau",
+      "Office", "Centre", "Center", "Foundation", "Committee", "Board", "Service", "Government",
+      "Nations", "Bank", "Fund", "Programme", "Program", "Network", "Group", "Statistics", "Union",
+      "Authority", "Corporation", "Inc", "Ltd", "Company", "Federation", "Academy", "Museum",
+      "Library", "Trust", "Team", "Consortium", "Collaboration", "Project", "GmbH", "Census",
+      "Survey", "Parliament", "Senate", "Court", "Secretariat"}},
+    // A word that names a periodical.
+    {kPeriodical,
+     {"Journal", "Review", "Quarterly", "Bulletin", "Annals", "Letters", "Magazine",
+      "Zeitschrift", "Revue", "Revista", "Rivista", "Tijdschrift", "Archives", "Archiv",
+      "Transactions", "Newsletter", "Gazette", "Times", "Herald", "Post", "Tribune", "Chronicle",
+      "Monthly", "Weekly", "Daily", "Annual", "Yearbook", "Jahrbuch", "Cahiers", "Acta",
+      "Studies", "Forum", "Reports", "Research", "Science", "Sciences", "Nature", "Psychology"}},
+    // A word that opens the name of a conference's papers.
+    {kProceedings,
+     {"Proceedings", "Proc", "Actes", "Tagungsband", "Atti", "Actas", "Anais", "Conference",
+      "Symposium", "Workshop", "Congress"}},
+    {kEditionWord,
+     {"ed", "edn", "edition", "Aufl", "Auflage", "éd", "édition", "edición", "edizione",
+      "edição", "uitgave", "druk", "wyd"}},
+    // Words of an edition besides its number: "Revised", "2., überarb. Aufl."
+    {kEditionKind,
+     {"First", "Second", "Third", "Fourth", "Fifth", "Sixth", "Seventh", "Eighth", "Ninth",
+      "Tenth", "Revised", "Rev", "New", "Expanded", "Enlarged", "Updated", "Reprint",
+      "International", "Student", "Abridged", "Special", "Limited", "überarb", "erw", "aktual",
+      "neubearb", "durchges", "veränd", "revue", "corrigée", "augmentée", "nouvelle"}},
+    {kThesis,
+     {"dissertation", "thesis", "thèse", "tesis", "tese", "Diplomarbeit", "Magisterarbeit",
+      "Masterarbeit", "Habilitationsschrift", "Doktorarbeit", "PhD", "doctorat",
+      "Staatsexamensarbeit", "Bachelorarbeit", "mémoire", "tesi", "proefschrift", "dissertação",
+      "Inauguraldissertation"}},
+    {kReport,
+     {"Report", "Rapport", "Bericht", "Forschungsbericht", "Arbeitspapier", "Diskussionspapier",
+      "Informe", "Relatório"}},
+    {kPageLabel,
+     {"pp", "p", "S", "pages", "page", "Seiten", "Seite", "pág", "págs", "pgs", "pg", "art",
+      "article"}},
+    {kVolumeLabel, {"vol", "volume", "Bd", "Band", "Jg", "Jahrgang", "t", "tome", "v", "anno", "année"}},
+    {kIssueLabel,
+     {"no", "nos", "nr", "issue", "Heft", "H", "n", "núm", "num", "fasc", "Hft", "number"}},
+    {kTranslator,
+     {"Trans", "Transl", "Übers", "trad", "Translator", "Translators", "traduction"}},
+    {kFirstPublished,
+     {"Original", "Orig", "Erstveröffentlichung", "Erstausgabe", "First", "Reprinted",
+      "Originally"}},
+    // The small words of a body's name: "Council on Medieval Trade",
+    // "Institut für Arbeitsmarkt- und Berufsforschung".
+    {kNameOfBodyWord,
+     {"of", "and", "for", "the", "on", "in", "für", "des", "et", "und", "y", "e", "zur", "der"}},
+    // The other words a mark after names may hold: "(ed. & trans.)".
+    {kWithEditorWord, {"trans", "and", "und", "Übers", "et", "trad"}},
+    {kTalk,
+     {"session", "presentation", "Poster", "paper", "talk", "Keynote", "lecture", "Vortrag"}},
+};
+
+struct Hash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const noexcept {
+    return std::hash<std::string_view>{}(text);
+  }
+};
+
+struct Lexicon {
+  std::unordered_map<std::string, std::uint64_t, Hash, std::equal_to<>> roles;
+  // Which lengths the words of each first byte have, a bit each: most words
+  // of a reference are in no list, and this tells so before any hashing.
+  std::array<std::uint32_t, 256> shapes{};
+};
+
+Lexicon makeLexicon() {
+  Lexicon lexicon;
+  for (const List& list : kLists) {
+    for (const std::string_view word : list.words) {
+      std::string folded = codePageForm(word);
+      for (char& c : folded) c = static_cast<char>(lowerOf(static_cast<unsigned char>(c)));
+      lexicon.shapes[static_cast<unsigned char>(folded[0])] |= 1u << std::min<std::size_t>(folded.size(), 31);
+      lexicon.roles[folded] |= list.role;
+    }
+  }
+  return lexicon;
+}
+
+}  // namespace
+
+std::uint64_t rolesOf(std::string_view folded) {
+  static const Lexicon lexicon = makeLexicon();
+  if (folded.empty() || folded.size() > 30 ||
+      !(lexicon.shapes[static_cast<unsigned char>(folded[0])] & (1u << folded.size()))) {
+    return 0;
+  }
+  const auto found = lexicon.roles.find(folded);
+  return found == lexicon.roles.end() ? 0 : found->second;
+}
+
+}  // namespace bib::modern
