@@ -37,7 +37,6 @@ std::vector<Element> elementsOf(const Tokens& t, std::size_t first, std::size_t 
       continue;
     }
     if (token.kind != TokenKind::word) continue;
-    const std::string_view word = t.of(k);
     Piece piece = Piece::lower;
     if (token.capital && token.size() == 1) {
       piece = Piece::initial;

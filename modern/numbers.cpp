@@ -149,7 +149,10 @@ std::size_t pagesStart(const Tokens& t, std::size_t first, std::size_t end) {
     if (label == before && !(before > first && t[before - 1].is(','))) break;
     if (label == before) {
       // "73(1), 1,5": a list with no label, after the issue's bracket.
-      if (!(before > first + 1 && t[before - 1].is(',') && t[before - 2].is(')'))) break;
+      if (!(before > first + 2 && t[before - 1].is(',') && t[before - 2].is(')') &&
+            (t[before - 3].isNumber() || t[before - 3].kind == TokenKind::mixed))) {
+        break;
+      }
     }
     k = before;
   }
@@ -195,22 +198,21 @@ JournalNumbers journalNumbersAtEnd(const Tokens& t, std::size_t first, std::size
     --v;
   }
 
+  // "No 1 (February 2001) pp119-50": a second date between the numbers.
+  if (v > first && t[v - 1].is(')')) {
+    std::size_t open = v - 1;
+    while (open > first && open + 6 > v && !t[open - 1].is('(')) --open;
+    bool dated = false;
+    for (std::size_t j = open; j + 1 < v; ++j) dated |= isDateWord(t, j) || isYearToken(t, j);
+    if (dated && open > first + 1 && t[open - 1].is('(')) v = open - 1;
+  }
+
   // The issue, and the volume before it.
   std::size_t volumeEnd = v;
   const auto issueAt = [&](std::size_t issue, std::size_t volumeLast) {
     n.issue = t.of(issue);
     volumeEnd = volumeLast;
   };
-  if (v > first && t[v - 1].is(')')) {
-    std::size_t open = v - 1;
-    while (open > first && open + 6 > v && !t[open - 1].is('(')) --open;
-    // "No 1 (February 2001) pp119-50": a second date between the numbers.
-    bool dated = false;
-    for (std::size_t k = open; k + 1 < v; ++k) dated |= isDateWord(t, k) || isYearToken(t, k);
-    if (dated && open > first + 1 && t[open - 1].is('(')) {
-      v = open - 1;
-    }
-  }
   if (v > first && t[v - 1].is(')')) {
     // "27(2)", "48 (4)", "76(Tabloid 1)": a bracket that holds a number.
     std::size_t open = v - 1;

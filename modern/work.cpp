@@ -46,14 +46,21 @@ bool continuesAbbreviations(const Tokens& t, std::size_t word, std::size_t numbe
 // Where the journal's name begins, going left from the numbers: back to the
 // end of the part before it, over the periods of abbreviated words ("Int.
 // J. Dev. Biol.") and the bracket of a series ("(Summer)").
-std::size_t journalStart(const Tokens& t, std::size_t first, std::size_t numbers) {
+// With `guessCuts` a short word before a known cut word counts as cut
+// too; without, only the known ones do.
+std::size_t journalStart(const Tokens& t, std::size_t first, std::size_t numbers,
+                         bool guessCuts = true) {
   std::size_t k = numbers;
   while (k > first) {
     const Token& token = t[k - 1];
     if (token.is('?') || token.is('!') || token.is(';') || isQuoteMark(token)) break;
-    if (token.is('.') && k - 1 > first && k < numbers && endsPart(t, k - 1) &&
-        !isJournalAbbreviation(t, k - 2) && !continuesAbbreviations(t, k - 2, numbers)) {
-      break;
+    if (token.is('.') && k - 1 > first && k < numbers) {
+      // "a reply to Hobbs et al. Trends in Ecology & Evolution".
+      if (t.isWord(k - 2, "al") && k >= first + 3 && t.isWord(k - 3, "et") && t[k].capital) break;
+      if (endsPart(t, k - 1) && !isJournalAbbreviation(t, k - 2) &&
+          !(guessCuts && continuesAbbreviations(t, k - 2, numbers))) {
+        break;
+      }
     }
     --k;
   }
@@ -155,9 +162,46 @@ std::size_t proceedingsPart(const Tokens& t, std::size_t first, std::size_t last
   return last;
 }
 
+// What some bibliographies put after a reference that is no part of it:
+// the number of pages of a book ("Dijon: Éditions Raison et Passions. 250
+// p.", "..., 24 p."), a database's count ("Cited 58 times."), a reprint
+// note ("Reprinted from the March 31, 1987 issue ..."), a "doi:" left
+// without its DOI.
+std::size_t trailingNotes(const Tokens& t, std::size_t first, std::size_t last) {
+  for (bool changed = true; changed && last > first;) {
+    changed = false;
+    last = trimJoining(t, first, last);
+    if (last > first + 1 && t.isWord(last - 1, "doi")) {
+      last -= 1;
+      changed = true;
+      continue;
+    }
+    // "250 p.", "112 pp.", "24 p. et 3 annexes" ends with its count.
+    if (last >= first + 2 && (t.isWord(last - 1, "p") || t.isWord(last - 1, "pp") || t.isWord(last - 1, "S")) &&
+        t[last - 2].isNumber() && last - 2 > first &&
+        (t[last - 3].is(',') || t[last - 3].is('.'))) {
+      last -= 2;
+      changed = true;
+      continue;
+    }
+    const std::size_t part = partStart(t, first, last);
+    if (part > first && (t.isWord(part, "Cited") || t.isWord(part, "Reprinted"))) {
+      last = part;
+      changed = true;
+    }
+  }
+  return last;
+}
+
 // "New York: Routledge. Forthcoming.": the state of a work not out yet,
 // after the rest. Its year, when the date gave none.
 std::size_t trailingStatus(const Tokens& t, std::size_t first, std::size_t last, Reference& r) {
+  // "Int. J. Dev. Biol., (in press)."
+  if (last >= first + 4 && t[last - 1].is(')') && t.isWord(last - 2, "press") && t.isWord(last - 3, "in") &&
+      t[last - 4].is('(')) {
+    if (r.year.empty()) r.year = std::string(t.span(last - 3, last - 1));
+    return trimJoining(t, first, last - 4);
+  }
   const std::size_t part = partStart(t, first, last);
   if (part <= first || last - part > 2) return last;
   if (!(t.isWord(part, "Forthcoming") || (t.isWord(part, "In") && t.isWord(part + 1, "press")) ||
@@ -233,7 +277,7 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
   t.split(text, chars);
   takeAsides(text, t, chars, r);
   const std::size_t first = skipJoining(t, 0, t.size());
-  std::size_t last = trimJoining(t, 0, t.size());
+  std::size_t last = trailingNotes(t, first, trimJoining(t, 0, t.size()));
   last = trailingStatus(t, first, trailingDate(t, first, last, r), r);
   if (first >= last) return;
 
@@ -272,6 +316,9 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
 
   if (const JournalNumbers numbers = journalNumbersAtEnd(t, body, last); numbers.found) {
     std::size_t journal = journalStart(t, body, numbers.first);
+    // "... in the cnidarian Clytia. Dev. Biol. 364": a guess that leaves no
+    // title was wrong.
+    if (!titled && journal == first) journal = journalStart(t, body, numbers.first, false);
     if (!titled && journal == first) journal = journalAfterComma(t, first, numbers.first);
     if (journal < numbers.first && (titled || journal > first)) {
       r.container = fieldText(t, journal, numbers.first);
