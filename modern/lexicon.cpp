@@ -35,7 +35,7 @@ const List kLists[] = {
       "januari", "februari", "maart", "mei", "augustus",
       // French
       "janvier", "février", "mars", "avril", "juin", "juillet", "août", "septembre", "octobre",
-      "novembre", "décembre", "janv", "févr", "avr", "juil", "fevrier",
+      "novembre", "décembre", "janv", "févr", "avr", "juil", "fevrier", "aout", "decembre",
       // Spanish, Italian, Portuguese
       "enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre",
       "octubre", "noviembre", "diciembre", "gennaio", "febbraio", "aprile", "maggio", "giugno",

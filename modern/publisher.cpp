@@ -172,37 +172,41 @@ PlacePublisher readPlacePublisher(const Tokens& t, std::size_t first, std::size_
 PlacePublisher placePublisherAfterComma(const Tokens& t, std::size_t first, std::size_t last) {
   PlacePublisher found;
   last = trimJoining(t, first, last);
-  // The last colon: a title may hold one of its own ("Plants, Animals and
-  // Formulae: Natural History ..., Enschede: University of Twente").
-  std::size_t colon = last;
-  for (std::size_t k = last - 1; k > first; --k) {
-    if (t[k].is(':')) {
-      colon = k;
-      break;
-    }
+  std::size_t lastComma = first;
+  for (std::size_t k = first + 1; k < last; ++k) {
+    if (t[k].is(',')) lastComma = k;
   }
-  // The commas from the right; the place may hold one of its own ("Paris,
-  // France : Éditions de Minuit").
-  for (std::size_t c = std::min(colon, last) ; c > first + 1; --c) {
-    if (!t[c - 1].is(',')) continue;
-    const std::size_t start = c;
-    if (colon < last) {
-      if (!readsAsPlace(t, start, colon)) continue;
-      found.found = true;
-      found.first = start;
-      found.place = t.span(start, trimJoining(t, start, colon));
-      found.publisher = t.span(skipJoining(t, colon + 1, last), last);
-      return found;
+  // "..., Place: Publisher": a colon after the last comma, the place before
+  // it reaching back over one comma more at most ("Enschede, The
+  // Netherlands: University of Twente").
+  for (std::size_t colon = last - 1; colon > lastComma; --colon) {
+    if (!t[colon].is(':')) continue;
+    std::size_t place = 0;
+    int commas = 0;
+    for (std::size_t c = colon; c > first + 1 && commas < 2; --c) {
+      if (!t[c - 1].is(',')) continue;
+      ++commas;
+      if (!readsAsPlace(t, c, colon)) break;
+      place = c;
     }
-    const PlacePublisher where = readPlacePublisher(t, start, last, false);
+    if (place == 0) break;
+    found.found = true;
+    found.first = place;
+    found.place = t.span(place, trimJoining(t, place, colon));
+    found.publisher = t.span(skipJoining(t, colon + 1, last), last);
+    return found;
+  }
+  // "..., Publisher, Place" and "..., Place, Publisher", from the right.
+  for (std::size_t c = last; c > first + 1; --c) {
+    if (!t[c - 1].is(',')) continue;
+    const PlacePublisher where = readPlacePublisher(t, c, last, false);
     if (where.found) {
       found = where;
-      found.first = start;
+      found.first = c;
       return found;
     }
-    // "Title, Publisher, Place": a place alone here may have its publisher
-    // before the comma before it.
-    if (!readsAsPlace(t, start, last)) break;
+    // A place alone here may have its publisher before the comma before it.
+    if (!readsAsPlace(t, c, last)) break;
   }
   return found;
 }

@@ -92,8 +92,16 @@ bool readGenrePart(const Tokens& t, std::size_t first, std::size_t last, bool ti
     std::size_t comma = start;
     while (comma < end && !t[comma].is(',')) ++comma;
     const bool thesis = namesThesis(t, start, comma);
+    // A short part, or one with a number: "PhD thesis", "Working paper 362",
+    // not the title "Rapport sur le savoir".
+    std::size_t words = 0;
+    bool number = false;
+    for (std::size_t k = start; k < comma; ++k) {
+      words += t[k].isWord();
+      number |= t[k].isNumber() || t[k].kind == TokenKind::mixed;
+    }
     if ((start > first || titled) && (thesis || namesReport(t, start, comma)) &&
-        comma - start <= 6) {
+        (words <= 3 || (number && words <= 5))) {
       r.kind = thesis ? Kind::thesis : Kind::report;
       r.genre = fieldText(t, start, comma);
       // "PhD thesis, Aarhus: Aarhus University."
