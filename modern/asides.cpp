@@ -14,6 +14,12 @@ void cutBytes(std::string& text, std::size_t from, std::size_t to) {
 
 void cutTokens(std::string& text, Tokens& tokens, const Characters& chars, std::size_t first,
                std::size_t last) {
+  // A cut to the end leaves the tokens before it as they are.
+  if (last == tokens.size()) {
+    text.resize(first > 0 ? tokens[first - 1].end : 0);
+    tokens.keepFirst(first);
+    return;
+  }
   cutBytes(text, tokens[first].begin, tokens[last - 1].end);
   tokens.split(text, chars);
 }
@@ -69,7 +75,7 @@ bool takeEdition(std::string& text, Tokens& t, const Characters& chars, Referenc
     // The edition's own words, without the marks that close them.
     std::size_t textLast = k;
     while (textLast > first && (t[textLast - 1].is('.') || t[textLast - 1].is(','))) --textLast;
-    r.edition = std::string(t.span(first, textLast));
+    r.edition = t.span(first, textLast);
     if (first > 0 && last < t.size() && t[first - 1].is('(') && t[last].is(')')) {
       --first;
       ++last;
@@ -101,11 +107,10 @@ bool takeContributors(std::string& text, Tokens& t, const Characters& chars) {
     return true;
   }
   // "Trans. Bart Beaty and Nick Nguyen.", "Translated by J. Smith."
-  static const WordList kTranslatedIn = {"Übersetzt", "übersetzt"};
   for (std::size_t k = 1; k + 1 < t.size(); ++k) {
+    if (!t[k].has(kTranslator)) continue;
     const bool lead = (t.isWord(k, "Trans") && t[k + 1].is('.')) ||
-                      (t.isWord(k, "Translated") && t.isWord(k + 1, "by")) ||
-                      (t.isWord(k, kTranslatedIn) && t.isWord(k + 1, "von"));
+                      (t.isWord(k + 1, "by") || t.isWord(k + 1, "von") || t.isWord(k + 1, "par"));
     if (!lead || !(t[k - 1].is('.') || t[k - 1].is(',') || t[k - 1].is('?') || t[k - 1].is('!'))) {
       continue;
     }
@@ -134,8 +139,8 @@ bool takeGenreBracket(std::string& text, Tokens& t, const Characters& chars, Ref
     if (!thesis && !number && !namesReport(t, k + 1, close)) continue;
     std::size_t comma = k + 1;
     while (comma < close && !t[comma].is(',')) ++comma;
-    r.genre = std::string(t.span(k + 1, comma));
-    if (comma + 1 < close) r.publisher = std::string(t.span(comma + 1, close));
+    r.genre = t.span(k + 1, comma);
+    if (comma + 1 < close) r.publisher = t.span(comma + 1, close);
     r.kind = thesis ? Kind::thesis : Kind::report;
     cutTokens(text, t, chars, k, close + 1);
     return true;
@@ -155,7 +160,7 @@ bool takePresentation(std::string& text, Tokens& t, const Characters& chars, Ref
       talk |= t[j].has(kTalk);
     }
     if (!talk) continue;
-    r.genre = std::string(t.span(k + 1, close));
+    r.genre = t.span(k + 1, close);
     r.kind = Kind::chapter;
     cutTokens(text, t, chars, k, close + 1);
     return true;
@@ -173,7 +178,7 @@ bool takeBookVolume(std::string& text, Tokens& t, const Characters& chars, Refer
     if (j < t.size() && t[j].is('.')) ++j;
     const std::size_t close = closing(t, k);
     if (close == 0 || close <= j || close > j + 4) continue;
-    r.volume = std::string(t.span(j, close));
+    r.volume = t.span(j, close);
     cutTokens(text, t, chars, k, close + 1);
     return true;
   }
@@ -194,7 +199,7 @@ bool takeNotes(std::string& text, Tokens& t, const Characters& chars, Reference&
     std::size_t commas = 0;
     for (std::size_t k = open; k < end - 1; ++k) commas += t[k].is(',');
     if (commas == 0) return false;
-    r.keywords = std::string(t.span(open - 1, end));
+    r.keywords = t.span(open - 1, end);
     cutTokens(text, t, chars, open - 1, t.size());
     return true;
   }
@@ -202,7 +207,7 @@ bool takeNotes(std::string& text, Tokens& t, const Characters& chars, Reference&
     std::size_t open = end - 1;
     while (open > 0 && !t[open - 1].is('<')) --open;
     if (open == 0) return false;
-    r.description = std::string(t.span(open, end - 1));
+    r.description = t.span(open, end - 1);
     cutTokens(text, t, chars, open - 1, t.size());
     return true;
   }

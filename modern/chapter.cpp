@@ -39,7 +39,6 @@ std::size_t editorMarkEnd(const Tokens& t, std::size_t first, std::size_t last) 
 // "edited by", "ed. by", "hrsg. von", "éd. par", "a cura di": the editors
 // after the collection's title. Returns the phrase's first token, or last.
 std::size_t editedByAt(const Tokens& t, std::size_t first, std::size_t last, std::size_t& after) {
-  static const WordList kEditedFrench = {"éd", "dir"};
   for (std::size_t k = first; k + 1 < last; ++k) {
     std::size_t next = k + 1;
     if (t[next].is('.')) ++next;
@@ -48,7 +47,7 @@ std::size_t editedByAt(const Tokens& t, std::size_t first, std::size_t last, std
                          t.isWord(next, "by")) ||
                         ((t.isWord(k, "hrsg") || t.isWord(k, "hg")) && t.isWord(next, "von")) ||
                         ((t.isWord(k, "hrsg") || t.isWord(k, "hg")) && t.isWord(next, "v")) ||
-                        (t.isWord(k, kEditedFrench) && t.isWord(next, "par")) ||
+                        (t[k].has(kEditorOne) && t.isWord(next, "par")) ||
                         (t.isWord(k, "a") && t.isWord(next, "cura") && next + 1 < last &&
                          t.isWord(next + 1, "di"));
     if (!phrase) continue;
@@ -154,8 +153,7 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
     EditorMark mark = EditorMark::none;
     const std::size_t markStart = editorMarkStart(t, first, markEnd, mark);
     if (markStart > first) {
-      const NameList editors = readNames(t, first, markStart);
-      r.editors = editors.names;
+      readNames(t, first, markStart, r.editors);
       r.editorsEdit = mark;
       collection = skipJoining(t, markEnd, last);
     }
@@ -192,9 +190,8 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
   std::size_t rest = collection;
   if (editedBy < end) {
     const std::size_t namesEnd = editorsEnd(t, after, end);
-    const NameList editors = readNames(t, after, namesEnd);
-    r.editors = editors.names;
-    r.editorsEdit = editors.names.size() > 1 ? EditorMark::editors : EditorMark::editor;
+    readNames(t, after, namesEnd, r.editors);
+    r.editorsEdit = r.editors.size() > 1 ? EditorMark::editors : EditorMark::editor;
     r.container = fieldText(t, collection, editedBy);
     rest = skipJoining(t, namesEnd, end);
     // "edited by Tomasz Rel, 369-98. Oxford: Sage."
@@ -209,8 +206,8 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
     const JournalNumbers numbers = journalNumbersAtEnd(t, collection, last);
     if (numbers.found && numbers.first > collection && !numbers.labelledPages) {
       r.container = fieldText(t, collection, numbers.first);
-      r.volume = std::string(numbers.volume);
-      r.issue = std::string(numbers.issue);
+      r.volume = numbers.volume;
+      r.issue = numbers.issue;
       r.pages = numbers.pages;
       r.kind = Kind::article;
       return;
@@ -230,8 +227,8 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
   }
   const std::size_t publisherPart = where.found && part > rest ? part : end;
   if (publisherPart < end) {
-    r.place = std::string(where.place);
-    r.publisher = std::string(where.publisher);
+    r.place = where.place;
+    r.publisher = where.publisher;
   }
   if (editedBy >= end) {
     std::size_t containerEnd = collectionEnd(t, collection, end, publisherPart);

@@ -66,20 +66,24 @@ std::size_t labelLength(std::string_view text) {
 void cleanLine(std::string_view line, const Characters& chars, std::string& into) {
   into.clear();
   into.reserve(line.size());
+  const auto plain = [&](char c) {
+    return c != '<' && !(chars.flags(static_cast<unsigned char>(c)) & kBlankFlag);
+  };
   for (std::size_t k = 0; k < line.size();) {
-    const char c = line[k];
-    if (c == '<') {
-      if (const std::size_t markup = markupLength(line.substr(k))) {
-        k += markup;
-        continue;
-      }
-    }
-    ++k;
-    if (chars.flags(static_cast<unsigned char>(c)) & kBlankFlag) {
-      if (!into.empty() && into.back() != ' ') into += ' ';
+    // Runs of ordinary bytes go over whole.
+    std::size_t run = k;
+    while (run < line.size() && plain(line[run])) ++run;
+    into.append(line, k, run - k);
+    k = run;
+    if (k >= line.size()) break;
+    if (line[k] == '<') {
+      const std::size_t markup = markupLength(line.substr(k));
+      if (markup == 0) into += '<';
+      k += markup == 0 ? 1 : markup;
       continue;
     }
-    into += c;
+    ++k;
+    if (!into.empty() && into.back() != ' ') into += ' ';
   }
   if (!into.empty() && into.back() == ' ') into.pop_back();
   // Labels may stand one after the other: "1. [12] Smith".

@@ -180,11 +180,11 @@ std::size_t accessDateEnd(std::string_view text, std::size_t from) {
   return from;
 }
 
-void takeDoi(std::string& text, Identifiers& found) {
+void takeDoi(std::string& text, std::string& doiFound) {
   const std::size_t doi = findDoi(text);
   if (doi == npos) return;
   const std::size_t end = identifierEnd(text, doi);
-  found.doi = text.substr(doi, end - doi);
+  doiFound.assign(text, doi, end - doi);
   // "Available at: https://doi.org/10...": the words before a link to it too.
   std::size_t from = urlLeadStart(text, doiLeadStart(text, doi));
   std::size_t to = end;
@@ -195,14 +195,14 @@ void takeDoi(std::string& text, Identifiers& found) {
   cut(text, from, to);
 }
 
-void takeUrl(std::string& text, Identifiers& found) {
+void takeUrl(std::string& text, std::string& urlFound) {
   const std::size_t url = findUrl(text);
   if (url == npos) return;
   const std::size_t end = identifierEnd(text, url);
-  std::string value = text.substr(url, end - url);
-  cut(text, urlLeadStart(text, url), accessDateEnd(text, end));
   // A link to the DOI that was already taken says nothing more.
-  if (found.url.empty() && value.find("doi.org/") == npos) found.url = std::move(value);
+  const std::string_view value = std::string_view(text).substr(url, end - url);
+  if (urlFound.empty() && value.find("doi.org/") == npos) urlFound = value;
+  cut(text, urlLeadStart(text, url), accessDateEnd(text, end));
 }
 
 // "ISBN 978-0-19-...", "PMID: 123456": numbers that are no field, taken
@@ -222,13 +222,14 @@ void takeNumbers(std::string& text) {
 
 }  // namespace
 
-Identifiers takeIdentifiers(std::string& text) {
-  Identifiers found;
-  takeDoi(text, found);
-  // The first URL is the reference's; any more are taken out with it.
-  for (int round = 0; round < 3; ++round) takeUrl(text, found);
+void takeIdentifiers(std::string& text, std::string& doi, std::string& url) {
+  // Every DOI and nearly every URL holds a slash; most references hold none.
+  if (text.find('/') != npos || text.find("www.") != npos) {
+    takeDoi(text, doi);
+    // The first URL is the reference's; any more are taken out with it.
+    for (int round = 0; round < 3; ++round) takeUrl(text, url);
+  }
   takeNumbers(text);
-  return found;
 }
 
 }  // namespace bib::modern

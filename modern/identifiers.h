@@ -9,12 +9,8 @@
 
 namespace bib::modern {
 
-struct Identifiers {
-  std::string doi;
-  std::string url;
-};
-
-// Takes the identifiers out of `text`; the rest keeps its order.
-Identifiers takeIdentifiers(std::string& text);
+// Takes the identifiers out of `text` into `doi` and `url`; the rest keeps
+// its order.
+void takeIdentifiers(std::string& text, std::string& doi, std::string& url);
 
 }  // namespace bib::modern

@@ -4,7 +4,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "modern/characters.h"
 #include "modern/word_list.h"
@@ -44,7 +44,7 @@ const List kLists[] = {
     {kSeason,
      {"Spring", "Summer", "Autumn", "Fall", "Winter", "Frühjahr", "Sommer", "Herbst", "printemps",
       "été", "automne", "hiver"}},
-    {kEditorOne, {"ed", "editor", "Hrsg", "Hg", "dir", "coord", "comp", "org"}},
+    {kEditorOne, {"ed", "editor", "Hrsg", "Hg", "dir", "coord", "comp", "org", "éd"}},
     {kEditorMany, {"eds", "edd", "editors", "Hrsgg", "Hgg", "dirs", "coords", "comps", "orgs"}},
     // Words a period follows without ending a sentence.
     {kAbbreviation,
@@ -156,7 +156,8 @@ const List kLists[] = {
     {kIssueLabel,
      {"no", "nos", "nr", "issue", "Heft", "H", "n", "núm", "num", "fasc", "Hft", "number"}},
     {kTranslator,
-     {"Trans", "Transl", "Übers", "trad", "Translator", "Translators", "traduction"}},
+     {"Trans", "Transl", "Übers", "trad", "Translator", "Translators", "traduction", "Translated",
+      "Übersetzt", "Traduit"}},
     {kFirstPublished,
      {"Original", "Orig", "Erstveröffentlichung", "Erstausgabe", "First", "Reprinted",
       "Originally"}},
@@ -170,18 +171,47 @@ const List kLists[] = {
      {"session", "presentation", "Poster", "paper", "talk", "Keynote", "lecture", "Vortrag"}},
 };
 
-struct Hash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const noexcept {
-    return std::hash<std::string_view>{}(text);
-  }
+struct Entry {
+  std::string word;
+  std::uint64_t roles = 0;
 };
 
+// The words in a table of open addressing by their hash: a slot holds the
+// index of a word plus one, 0 when empty; a probe goes on to the next slot
+// until it finds the word or an empty slot. The table is kept under half
+// full, so a word in no list is told at its first or second slot.
 struct Lexicon {
-  std::unordered_map<std::string, std::uint64_t, Hash, std::equal_to<>> roles;
+  static constexpr std::size_t kSlots = 4096;
+  std::vector<Entry> words;
+  std::array<std::uint16_t, kSlots> slots{};
   // Which lengths the words of each first byte have, a bit each: most words
-  // of a reference are in no list, and this tells so before any hashing.
+  // of a reference are in no list, and this tells so before any lookup.
   std::array<std::uint32_t, 256> shapes{};
+
+  std::size_t slotOf(std::uint64_t hash) const { return hash & (kSlots - 1); }
+
+  std::uint64_t find(std::string_view folded, std::uint64_t hash) const {
+    for (std::size_t slot = slotOf(hash);; slot = (slot + 1) & (kSlots - 1)) {
+      const std::uint16_t entry = slots[slot];
+      if (entry == 0) return 0;
+      if (words[entry - 1].word == folded) return words[entry - 1].roles;
+    }
+  }
+
+  void add(std::string folded, Role role) {
+    std::uint64_t hash = kWordHashStart;
+    for (const char c : folded) hash = nextWordHash(hash, static_cast<unsigned char>(c));
+    std::size_t slot = slotOf(hash);
+    for (; slots[slot] != 0; slot = (slot + 1) & (kSlots - 1)) {
+      if (words[slots[slot] - 1].word == folded) {
+        words[slots[slot] - 1].roles |= role;
+        return;
+      }
+    }
+    shapes[static_cast<unsigned char>(folded[0])] |= 1u << std::min<std::size_t>(folded.size(), 31);
+    words.push_back({std::move(folded), role});
+    slots[slot] = static_cast<std::uint16_t>(words.size());
+  }
 };
 
 Lexicon makeLexicon() {
@@ -190,8 +220,7 @@ Lexicon makeLexicon() {
     for (const std::string_view word : list.words) {
       std::string folded = codePageForm(word);
       for (char& c : folded) c = static_cast<char>(lowerOf(static_cast<unsigned char>(c)));
-      lexicon.shapes[static_cast<unsigned char>(folded[0])] |= 1u << std::min<std::size_t>(folded.size(), 31);
-      lexicon.roles[folded] |= list.role;
+      lexicon.add(std::move(folded), list.role);
     }
   }
   return lexicon;
@@ -199,14 +228,13 @@ Lexicon makeLexicon() {
 
 }  // namespace
 
-std::uint64_t rolesOf(std::string_view folded) {
+std::uint64_t rolesOf(std::string_view folded, std::uint64_t hash) {
   static const Lexicon lexicon = makeLexicon();
   if (folded.empty() || folded.size() > 30 ||
       !(lexicon.shapes[static_cast<unsigned char>(folded[0])] & (1u << folded.size()))) {
     return 0;
   }
-  const auto found = lexicon.roles.find(folded);
-  return found == lexicon.roles.end() ? 0 : found->second;
+  return lexicon.find(folded, hash);
 }
 
 }  // namespace bib::modern

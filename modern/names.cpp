@@ -1,5 +1,8 @@
 #include "modern/names.h"
 
+#include <span>
+#include <utility>
+
 
 namespace bib::modern {
 namespace {
@@ -16,20 +19,22 @@ struct Element {
 
 // The pieces of the list between two separators.
 struct Part {
-  std::vector<Element> elements;
+  std::span<const Element> elements;
   bool afterComma = false;
 };
 
 
 // The elements of tokens [first, last), marks that join initials ("J.-L.")
-// folded into them and stray marks ("*", "'") passed over.
-std::vector<Element> elementsOf(const Tokens& t, std::size_t first, std::size_t last) {
-  std::vector<Element> elements;
+// folded into them and stray marks ("*", "'") passed over, after those
+// `elements` holds.
+void appendElements(const Tokens& t, std::size_t first, std::size_t last,
+                    std::vector<Element>& elements) {
+  const std::size_t own = elements.size();
   for (std::size_t k = first; k < last; ++k) {
     const Token& token = t[k];
     if (token.isMark()) {
       // The period after an initial, and the hyphen between two, are part of it.
-      if (!elements.empty() && elements.back().last == k &&
+      if (elements.size() > own && elements.back().last == k &&
           (token.is('.') || (token.is('-') && !token.blankBefore)) &&
           elements.back().piece == Piece::initial) {
         elements.back().last = k + 1;
@@ -48,14 +53,13 @@ std::vector<Element> elementsOf(const Tokens& t, std::size_t first, std::size_t 
       piece = Piece::particle;
     }
     // "H. -P." and "J.-L.": a hyphen then a letter continue the initial.
-    if (piece == Piece::initial && !elements.empty() && elements.back().piece == Piece::initial &&
+    if (piece == Piece::initial && elements.size() > own && elements.back().piece == Piece::initial &&
         k > 0 && t[k - 1].is('-') && elements.back().last == k) {
       elements.back().last = k + 1;
       continue;
     }
     elements.push_back({piece, k, k + 1});
   }
-  return elements;
 }
 
 bool isSeparatorWord(const Tokens& t, std::size_t k) {
@@ -67,27 +71,44 @@ bool isEtAl(const Tokens& t, std::size_t k) {
   return t.isWord(k, "et") && k + 1 < t.size() && t.isWord(k + 1, "al");
 }
 
+// The parts of a list, their elements in one array.
 struct Split {
+  std::vector<Element> elements;
+  // Where each part's elements end in `elements`, and whether a comma came
+  // before it.
+  std::vector<std::pair<std::size_t, bool>> ends;
   std::vector<Part> parts;
   bool etAl = false;
 };
 
 // The parts between commas, semicolons, "&", "and" and its kin, an
 // ellipsis; "et al." ends the list.
-Split splitParts(const Tokens& t, std::size_t first, std::size_t last) {
-  Split split;
+void splitParts(const Tokens& t, std::size_t first, std::size_t last, Split& split) {
+  split.elements.clear();
+  split.ends.clear();
+  split.parts.clear();
+  split.etAl = false;
   std::size_t start = first;
   bool afterComma = false;
   const auto close = [&](std::size_t end, bool nextAfterComma) {
-    std::vector<Element> elements = elementsOf(t, start, end);
-    if (!elements.empty()) split.parts.push_back({std::move(elements), afterComma});
+    const std::size_t before = split.elements.size();
+    appendElements(t, start, end, split.elements);
+    if (split.elements.size() > before) split.ends.emplace_back(split.elements.size(), afterComma);
     afterComma = nextAfterComma;
+  };
+  const auto makeParts = [&] {
+    std::size_t begin = 0;
+    for (const auto& [end, comma] : split.ends) {
+      split.parts.push_back({std::span<const Element>(split.elements).subspan(begin, end - begin), comma});
+      begin = end;
+    }
   };
   for (std::size_t k = first; k < last; ++k) {
     if (isEtAl(t, k) || t.isWord(k, "etc")) {
       close(k, false);
       split.etAl = true;
-      return split;
+      makeParts();
+      return;
     }
     const Token& token = t[k];
     const bool comma = token.is(',');
@@ -101,7 +122,7 @@ Split splitParts(const Tokens& t, std::size_t first, std::size_t last) {
     k = start - 1;
   }
   close(last, false);
-  return split;
+  makeParts();
 }
 
 bool hasPiece(const Part& part, Piece piece) {
@@ -137,7 +158,7 @@ bool isCorporate(const Tokens& t, const Part& part) {
 // Where the family name begins among the words of a name written given
 // names first: the last word and the particles before it ("Ludwig van
 // Beethoven", "B. A. Van der Kolk").
-std::size_t familyStart(const Tokens& t, const std::vector<Element>& e, std::size_t from) {
+std::size_t familyStart(const Tokens& t, std::span<const Element> e, std::size_t from) {
   std::size_t k = e.size() - 1;
   while (k > from && (e[k - 1].piece == Piece::particle || t[e[k - 1].first].has(kParticle))) {
     --k;
@@ -150,10 +171,11 @@ std::size_t familyStart(const Tokens& t, const std::vector<Element>& e, std::siz
 // ("Alfred Sander and ...").
 class Pairing {
  public:
-  explicit Pairing(const Tokens& t) : t_(t) {}
+  // The names go to `names`, after those it holds.
+  Pairing(const Tokens& t, std::vector<std::string>& names) : t_(t), names_(names) {}
 
   void add(const Part& part, bool first) {
-    const std::vector<Element>& e = part.elements;
+    const std::span<const Element> e = part.elements;
     if (pending_) {
       // "Schumann, CM. Barnes": the initials close the name before, the
       // word after them begins the next.
@@ -162,7 +184,7 @@ class Pairing {
       if (initials > 0) {
         emit(pendingFamily_, 0, pendingFamily_.size(), &e[0], initials);
         pending_ = false;
-        if (initials < e.size()) start(Part{{e.begin() + initials, e.end()}, false}, false);
+        if (initials < e.size()) start(Part{e.subspan(initials), false}, false);
         return;
       }
       // "Kornmann, Reimer", "Gabilliet, Jean-Paul": given names written out,
@@ -179,14 +201,11 @@ class Pairing {
     start(part, first);
   }
 
-  std::vector<std::string> finish() {
-    flush();
-    return std::move(names_);
-  }
+  void finish() { flush(); }
 
  private:
   void start(const Part& part, bool first) {
-    const std::vector<Element>& e = part.elements;
+    const std::span<const Element> e = part.elements;
     if (isCorporate(t_, part)) {
       names_.emplace_back(t_.span(e.front().first, e.back().last));
       return;
@@ -221,7 +240,7 @@ class Pairing {
   void flush() {
     if (!pending_) return;
     pending_ = false;
-    const std::vector<Element>& e = pendingFamily_;
+    const std::span<const Element> e = pendingFamily_;
     if (pendingGivenFirst_ > 0) {
       emit(e, pendingGivenFirst_, e.size(), &e[0], pendingGivenFirst_);
     } else {
@@ -229,19 +248,18 @@ class Pairing {
     }
   }
 
-  void emit(const std::vector<Element>& e, std::size_t familyFirst, std::size_t familyLast,
+  void emit(std::span<const Element> e, std::size_t familyFirst, std::size_t familyLast,
             const Element* given, std::size_t givenCount) {
-    std::string name(t_.span(e[familyFirst].first, e[familyLast - 1].last));
+    std::string& name = names_.emplace_back(t_.span(e[familyFirst].first, e[familyLast - 1].last));
     if (givenCount > 0) {
       name += ", ";
       name += t_.span(given[0].first, given[givenCount - 1].last);
     }
-    names_.push_back(std::move(name));
   }
 
   const Tokens& t_;
-  std::vector<std::string> names_;
-  std::vector<Element> pendingFamily_;
+  std::vector<std::string>& names_;
+  std::span<const Element> pendingFamily_;
   bool pending_ = false;
   std::size_t pendingGivenFirst_ = 0;
 };
@@ -312,15 +330,18 @@ bool readsAsNames(const Tokens& t, std::size_t first, std::size_t last) {
   return lower == 0;
 }
 
-NameList readNames(const Tokens& t, std::size_t first, std::size_t last) {
-  NameList list;
-  last = editorMarkStart(t, first, last, list.mark);
-  const Split split = splitParts(t, first, last);
-  Pairing pairing(t);
+EditorMark readNames(const Tokens& t, std::size_t first, std::size_t last,
+                     std::vector<std::string>& names) {
+  names.clear();
+  EditorMark mark = EditorMark::none;
+  last = editorMarkStart(t, first, last, mark);
+  Split split;
+  splitParts(t, first, last, split);
+  Pairing pairing(t, names);
   for (std::size_t k = 0; k < split.parts.size(); ++k) pairing.add(split.parts[k], k == 0);
-  list.names = pairing.finish();
-  if (split.etAl && !list.names.empty()) list.names.emplace_back("et al.");
-  return list;
+  pairing.finish();
+  if (split.etAl && !names.empty()) names.emplace_back("et al.");
+  return mark;
 }
 
 }  // namespace bib::modern

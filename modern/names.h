@@ -13,14 +13,10 @@
 
 namespace bib::modern {
 
-struct NameList {
-  std::vector<std::string> names;
-  // "(Ed.)", "(Eds.)", "(Hrsg.)" and the like after the names.
-  EditorMark mark = EditorMark::none;
-};
-
-// The names in tokens [first, last).
-NameList readNames(const Tokens& tokens, std::size_t first, std::size_t last);
+// The names in tokens [first, last) into `names`, which is cleared first;
+// returns the editor mark after them ("(Ed.)", "(Eds.)", "(Hrsg.)"), if any.
+EditorMark readNames(const Tokens& tokens, std::size_t first, std::size_t last,
+                     std::vector<std::string>& names);
 
 // Whether tokens [first, last) could be a list of names and nothing else:
 // words that begin with a capital, initials, particles, the words and marks

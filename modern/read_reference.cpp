@@ -53,10 +53,7 @@ void ReferenceReader::read(std::string_view line, const StandIns* standIns, Refe
   r.clear();
   chars_.useStandIns(standIns);
   cleanLine(line, chars_, text_);
-  const std::string whole = text_;
-  const Identifiers ids = takeIdentifiers(text_);
-  r.doi = ids.doi;
-  r.url = ids.url;
+  takeIdentifiers(text_, r.doi, r.url);
   tokens_.split(text_, chars_);
 
   const DateFound date = findDate(tokens_);
@@ -64,12 +61,10 @@ void ReferenceReader::read(std::string_view line, const StandIns* standIns, Refe
   // Forest Magazine": a work without authors puts its title first.
   const bool titleFirst = !date.afterNames && titleBeforeDate(date);
   const std::size_t namesEnd = date.afterNames ? date.first : titleFirst ? 0 : namesEndWithoutDate();
-  const NameList names = readNames(tokens_, 0, namesEnd);
-  r.authors = names.names;
-  r.authorsEdit = names.mark;
+  r.authorsEdit = readNames(tokens_, 0, namesEnd, r.authors);
   if (date.found) {
     r.year = trimmedField(date.year);
-    r.date = std::string(date.rest);
+    r.date = date.rest;
   }
 
   // The rest of the line after the names, the date taken out wherever it
@@ -77,6 +72,7 @@ void ReferenceReader::read(std::string_view line, const StandIns* standIns, Refe
   if (titleFirst) r.title = fieldText(tokens_, 0, date.first);
   const std::size_t restFirst = date.afterNames || titleFirst ? date.last : namesEnd;
   rest_.clear();
+  restTokens_.split(rest_, chars_);
   if (restFirst < tokens_.size()) {
     const std::size_t from = tokens_[restFirst].begin;
     if (date.found && !date.afterNames && date.first >= restFirst) {
@@ -88,8 +84,10 @@ void ReferenceReader::read(std::string_view line, const StandIns* standIns, Refe
       const std::size_t cutTo = tokens_[dateLast - 1].end;
       rest_.assign(text_, from, cutFrom - from);
       rest_.append(text_, cutTo, std::string::npos);
+      restTokens_.split(rest_, chars_);
     } else {
       rest_.assign(text_, from, std::string::npos);
+      restTokens_.takeSuffix(tokens_, restFirst, rest_);
     }
   }
   readWork(rest_, restTokens_, chars_, r, titleFirst);
@@ -98,15 +96,18 @@ void ReferenceReader::read(std::string_view line, const StandIns* standIns, Refe
   const bool read = (!r.authors.empty() || date.found) &&
                     !(r.title.empty() && r.container.empty() && r.publisher.empty());
   if (!read) {
+    // The whole line, as cleaned before its DOI and URL were taken out.
     r.clear();
-    r.title = whole;
+    cleanLine(line, chars_, text_);
+    r.title = text_;
   }
 }
 
 bool ReferenceReader::readsAsReference(std::string_view line, const StandIns* standIns) {
   chars_.useStandIns(standIns);
   cleanLine(line, chars_, text_);
-  takeIdentifiers(text_);
+  std::string doi, url;
+  takeIdentifiers(text_, doi, url);
   tokens_.split(text_, chars_);
   const DateFound date = findDate(tokens_);
   return date.found && date.afterNames && date.first > 0 && date.last < tokens_.size();

@@ -18,7 +18,7 @@ bool isQuote(unsigned char c) {
 
 bool isQuoteMark(const Token& token) { return token.isMark() && isQuote(token.first); }
 
-std::string trimmedField(std::string_view text) {
+std::string_view trimmedField(std::string_view text) {
   // Marks and quotes may stand in either order: "Title.", "Title".", ",Title".
   for (bool changed = true; changed;) {
     changed = false;
@@ -48,10 +48,10 @@ std::string trimmedField(std::string_view text) {
   if (!text.empty() && text.front() == '(' && count('(') > count(')')) text.remove_prefix(1);
   if (!text.empty() && text.back() == ')' && count(')') > count('(')) text.remove_suffix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return std::string(text);
+  return text;
 }
 
-std::string fieldText(const Tokens& t, std::size_t first, std::size_t last) {
+std::string_view fieldText(const Tokens& t, std::size_t first, std::size_t last) {
   while (first < last && (isJoiningMark(t[first]) || isQuoteMark(t[first]))) ++first;
   while (last > first) {
     const Token& end = t[last - 1];

@@ -11,15 +11,15 @@
 namespace bib::modern {
 
 // The text of tokens [first, last) less the joining marks at either end
-// (, . : ; and an unmatched bracket or quote).
-std::string fieldText(const Tokens& tokens, std::size_t first, std::size_t last);
+// (, . : ; and an unmatched bracket or quote): a view into their text.
+std::string_view fieldText(const Tokens& tokens, std::size_t first, std::size_t last);
 
 // Pages as the record holds them: every dash a "-", no blanks around it:
 // "193– 209" is "193-209", "pp. 1, 5" stays a list.
 std::string pagesText(const Tokens& tokens, std::size_t first, std::size_t last);
 
 // The same for a text already cut: marks and blanks off both ends.
-std::string trimmedField(std::string_view text);
+std::string_view trimmedField(std::string_view text);
 
 bool isQuoteMark(const Token& token);
 

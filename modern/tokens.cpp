@@ -1,5 +1,8 @@
 #include "modern/tokens.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace bib::modern {
 bool sameWord(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -15,23 +18,26 @@ void Tokens::split(std::string_view text, const Characters& chars) {
   text_ = text;
   tokens_.clear();
   folded_.resize(text.size());
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  // Locals, not members, in the loop: a store of a byte may alias any member.
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  char* out = folded_.data();
+  const std::size_t size = text.size();
   constexpr std::uint8_t kWordByte = kLetterFlag | kDigitFlag;
   // An apostrophe or a hyphen between two letters belongs to the word:
   // "O'Brien", "Jean-Paul", "ultra-high-risk".
   const auto joinsWord = [&](std::size_t k) {
-    const unsigned char c = chars.plainMark(byte(k));
-    return (c == '\'' || c == '-') && k + 1 < text.size() && (chars.flags(byte(k + 1)) & kLetterFlag) &&
-           (chars.flags(byte(k - 1)) & kLetterFlag);
+    const unsigned char c = chars.plainMark(in[k]);
+    return (c == '\'' || c == '-') && k + 1 < size && (chars.flags(in[k + 1]) & kLetterFlag) &&
+           (chars.flags(in[k - 1]) & kLetterFlag);
   };
   bool blank = false;
   std::size_t k = 0;
-  while (k < text.size()) {
-    const unsigned char c = byte(k);
+  while (k < size) {
+    const unsigned char c = in[k];
     const std::uint8_t flags = chars.flags(c);
     if (flags & kBlankFlag) {
       blank = true;
-      folded_[k++] = ' ';
+      out[k++] = ' ';
       continue;
     }
     Token t;
@@ -42,18 +48,21 @@ void Tokens::split(std::string_view text, const Characters& chars) {
     if (!(flags & kWordByte)) {
       t.first = chars.plainMark(c);
       t.ellipsis = chars.of(c) == CharClass::ellipsis;
-      folded_[k] = static_cast<char>(c);
+      out[k] = static_cast<char>(c);
       t.end = static_cast<std::uint32_t>(++k);
       tokens_.push_back(t);
       continue;
     }
     std::uint8_t seen = 0;
-    while (k < text.size()) {
-      const unsigned char b = byte(k);
+    std::uint64_t hash = kWordHashStart;
+    while (k < size) {
+      const unsigned char b = in[k];
       const std::uint8_t f = chars.flags(b);
       if (!(f & kWordByte) && !joinsWord(k)) break;
       seen |= f;
-      folded_[k] = static_cast<char>(lowerOf(b));
+      const unsigned char lower = lowerOf(b);
+      out[k] = static_cast<char>(lower);
+      hash = nextWordHash(hash, lower);
       ++k;
     }
     t.end = static_cast<std::uint32_t>(k);
@@ -61,16 +70,37 @@ void Tokens::split(std::string_view text, const Characters& chars) {
     const bool digits = seen & kDigitFlag;
     t.kind = !digits ? TokenKind::word : !letters ? TokenKind::number : TokenKind::mixed;
     if (t.kind == TokenKind::word) {
-      t.roles = rolesOf(std::string_view(folded_).substr(t.begin, t.end - t.begin));
+      t.roles = rolesOf(std::string_view(out + t.begin, t.end - t.begin), hash);
     }
     // "d’Werski", "O'Brien", "l'Université": a particle and an apostrophe
     // before a capital make a capitalised word.
-    const bool elided = t.end - t.begin > 2 && chars.plainMark(byte(t.begin + 1)) == '\'' &&
-                        (chars.flags(byte(t.begin + 2)) & kUpperFlag);
+    const bool elided = t.end - t.begin > 2 && chars.plainMark(in[t.begin + 1]) == '\'' &&
+                        (chars.flags(in[t.begin + 2]) & kUpperFlag);
     t.capital = letters && ((flags & kUpperFlag) || elided);
     t.allCaps = t.capital && !(seen & kLowerFlag);
     tokens_.push_back(t);
   }
+}
+
+void Tokens::takeSuffix(const Tokens& from, std::size_t first, std::string_view text) {
+  const std::uint32_t base = first < from.size() ? from.tokens_[first].begin
+                                                 : static_cast<std::uint32_t>(from.text_.size());
+  text_ = text;
+  folded_.assign(from.folded_, base, std::string::npos);
+  tokens_.assign(from.tokens_.begin() + static_cast<std::ptrdiff_t>(std::min(first, from.size())),
+                 from.tokens_.end());
+  for (Token& t : tokens_) {
+    t.begin -= base;
+    t.end -= base;
+  }
+  if (!tokens_.empty()) tokens_.front().blankBefore = false;
+}
+
+void Tokens::keepFirst(std::size_t count) {
+  tokens_.resize(std::min(count, tokens_.size()));
+  const std::size_t end = tokens_.empty() ? 0 : tokens_.back().end;
+  text_ = text_.substr(0, end);
+  folded_.resize(end);
 }
 
 std::string_view Tokens::span(std::size_t first, std::size_t last) const {
@@ -80,16 +110,6 @@ std::string_view Tokens::span(std::size_t first, std::size_t last) const {
   return text_.substr(begin, end - begin);
 }
 
-bool Tokens::isWord(std::size_t k, std::string_view word) const {
-  if (k >= tokens_.size() || tokens_[k].kind == TokenKind::mark || tokens_[k].size() != word.size()) {
-    return false;
-  }
-  const std::string_view own = folded(k);
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    if (own[i] != static_cast<char>(lowerOf(static_cast<unsigned char>(word[i])))) return false;
-  }
-  return true;
-}
 
 std::size_t skipJoining(const Tokens& t, std::size_t k, std::size_t last) {
   while (k < last && isJoiningMark(t[k])) ++k;

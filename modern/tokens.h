@@ -47,6 +47,13 @@ class Tokens {
  public:
   // Splits `text`, which must outlive the tokens.
   void split(std::string_view text, const Characters& chars);
+  // The tokens of `from` from `first` on, as the split of `text` would
+  // give them: `text` holds the same bytes as `from`'s text from that
+  // token's start, so nothing is split again.
+  void takeSuffix(const Tokens& from, std::size_t first, std::string_view text);
+  // Keeps the first `count` tokens, and the text up to the end of the last
+  // of them: what follows was cut off the end of the text.
+  void keepFirst(std::size_t count);
 
   std::size_t size() const { return tokens_.size(); }
   const Token& operator[](std::size_t k) const { return tokens_[k]; }
@@ -59,7 +66,16 @@ class Tokens {
   // last <= first.
   std::string_view span(std::size_t first, std::size_t last) const;
   // Whether token k is the word `word` (ASCII), compared case-blind.
-  bool isWord(std::size_t k, std::string_view word) const;
+  bool isWord(std::size_t k, std::string_view word) const {
+    if (k >= tokens_.size() || tokens_[k].kind == TokenKind::mark || tokens_[k].size() != word.size()) {
+      return false;
+    }
+    const char* own = folded_.data() + tokens_[k].begin;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      if (own[i] != static_cast<char>(lowerOf(static_cast<unsigned char>(word[i])))) return false;
+    }
+    return true;
+  }
   // Whether token k is a word of the list.
   bool isWord(std::size_t k, const WordList& words) const {
     return k < tokens_.size() && tokens_[k].kind != TokenKind::mark &&

@@ -108,8 +108,8 @@ bool readGenrePart(const Tokens& t, std::size_t first, std::size_t last, bool ti
       const PlacePublisher where =
           comma < end ? readPlacePublisher(t, comma + 1, last, false) : PlacePublisher{};
       if (where.found && !where.place.empty()) {
-        r.place = std::string(where.place);
-        r.publisher = std::string(where.publisher);
+        r.place = where.place;
+        r.publisher = where.publisher;
       } else if (comma < end) {
         std::size_t second = comma + 1;
         while (second < end && !t[second].is(',')) ++second;
@@ -118,8 +118,8 @@ bool readGenrePart(const Tokens& t, std::size_t first, std::size_t last, bool ti
       } else if (end + 1 < last) {
         const PlacePublisher where = readPlacePublisher(t, end + 1, last, true);
         if (where.found) {
-          r.place = std::string(where.place);
-          r.publisher = std::string(where.publisher);
+          r.place = where.place;
+          r.publisher = where.publisher;
         }
       }
       titleEnd = start;
@@ -152,8 +152,8 @@ std::size_t bracketedPublisher(const Tokens& t, std::size_t first, std::size_t l
   if (open <= first + 1) return last;
   const PlacePublisher where = readPlacePublisher(t, open, last - 1, false);
   if (!where.found || where.first != open) return last;
-  r.place = std::string(where.place);
-  r.publisher = std::string(where.publisher);
+  r.place = where.place;
+  r.publisher = where.publisher;
   return open - 1;
 }
 
@@ -207,7 +207,7 @@ std::size_t trailingStatus(const Tokens& t, std::size_t first, std::size_t last,
   // "Int. J. Dev. Biol., (in press)."
   if (last >= first + 4 && t[last - 1].is(')') && t.isWord(last - 2, "press") && t.isWord(last - 3, "in") &&
       t[last - 4].is('(')) {
-    if (r.year.empty()) r.year = std::string(t.span(last - 3, last - 1));
+    if (r.year.empty()) r.year = t.span(last - 3, last - 1);
     return trimJoining(t, first, last - 4);
   }
   const std::size_t part = partStart(t, first, last);
@@ -282,7 +282,6 @@ std::size_t periodicalPages(const Tokens& t, std::size_t first, std::size_t last
 
 void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& r,
               bool titleRead) {
-  t.split(text, chars);
   takeAsides(text, t, chars, r);
   const std::size_t first = skipJoining(t, 0, t.size());
   std::size_t last = trailingNotes(t, first, trimJoining(t, 0, t.size()));
@@ -331,8 +330,8 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
     if (journal < numbers.first && (titled || journal > first)) {
       r.container = fieldText(t, journal, numbers.first);
       if (!titled) r.title = fieldText(t, first, journal);
-      r.volume = std::string(numbers.volume);
-      r.issue = std::string(numbers.issue);
+      r.volume = numbers.volume;
+      r.issue = numbers.issue;
       r.pages = numbers.pages;
       r.kind = Kind::article;
       return;
@@ -358,7 +357,7 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
     if (titled || journal > first) {
       r.container = fieldText(t, journal, volume);
       if (!titled) r.title = fieldText(t, first, journal);
-      r.volume = std::string(t.of(volume));
+      r.volume = t.of(volume);
       r.kind = Kind::article;
       return;
     }
@@ -393,8 +392,8 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
       const std::size_t part = partStart(t, end + 1, last);
       const PlacePublisher where = readPlacePublisher(t, part, last, true);
       if (where.found) {
-        r.place = std::string(where.place);
-        r.publisher = std::string(where.publisher);
+        r.place = where.place;
+        r.publisher = where.publisher;
       }
     }
     r.kind = Kind::chapter;
@@ -443,14 +442,14 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
                             !hasPublisherWord(t, where.first, end) &&
                             (!r.doi.empty() || !r.url.empty() || !r.date.empty());
     if (periodical) {
-      r.container = std::string(where.publisher);
+      r.container = where.publisher;
       if (!titled) r.title = fieldText(t, first, where.first);
       r.kind = Kind::article;
       return;
     }
     if (where.found) {
-      r.place = std::string(where.place);
-      r.publisher = std::string(where.publisher);
+      r.place = where.place;
+      r.publisher = where.publisher;
       titleEnd = where.first;
     }
   }

@@ -19,9 +19,9 @@
 
 namespace bib::modern {
 
-// `text` is the rest of the line after the names and the date; `tokens`
-// is used for its tokens. With `titleRead` the title stood before the
-// date and `text` holds what follows it.
+// `text` is the rest of the line after the names and the date, `tokens`
+// its tokens. With `titleRead` the title stood before the date and `text`
+// holds what follows it.
 void readWork(std::string& text, Tokens& tokens, const Characters& chars, Reference& reference,
               bool titleRead = false);
 
