@@ -1,5 +1,7 @@
 #include "modern/asides.h"
 
+#include "modern/publisher.h"
+
 #include "modern/word_list.h"
 
 namespace bib::modern {
@@ -114,11 +116,14 @@ bool takeContributors(std::string& text, Tokens& t, const Characters& chars) {
     if (!lead || !(t[k - 1].is('.') || t[k - 1].is(',') || t[k - 1].is('?') || t[k - 1].is('!'))) {
       continue;
     }
+    // To the end of the translators' names: a period after a name, or the
+    // bracket of a place and publisher ("trans. by J. Sisgronez (Paris: ...)").
     std::size_t end = k + 2;
-    while (end < t.size() && !(t[end].is('.') && end + 1 < t.size() && t[end + 1].blankBefore &&
-                               t[end - 1].size() > 1)) {
+    while (end < t.size() && !t[end].is('(') &&
+           !(t[end].is('.') && end + 1 < t.size() && t[end + 1].blankBefore && t[end - 1].size() > 1)) {
       ++end;
     }
+    if (end < t.size() && t[end].is('(')) --end;
     cutTokens(text, t, chars, k, std::min(end + 1, t.size()));
     return true;
   }
@@ -140,7 +145,16 @@ bool takeGenreBracket(std::string& text, Tokens& t, const Characters& chars, Ref
     std::size_t comma = k + 1;
     while (comma < close && !t[comma].is(',')) ++comma;
     r.genre = t.span(k + 1, comma);
-    if (comma + 1 < close) r.publisher = t.span(comma + 1, close);
+    // "(unpublished PhD thesis, Aarhus: Aarhus University)".
+    if (comma + 1 < close) {
+      const PlacePublisher where = readPlacePublisher(t, comma + 1, close, true);
+      if (where.found && !where.place.empty()) {
+        r.place = where.place;
+        r.publisher = where.publisher;
+      } else {
+        r.publisher = t.span(comma + 1, close);
+      }
+    }
     r.kind = thesis ? Kind::thesis : Kind::report;
     cutTokens(text, t, chars, k, close + 1);
     return true;

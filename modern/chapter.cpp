@@ -152,7 +152,9 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
   if (const std::size_t markEnd = editorMarkEnd(t, first, last)) {
     EditorMark mark = EditorMark::none;
     const std::size_t markStart = editorMarkStart(t, first, markEnd, mark);
-    if (markStart > first) {
+    // Names before the mark, not a title: "in Garden and Boundary: 100
+    // Farmers, ed. by ..." is a collection and its editors after it.
+    if (markStart > first && readsAsNames(t, first, markStart)) {
       readNames(t, first, markStart, r.editors);
       r.editorsEdit = mark;
       collection = skipJoining(t, markEnd, last);

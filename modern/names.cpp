@@ -104,7 +104,9 @@ void splitParts(const Tokens& t, std::size_t first, std::size_t last, Split& spl
     }
   };
   for (std::size_t k = first; k < last; ++k) {
-    if (isEtAl(t, k) || t.isWord(k, "etc")) {
+    // "et al.", "and others", "u.a.", "etc."
+    if (isEtAl(t, k) || t.isWord(k, "etc") || t.isWord(k, "others") ||
+        (t.isWord(k, "u") && k + 2 < last && t[k + 1].is('.') && t.isWord(k + 2, "a"))) {
       close(k, false);
       split.etAl = true;
       makeParts();
@@ -322,7 +324,7 @@ bool readsAsNames(const Tokens& t, std::size_t first, std::size_t last) {
     }
     if (token.capital) continue;
     if (token.has(kParticle | kJoiner | kEditorOne | kEditorMany) || t.isWord(k, "al") ||
-        t.isWord(k, "etc")) {
+        t.isWord(k, "etc") || t.isWord(k, "others")) {
       continue;
     }
     ++lower;

@@ -438,9 +438,12 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
     // Gazette." after a date with its day: a name with no publisher's word
     // before a DOI or a URL, or in a reference dated to the month, is a
     // periodical's or a site's, not a publisher's.
+    // After a title in quotes the name is what the title is a part of, as
+    // the styles that quote titles write them: "‘Why Do Birds Migrate?’,
+    // The Tartu Courier".
     const bool periodical = where.found && where.place.empty() &&
                             !hasPublisherWord(t, where.first, end) &&
-                            (!r.doi.empty() || !r.url.empty() || !r.date.empty());
+                            (!r.doi.empty() || !r.url.empty() || !r.date.empty() || titled);
     if (periodical) {
       r.container = where.publisher;
       if (!titled) r.title = fieldText(t, first, where.first);
