@@ -182,8 +182,18 @@ bool takePresentation(std::string& text, Tokens& t, const Characters& chars, Ref
   return false;
 }
 
-// "(Vol. 4)", "(Bd. 2)" after a book's title.
+// "(Vol. 4)", "(Bd. 2)" after a book's title, or "Vol. 6." as a part of its
+// own.
 bool takeBookVolume(std::string& text, Tokens& t, const Characters& chars, Reference& r) {
+  for (std::size_t k = 1; k + 3 < t.size(); ++k) {
+    if (!t[k - 1].is('.') || !t.isWord(k, "Vol") || !t[k + 1].is('.') || !t[k + 2].isNumber() ||
+        !t[k + 3].is('.')) {
+      continue;
+    }
+    r.volume = t.of(k + 2);
+    cutTokens(text, t, chars, k, k + 4);
+    return true;
+  }
   for (std::size_t k = 1; k + 3 < t.size(); ++k) {
     if (!t[k].is('(')) continue;
     std::size_t j = k + 1;

@@ -61,13 +61,17 @@ std::size_t editedByAt(const Tokens& t, std::size_t first, std::size_t last, std
 
 // Where the names end after "edited by": the next comma or part end that
 // does not close an initial.
+// "edited by Vera Śarkarter, Lucía Tarńska, and F. Ludeberg, 384-404.": a
+// comma before another name or "and" goes on with the list; one before
+// pages, an edition or anything else ends it.
 std::size_t editorsEnd(const Tokens& t, std::size_t first, std::size_t last) {
   for (std::size_t k = first; k < last; ++k) {
-    if (t[k].is(',') && k + 1 < last && !t.isWord(k + 1, "and") && !t[k + 1].is('&')) {
-      // "edited by A. Smith, B. Jones, and C. Brown": a comma before a name
-      // goes on with the list.
-      const bool nameAfter = k + 2 < last && t[k + 1].capital && t[k + 1].size() == 1;
-      if (!nameAfter) return k;
+    if (t[k].is(',') && k + 1 < last) {
+      const Token& next = t[k + 1];
+      const bool goesOn = t.isWord(k + 1, "and") || next.is('&') ||
+                          (next.isWord() && (next.capital || next.has(kParticle)) &&
+                           !next.has(kEditionKind));
+      if (!goesOn) return k;
     }
     if (endsPart(t, k)) return k;
     if (t[k].is(':')) return k;
@@ -119,7 +123,7 @@ ChapterStart findChapter(const Tokens& t, std::size_t first, std::size_t last) {
     // A lower-case "in" after a period is a title's word only when the
     // period ends an abbreviation, which endsPart has ruled out.
     const Token& after = t[k + 1];
-    const bool leads = after.is(':') || after.capital || t.isWord(k + 1, "the");
+    const bool leads = after.is(':') || after.capital || t.isWord(k + 1, "the") || after.isNumber();
     if (!leads) continue;
     found.found = true;
     found.titleEnd = k;
@@ -216,8 +220,11 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
     }
   }
 
+  // After "edited by" and the editors the collection's title is behind us:
+  // what is left is the place and publisher.
+  const bool titleBehind = editedBy < end;
   std::size_t part = partStart(t, rest, end);
-  PlacePublisher where = readPlacePublisher(t, part, end, part > rest);
+  PlacePublisher where = readPlacePublisher(t, part, end, part > rest || titleBehind);
   // "Expanding the Frame, pp 89-116 London: Ashgate Press": the place and
   // publisher right after pages in the middle of the part.
   if (!(where.found && part > rest) && pages.found && pages.last < end && pages.last > rest) {
@@ -227,7 +234,7 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
       part = pages.last;
     }
   }
-  const std::size_t publisherPart = where.found && part > rest ? part : end;
+  const std::size_t publisherPart = where.found && (part > rest || titleBehind) ? part : end;
   if (publisherPart < end) {
     r.place = where.place;
     r.publisher = where.publisher;

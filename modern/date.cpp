@@ -132,6 +132,29 @@ DateFound bareDate(const Tokens& t, std::size_t k) {
   return date;
 }
 
+// "Kouldrusen, P. n.d. “Title.”", "Dengrenson, Olga. In press. Title.":
+// the words of a work without a year, unbracketed after the names.
+DateFound bareUndated(const Tokens& t, std::size_t k) {
+  DateFound date;
+  if (k == 0 || !(t[k - 1].is('.') || t[k - 1].is(','))) return date;
+  std::size_t end = k;
+  if (t.isWord(k, "n") && k + 3 < t.size() && t[k + 1].is('.') && t.isWord(k + 2, "d") &&
+      t[k + 3].is('.')) {
+    end = k + 3;
+  } else if (t.isWord(k, "In") && t.isWord(k + 1, "press") && k + 2 < t.size() && t[k + 2].is('.')) {
+    end = k + 2;
+  } else if (t.isWord(k, "Forthcoming") && k + 1 < t.size() && t[k + 1].is('.')) {
+    end = k + 1;
+  } else {
+    return date;
+  }
+  date.found = true;
+  date.first = k;
+  date.last = end + 1;
+  date.year = t.span(k, end + (t.isWord(k, "n") ? 1 : 0));
+  return date;
+}
+
 // "2011 (1991)" and "(2011) [1991]": the year of the first edition after
 // the one cited is part of the date.
 void takeOriginalYear(const Tokens& t, DateFound& date) {
@@ -200,6 +223,7 @@ DateFound findDate(const Tokens& t) {
       if (date.found && !slot.found) slot = date;
     } else {
       date = bareDate(t, k);
+      if (!date.found) date = bareUndated(t, k);
       if (date.found && !bare.found) bare = date;
       if (date.found && endsLine(t, date)) atEnd = date;
     }

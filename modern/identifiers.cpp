@@ -221,12 +221,27 @@ void takeNumbers(std::string& text) {
 
 }  // namespace
 
+// "Field Notes on Urban Memory. Accessed July 2, 2017." once the URL after
+// it is out: an access date as the last sentence.
+void takeLastAccess(std::string& text) {
+  const std::size_t sentence = text.rfind(". ");
+  if (sentence == npos) return;
+  const std::string_view last = std::string_view(text).substr(sentence + 2);
+  for (const std::string& word : urlLeads()) {
+    if (startsWithWord(last, word) && (word == "Accessed" || word == "Retrieved" || word == "Viewed")) {
+      text.resize(sentence + 1);
+      return;
+    }
+  }
+}
+
 void takeIdentifiers(std::string& text, std::string& doi, std::string& url) {
   // Every DOI and nearly every URL holds a slash; most references hold none.
   if (text.find('/') != npos || text.find("www.") != npos) {
     takeDoi(text, doi);
     // The first URL is the reference's; any more are taken out with it.
     for (int round = 0; round < 3; ++round) takeUrl(text, url);
+    if (!url.empty() || !doi.empty()) takeLastAccess(text);
   }
   takeNumbers(text);
 }

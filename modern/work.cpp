@@ -338,6 +338,36 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
     }
   }
 
+  // "“Forty Rivers.” Paper presentation, Zürich, June 1.": a talk, its kind
+  // unbracketed, then where it was given.
+  if (const std::size_t part = partStart(t, body, last);
+      (part > first || titled) && part + 1 < last && t[part].capital && t[part + 1].has(kTalk)) {
+    std::size_t comma = part;
+    while (comma < last && !t[comma].is(',')) ++comma;
+    r.genre = fieldText(t, part, comma);
+    if (comma < last) r.eventPlace = fieldText(t, comma + 1, last);
+    if (!titled) r.title = fieldText(t, first, part);
+    r.kind = Kind::chapter;
+    return;
+  }
+
+  // "“Rapid Network of İzmir.” 2005-06. Ministry of Early Literacy.": a
+  // number alone after a quoted title is a report's.
+  if (titled && body < last && t[body].isNumber()) {
+    std::size_t end = body + 1;
+    while (end < last && (t[end].isNumber() || t[end].is('-'))) ++end;
+    if (end < last && t[end].is('.')) {
+      r.genre = fieldText(t, body, end);
+      r.kind = Kind::report;
+      const PlacePublisher where = readPlacePublisher(t, end + 1, last, true);
+      if (where.found) {
+        r.place = where.place;
+        r.publisher = where.publisher;
+      }
+      return;
+    }
+  }
+
   // "[Conference session]. Annual Meeting of the Medieval Trade Society,
   // New Haven, CT.": the meeting and its place after a talk's title.
   if (r.kind == Kind::chapter && !r.genre.empty()) {
