@@ -182,6 +182,33 @@ bool takePresentation(std::string& text, Tokens& t, const Characters& chars, Ref
   return false;
 }
 
+// "Studies in Cognitive Ageing [Preprint]": the state of an article not
+// yet in an issue.
+bool takePreprint(std::string& text, Tokens& t, const Characters& chars, Reference& r) {
+  for (std::size_t k = 1; k + 2 < t.size(); ++k) {
+    if (!t[k].is('[') || !t.isWord(k + 1, "Preprint") || !t[k + 2].is(']')) continue;
+    r.genre = t.of(k + 1);
+    cutTokens(text, t, chars, k, k + 3);
+    return true;
+  }
+  return false;
+}
+
+// "Medieval Trade Weekly, 19 July, pp. 746-784": a newspaper's day and month
+// between commas, before its pages.
+bool takeDayMonth(std::string& text, Tokens& t, const Characters& chars, Reference& r) {
+  for (std::size_t k = 1; k + 2 < t.size(); ++k) {
+    if (!t[k].is(',')) continue;
+    const bool dayMonth = t[k + 1].isNumber() && t[k + 1].size() <= 2 && t[k + 2].has(kMonth);
+    const bool monthDay = t[k + 1].has(kMonth) && t[k + 2].isNumber() && t[k + 2].size() <= 2;
+    if (!(dayMonth || monthDay) || k + 3 >= t.size() || !t[k + 3].is(',')) continue;
+    if (r.date.empty()) r.date = t.span(k + 1, k + 3);
+    cutTokens(text, t, chars, k, k + 3);
+    return true;
+  }
+  return false;
+}
+
 // "(Vol. 4)", "(Bd. 2)" after a book's title, or "Vol. 6." as a part of its
 // own.
 bool takeBookVolume(std::string& text, Tokens& t, const Characters& chars, Reference& r) {
@@ -285,6 +312,8 @@ void takeAsides(std::string& text, Tokens& tokens, const Characters& chars, Refe
   if (r.edition.empty()) takeEdition(text, tokens, chars, r);
   takeGenreBracket(text, tokens, chars, r);
   takePresentation(text, tokens, chars, r);
+  takePreprint(text, tokens, chars, r);
+  takeDayMonth(text, tokens, chars, r);
   takeBookVolume(text, tokens, chars, r);
   while (takeNotes(text, tokens, chars, r)) {
   }

@@ -84,6 +84,8 @@ std::size_t pageRangeAt(const Tokens& t, std::size_t first, std::size_t last) {
   std::size_t k = first + 2;
   if (k < last && t[k].is('-')) ++k;
   if (k >= last || !t[k].isNumber()) return first;
+  // "Coastal boundary in Eskişehir, 1870-1964.": a span of years, not pages.
+  if (isYearToken(t, first) && isYearToken(t, k)) return first;
   ++k;
   if (k < last && !(t[k].is('.') || t[k].is(',') || t[k].is(';'))) return first;
   return k;

@@ -40,7 +40,9 @@ std::size_t ReferenceReader::namesEndWithoutDate() const {
 bool ReferenceReader::titleBeforeDate(const DateFound& date) const {
   if (!date.found || date.first < 2 || !tokens_[date.first].is('(')) return false;
   const Token& end = tokens_[date.first - 1];
-  if (!(end.is('.') || end.is('?') || end.is('!'))) return false;
+  // "A field study of labour history (1959) Migration Law Archive.", as
+  // Harvard writes a work without authors.
+  if (!(end.is('.') || end.is('?') || end.is('!') || end.isWord())) return false;
   bool lower = false;
   for (std::size_t k = 0; k < date.first; ++k) {
     if (tokens_[k].is(',')) return false;

@@ -255,11 +255,13 @@ std::size_t trailingDate(const Tokens& t, std::size_t first, std::size_t last, R
 std::size_t loneVolume(const Tokens& t, std::size_t first, std::size_t last, bool titled) {
   if (last < first + 3 || !t[last - 1].isNumber() || t[last - 1].size() > 4) return 0;
   // “Title.” Quantum Sensing & Society 19: after a title in quotes the
-  // comma may be missing.
+  // comma may be missing; and a name with a comma before a number is the
+  // journal's ("‘Title’, Quantum Sensing & Society, 19.").
   if (titled && t[last - 2].isWord() && t[last - 2].capital && partStart(t, first, last) == first) {
     return last - 1;
   }
   if (!t[last - 2].is(',')) return 0;
+  if (titled) return last - 1;
   const std::size_t part = partStart(t, first, last - 2);
   for (std::size_t k = part; k < last - 2; ++k) {
     if (t[k].has(kPeriodical)) return last - 1;
@@ -351,13 +353,17 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
     return;
   }
 
-  // "“Rapid Network of İzmir.” 2005-06. Ministry of Early Literacy.": a
-  // number alone after a quoted title is a report's.
-  if (titled && body < last && t[body].isNumber()) {
-    std::size_t end = body + 1;
+  // "“Rapid Network of İzmir.” 2005-06. Ministry of Early Literacy.", "Long
+  // network in Lyon, 1831-2005. 260. Leiden: Centre ...": a number alone as
+  // a part of its own after the title is a report's.
+  for (std::size_t number = titled ? body : first + 1; number < last; ++number) {
+    if (!t[number].isNumber() || !(number == body || endsPart(t, number - 1))) continue;
+    std::size_t end = number + 1;
     while (end < last && (t[end].isNumber() || t[end].is('-'))) ++end;
-    if (end < last && t[end].is('.')) {
-      r.genre = fieldText(t, body, end);
+    if (end >= last || !t[end].is('.') || end + 1 >= last) continue;
+    if (!titled) r.title = fieldText(t, first, number);
+    {
+      r.genre = fieldText(t, number, end);
       r.kind = Kind::report;
       const PlacePublisher where = readPlacePublisher(t, end + 1, last, true);
       if (where.found) {
