@@ -294,6 +294,7 @@ void BibtexWriter::modernFields(const Entry& entry, const Decoding& decoding) {
   field("type", more.genre, decoding);
   verbatimField("doi", more.doi, decoding);
   verbatimField("url", more.url, decoding);
+  field("venue", more.eventPlace, decoding);
 }
 
 // A DOI's or URL's "%", "#" and "_" are its own: the field is verbatim.

@@ -202,6 +202,7 @@ void CslJsonWriter::dateParts(std::string_view digits, int month, int day) {
 void CslJsonWriter::modernFields(const ModernFields& more, const Decoding& decoding) {
   field("DOI", more.doi, decoding);
   field("URL", more.url, decoding);
+  field("event-place", more.eventPlace, decoding);
   field("edition", more.edition, decoding);
   field("genre", more.genre, decoding);
 }

@@ -36,6 +36,8 @@ struct Year {
 struct ModernFields {
   std::string_view doi;
   std::string_view url;
+  // Where a talk was given (EV:).
+  std::string_view eventPlace;
   std::string_view edition;
   std::string_view genre;
   // The year of the original work ("1977" of "1977/1983", whose year is

@@ -16,7 +16,7 @@ namespace bib::exporter {
 // for no known tag with the one test it makes for `none`.
 enum class Tag : std::uint8_t {
   AU, BT, ST, BC, PL, PR, YR, JR, VN, IN, PG, BD, SD, SF, AN, KW,
-  TY, CT, DO, UR, ET, DA, GN, none
+  TY, CT, DO, UR, ET, DA, GN, EV, none
 };
 inline constexpr std::size_t kTagCount = static_cast<std::size_t>(Tag::none);
 inline constexpr Tag kFirstModernTag = Tag::TY;
@@ -35,14 +35,14 @@ struct TagName {
 };
 
 // "AT:" is read wherever "BT:" is.
-inline constexpr std::array<TagName, 24> kTagNames{{
+inline constexpr std::array<TagName, 25> kTagNames{{
     {'A', 'U', Tag::AU, kAU}, {'B', 'T', Tag::BT, kBT}, {'A', 'T', Tag::BT, kBT},
     {'S', 'T', Tag::ST, kST}, {'B', 'C', Tag::BC, kBC}, {'P', 'L', Tag::PL, kPL},
     {'P', 'R', Tag::PR, kPR}, {'Y', 'R', Tag::YR, kYR}, {'J', 'R', Tag::JR, kJR},
     {'V', '#', Tag::VN}, {'I', '#', Tag::IN}, {'P', 'G', Tag::PG}, {'B', 'D', Tag::BD},
     {'S', 'D', Tag::SD}, {'S', 'F', Tag::SF}, {'A', 'N', Tag::AN}, {'K', 'W', Tag::KW},
     {'T', 'Y', Tag::TY}, {'C', 'T', Tag::CT}, {'D', 'O', Tag::DO}, {'U', 'R', Tag::UR},
-    {'E', 'T', Tag::ET}, {'D', 'A', Tag::DA}, {'G', 'N', Tag::GN},
+    {'E', 'T', Tag::ET}, {'D', 'A', Tag::DA}, {'G', 'N', Tag::GN}, {'E', 'V', Tag::EV},
 }};
 
 // The tags by a hash of their two characters that no two of them share, so

@@ -128,6 +128,7 @@ class ModernReader {
       case Tag::GN: entry_.more.genre = text; return true;
       case Tag::DO: entry_.more.doi = text; return true;
       case Tag::UR: entry_.more.url = text; return true;
+      case Tag::EV: entry_.more.eventPlace = text; return true;
       default: return false;
     }
   }

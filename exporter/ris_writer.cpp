@@ -127,6 +127,8 @@ void RisWriter::modernFields(const Entry& entry, const Decoding& decoding) {
   field("M3", more.genre, decoding);
   field("DO", more.doi, decoding);
   field("UR", more.url, decoding);
+  // RIS has no place of an event; its place of publication stands in.
+  if (entry.place.empty()) field("CY", more.eventPlace, decoding);
 }
 
 void RisWriter::appendTwoDigits(int number) {

@@ -199,9 +199,12 @@ std::string collectionElement(const RecordBuffer& record) {
     text += names.take() + editorWords(editorsLine);
     if (!collection.empty()) text += ",";
   }
+  // A meeting's place follows its name: "In Annual Meeting of the Folk
+  // Music Society, Zürich".
+  const std::string_view eventPlace = field(record, 'E', 'V');
   return Joined(" ")
       .add("", text)
-      .add("", collection)
+      .add("", Joined(", ").add("", collection).add("", eventPlace).text())
       .add("", enclosed("(", details(record, true), ")"))
       .text();
 }

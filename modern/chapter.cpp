@@ -242,6 +242,20 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
   if (editedBy >= end) {
     std::size_t containerEnd = collectionEnd(t, collection, end, publisherPart);
     if (pages.found && pages.first > collection && pages.first < containerEnd) containerEnd = pages.first;
+    // "In Embodiment and Experience, Csordas, ed., pp. 1-26": the editors
+    // after the collection's title, with their mark.
+    if (r.editors.empty()) {
+      EditorMark mark = EditorMark::none;
+      const std::size_t markStart = editorMarkStart(t, collection, containerEnd, mark);
+      std::size_t names = markStart;
+      while (names > collection && !t[names - 1].is(',')) --names;
+      if (mark != EditorMark::none && names > collection + 1 && names < markStart &&
+          readsAsNames(t, names, markStart)) {
+        readNames(t, names, markStart, r.editors);
+        r.editorsEdit = mark;
+        containerEnd = names - 1;
+      }
+    }
     r.container = fieldText(t, collection, containerEnd);
     // "In Proceedings of the Conference, 584-602. Washington, DC: Springer."
     const std::size_t range = skipJoining(t, containerEnd, end);

@@ -168,7 +168,7 @@ const List kLists[] = {
     // The other words a mark after names may hold: "(ed. & trans.)".
     {kWithEditorWord, {"trans", "and", "und", "Übers", "et", "trad"}},
     {kTalk,
-     {"session", "presentation", "Poster", "paper", "talk", "Keynote", "lecture", "Vortrag"}},
+     {"session", "presentation", "Poster", "talk", "Keynote", "lecture", "Vortrag"}},
 };
 
 struct Entry {

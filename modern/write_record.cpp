@@ -89,7 +89,7 @@ void writeRecord(const Reference& r, converter::RecordFile& records) {
   writeField(records, "PG:", r.pages);
   writeField(records, "PL:", r.place);
   writeField(records, "PR:", r.publisher);
-  writeField(records, "EP:", r.eventPlace);
+  writeField(records, "EV:", r.eventPlace);
   writeField(records, "YR:", r.year);
   writeField(records, "DA:", r.date);
   writeField(records, "GN:", r.genre);
