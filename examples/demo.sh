@@ -7,6 +7,8 @@
 #   5. quendral --to=bibtex|ris|csljson bibliography.bib -> the exports, and
 #      where pandoc is installed, its CSL JSON rendered by pandoc --citeproc
 #   6. all three with --utf8 on a UTF-8 file with LF line ends
+#   7. quendral -u -m: references as today's styles write them, to records,
+#      to CSL JSON and back to a bibliography
 # The files are left in out/demo/; what is shown here is transcoded from code
 # page 850 to UTF-8 for the terminal, the files themselves stay as written.
 # Usage: sh examples/demo.sh [build folder]
@@ -149,6 +151,27 @@ grep -e '^Gödel' -e '^Καζαντζάκης' linux-entries.txt | wrap "    "
 echo "   In the merged file Čapek sorts under C, and the Greek entry after every Latin one:"
 grep -v '^$' linux-merged.txt | grep -n -e '^Čapek' -e '^Καζαντζάκης' -e '^Zwaan' |
   sed -E -e 's/^(([^ ]+ ){5}).*/\1.../' -e 's/^/    line /'
+echo
+
+echo "== 7. quendral -u -m: references in APA, Chicago and Harvard, as scholars write them today"
+cp "$root/examples/modern-bibliography.txt" .
+"$bin/quendral" -u -m modern-bibliography.txt modern.ibd
+"$bin/quendral" -u -m --to=csljson modern-bibliography.txt modern.json
+"$bin/dralquen" -u modern.ibd modern-entries.txt
+echo "   $(($(grep -c -v '^$' modern-bibliography.txt) - 1)) references after the heading," \
+  "$(grep -c '^«PG»' modern.ibd) records. A chapter and an article with its DOI:"
+for who in Tamsin Abernathy; do
+  grep "^$who" modern-bibliography.txt | wrap "    was "
+  awk -v who="AU:$who" 'index($0, who) == 1 { on = 1 } on { print "        " $0 } on && /^«PG»/ { exit }' modern.ibd
+done
+echo "   The records back as entries (DOIs as addresses, as APA writes them):"
+grep -e '^Abernathy' -e '^Nakamura' modern-entries.txt | wrap "    "
+if command -v pandoc >/dev/null 2>&1; then
+  echo "   The CSL JSON rendered by pandoc --citeproc in its default style:"
+  printf -- '---\nnocite: "@*"\n---\n' |
+    pandoc --citeproc --bibliography=modern.json -t plain --wrap=none |
+    grep -e '^Sørensen' -e '^Castellano' | wrap "    "
+fi
 echo
 
 echo "The files are in $out (what each program showed is in screens/):"

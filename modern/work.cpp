@@ -487,8 +487,15 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
       return;
     }
     if (where.found) {
-      r.place = where.place;
-      r.publisher = where.publisher;
+      // "[Doctoral dissertation, University of Elmsworth]. Elmsworth
+      // Repository.": the institution the bracket named stays the
+      // publisher; the archive after it is kept as a note.
+      if (r.publisher.empty()) {
+        r.place = where.place;
+        r.publisher = where.publisher;
+      } else {
+        r.description = t.span(where.first, end);
+      }
       titleEnd = where.first;
     }
   }
