@@ -17,8 +17,10 @@ enum OptionCode : int {
   kUtf8 = 'u',
   kTo = 't',
   kModern = 'm',
+  kVerbose = 'v',
   kCheck = 0x100,
   kRules,
+  kUnique,
 };
 
 std::vector<option> longOptions(const ProgramInfo& info) {
@@ -28,6 +30,8 @@ std::vector<option> longOptions(const ProgramInfo& info) {
   if (!info.exportFormats.empty()) options.push_back({"to", required_argument, nullptr, kTo});
   if (info.takesCheck) options.push_back({"check", no_argument, nullptr, kCheck});
   if (!info.readingRules.empty()) options.push_back({"rules", required_argument, nullptr, kRules});
+  if (info.takesVerbose) options.push_back({"verbose", no_argument, nullptr, kVerbose});
+  if (info.takesUnique) options.push_back({"unique", no_argument, nullptr, kUnique});
   options.push_back({nullptr, 0, nullptr, 0});
   return options;
 }
@@ -39,6 +43,7 @@ std::string shortOptions(const ProgramInfo& info) {
   if (info.takesUtf8) text += "u";
   if (!info.exportFormats.empty()) text += "t:";
   if (!info.readingRules.empty()) text += "m";
+  if (info.takesVerbose) text += "v";
   return text;
 }
 
@@ -170,6 +175,12 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> args, const Prog
         break;
       case kCheck:
         line.check = true;
+        break;
+      case kVerbose:
+        line.verbose = true;
+        break;
+      case kUnique:
+        line.unique = true;
         break;
       case kTo:
         if (std::ranges::find(info.exportFormats, std::string_view(optarg)) ==

@@ -30,6 +30,10 @@ struct ProgramInfo {
   // The names --rules accepts, the first being the one used without it;
   // none means the program has one way of reading. -m asks for "modern".
   std::span<const std::string_view> readingRules = {};
+  // -v/--verbose, a summary of the run; --unique, the merger's choice to
+  // keep an entry the main file already holds once.
+  bool takesVerbose = false;
+  bool takesUnique = false;
 };
 
 // Exit status for a command line the program does not take (EX_USAGE).
@@ -43,6 +47,8 @@ struct CommandLine {
   bool check = false;
   // One of ProgramInfo::readingRules, or empty for the first of them.
   std::string rules;
+  bool verbose = false;
+  bool unique = false;
   // The names as given; "-" stays "-".
   std::vector<std::string> operands;
 

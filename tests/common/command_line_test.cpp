@@ -12,6 +12,7 @@ namespace {
 constexpr std::array<std::string_view, 2> kFormats{"bibtex", "ris"};
 constexpr ProgramInfo kOneOrTwo{"demo", "3.1", "Usage: demo\n", 1, 2, kFormats, false, true};
 constexpr ProgramInfo kTwoOrThree{"join", "1.0", "Usage: join\n", 2, 3, {}, true};
+constexpr ProgramInfo kTelling{"tell", "1.0", "Usage: tell\n", 2, 3, {}, true, false, {}, true, true};
 
 std::string tryHelp(const std::string& program) {
   return "Try '" + program + " --help' for more information.\n";
@@ -69,6 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "demo: invalid format 'json' (choose one of bibtex, ris)"},
         AnswerCase{"NoToWhereNotTaken", &kTwoOrThree, {"--to=ris"}, kUsageStatus, "",
                    "join: unrecognized option '--to=ris'"},
+        AnswerCase{"NoUniqueWhereNotTaken", &kTwoOrThree, {"--unique", "a", "b"}, kUsageStatus,
+                   "", "join: unrecognized option '--unique'"},
+        AnswerCase{"NoShortVerboseWhereNotTaken", &kTwoOrThree, {"-v", "a", "b"}, kUsageStatus,
+                   "", "join: invalid option -- 'v'"},
         AnswerCase{"NoCheckWhereNotTaken", &kOneOrTwo, {"--check"}, kUsageStatus, "",
                    "demo: unrecognized option '--check'"},
         AnswerCase{"ExtraOperand", &kOneOrTwo, {"a", "b", "c"}, kUsageStatus, "",
@@ -104,6 +109,8 @@ struct RunCase {
   std::string exportFormat;
   bool check;
   std::vector<std::string> operands;
+  bool verbose = false;
+  bool unique = false;
   friend void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -118,6 +125,8 @@ TEST_P(CommandLineRuns, GiveTheRunItsSettings) {
   EXPECT_EQ(line.exportFormat, c.exportFormat);
   EXPECT_EQ(line.check, c.check);
   EXPECT_EQ(line.operands, c.operands);
+  EXPECT_EQ(line.verbose, c.verbose);
+  EXPECT_EQ(line.unique, c.unique);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,7 +148,15 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"ThreeOperands", &kTwoOrThree, {"a", "b", "c"}, false, "", false,
                 {"a", "b", "c"}},
         RunCase{"StandardInputForOneInputAndTheOutput", &kTwoOrThree, {"a", "-", "-"}, false, "",
-                false, {"a", "-", "-"}}),
+                false, {"a", "-", "-"}},
+        RunCase{"Verbose", &kTelling, {"a", "b", "--verbose"}, false, "", false, {"a", "b"}, true},
+        RunCase{"ShortVerbose", &kTelling, {"-v", "a", "b"}, false, "", false,
+                {"a", "b"}, true},
+        RunCase{"VerboseWithoutOperands", &kTelling, {"--verb"}, false, "", false, {}, true},
+        RunCase{"Unique", &kTelling, {"--unique", "a", "b", "c"}, false, "", false,
+                {"a", "b", "c"}, false, true},
+        RunCase{"CheckAndUnique", &kTelling, {"--check", "--uni", "a", "b"}, false, "", true,
+                {"a", "b"}, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_P(ProgramArguments, CommandLinesNotTakenAreRefusedWithoutTouchingAFile) {
     std::string arguments;
     std::string problem;
   } refused[] = {
-      {"--verbose a b", "unrecognized option '--verbose'"},
+      {"--quiet a b", "unrecognized option '--quiet'"},
       {"a b -q", "invalid option -- 'q'"},
       {"a b c d", name == "quenjoin" ? "extra operand 'd'" : "extra operand 'c'"},
   };
