@@ -1,9 +1,13 @@
 #include "converter/conversion_run.h"
 
+#include "common/author_year.h"
 #include "common/banner.h"
 #include "common/dialogue.h"
+#include "common/foreign_format.h"
+#include "common/line_end_warning.h"
 #include "exporter/stand_in_decoding.h"
 #include "common/text_reader.h"
+#include "converter/conversion_report.h"
 #include "converter/convert_line.h"
 #include "converter/program_info.h"
 #include "converter/record_file.h"
@@ -35,20 +39,28 @@ struct ConversionFiles {
 // created: a name that cannot be read creates no file. The records of a
 // UTF-8 bibliography hold plain dashes and quotes where it has typographic
 // ones, since the classic rules read page ranges and titles from them. An export
-// writes UTF-8 of its own, so only a record file is set up as UTF-8.
+// writes UTF-8 of its own, so only a record file is set up as UTF-8. The
+// start of the file and its heading are looked at for the warnings.
 ConversionFiles openFiles(Files& files, const std::string& inputPath, const std::string& outputPath,
-                          TextForm form, bool exporting, Rules rules) {
+                          TextForm form, bool exporting, Rules rules, ConversionTally& tally) {
   ConversionFiles opened;
   opened.input = files.openInput(inputPath);
   // The modern reading tells typographic dashes and quotes itself and
   // keeps them as written.
   form.plainTypography = form.utf8 && rules == Rules::classic;
   prepareInput(*opened.input, kProgramInfo.name, inputPath, form);
+  const std::string_view start = opened.input->reader().lookAhead();
+  tally.format = foreignFormatOf(start);
   if (rules == Rules::modern) {
+    // The modern reading converts a first line that reads as a reference.
     opened.input->reader().readWholeLine(opened.firstLine);
   } else {
+    // A file of LF lines, read as DOS text, is its heading alone: the
+    // warning of its line ends tells why.
+    const bool oneLine = !form.utf8 && hasLinuxLineEnds(start);
     LineString firstLine;
     opened.input->reader().readLine(firstLine);
+    tally.headingReadsAsReference = !oneLine && holdsAuthorYearDate(firstLine.view());
   }
   opened.output = files.createOutput(outputPath);
   if (!exporting) prepareOutput(*opened.output, form, opened.input->reader().standIns());
@@ -57,7 +69,8 @@ ConversionFiles openFiles(Files& files, const std::string& inputPath, const std:
 
 // The export of a UTF-8 bibliography: each record is exported before the
 // next line is read, while the stand-ins of its line are still known.
-void exportUtf8Lines(TextReader& bibliography, exporter::Format format, TextWriter& out) {
+void exportUtf8Lines(TextReader& bibliography, exporter::Format format, TextWriter& out,
+                     ConversionTally& tally) {
   const exporter::StandInDecoding decoding(*bibliography.standIns());
   exporter::RecordExport exported(format, out, decoding);
   RecordFile records(exported.records());
@@ -65,9 +78,10 @@ void exportUtf8Lines(TextReader& bibliography, exporter::Format format, TextWrit
   // One padded copy for all the lines, as in convertLines.
   PaddedLine padded;
   do {
+    tally.nextLine();
     bibliography.readLine(line);
     padded.copy(line);
-    convertPaddedLine(padded, records);
+    convertPaddedLine(padded, records, tally);
     exported.records().flush();
   } while (!bibliography.atEnd());
   exported.finish();
@@ -76,11 +90,12 @@ void exportUtf8Lines(TextReader& bibliography, exporter::Format format, TextWrit
 // The modern reading, into records or straight into an export. Each record
 // is exported before the next line is read, while the stand-ins of its line
 // are still the reader's.
-void convertModern(ConversionFiles& files, std::optional<exporter::Format> format) {
+void convertModern(ConversionFiles& files, std::optional<exporter::Format> format,
+                   ConversionTally& tally) {
   TextReader& bibliography = files.input->reader();
   if (!format) {
     RecordFile records(files.output->writer());
-    modern::convertLines(bibliography, files.firstLine, records);
+    modern::convertLines(bibliography, files.firstLine, records, [&] { tally.noteModernRecord(); });
     return;
   }
   std::optional<exporter::StandInDecoding> utf8;
@@ -89,40 +104,50 @@ void convertModern(ConversionFiles& files, std::optional<exporter::Format> forma
                                   utf8 ? static_cast<const exporter::Decoding&>(*utf8)
                                        : exporter::plainCodePage850());
   RecordFile records(exported.records());
-  modern::convertLines(bibliography, files.firstLine, records,
-                       [&] { exported.records().flush(); });
+  modern::convertLines(bibliography, files.firstLine, records, [&] {
+    exported.records().flush();
+    tally.noteModernRecord();
+  });
   exported.finish();
 }
 
 // With an export format, each record is exported as soon as it is written,
 // in memory: no record file stands in between.
-void convertFiles(ConversionFiles& files, std::string_view exportFormat, Rules rules) {
+void convertFiles(ConversionFiles& files, std::string_view exportFormat, Rules rules,
+                  ConversionTally& tally) {
   TextReader& bibliography = files.input->reader();
   const auto format = exporter::parseFormat(exportFormat);
   if (rules == Rules::modern) {
-    convertModern(files, format);
+    convertModern(files, format, tally);
   } else if (format && bibliography.readsUtf8()) {
-    exportUtf8Lines(bibliography, *format, files.output->writer());
+    exportUtf8Lines(bibliography, *format, files.output->writer(), tally);
   } else if (format) {
     exporter::RecordExport exported(*format, files.output->writer());
     RecordFile records(exported.records());
-    convertLines(files.input->reader(), records);
+    convertLines(files.input->reader(), records, tally);
     exported.finish();
   } else if (bibliography.readsUtf8()) {
     RecordFile records(files.output->writer());
-    convertUtf8Lines(bibliography, records);
+    convertUtf8Lines(bibliography, records, tally);
   } else {
     RecordFile records(files.output->writer());
-    convertLines(files.input->reader(), records);
+    convertLines(files.input->reader(), records, tally);
   }
   files.input->close();
   files.output->close();
 }
 
+void report(const Reporting& reporting, bool batch, const std::string& inputPath,
+            const ConversionTally& tally) {
+  const std::string fileName = shownFileName(inputPath);
+  if (reporting.warns(batch)) warnOfConversion(*reporting.diagnostics, fileName, tally);
+  if (reporting.summarises()) summariseConversion(*reporting.diagnostics, fileName, tally);
+}
+
 }  // namespace
 
 int runConversion(const Platform& platform, std::string_view exportFormat, const TextForm& form,
-                  Rules rules) {
+                  Rules rules, const Reporting& reporting) {
   Console& console = platform.console;
   console.clearScreen();
   showBanner(console);
@@ -133,12 +158,14 @@ int runConversion(const Platform& platform, std::string_view exportFormat, const
   const FileName outputName =
       askName(console, "Name of new IBID-file you want to create: ", kNameLength);
 
+  ConversionTally tally;
+  tally.modern = rules == Rules::modern;
   ConversionFiles files = openFiles(platform.files, inputName.path, outputName.path, form,
-                                    !exportFormat.empty(), rules);
+                                    !exportFormat.empty(), rules, tally);
   console.emptyLines(2);
   console.write("Working...");
   console.flush();
-  convertFiles(files, exportFormat, rules);
+  convertFiles(files, exportFormat, rules, tally);
 
   platform.speaker.tone(1000, 200);
   platform.speaker.tone(1200, 300);
@@ -147,14 +174,23 @@ int runConversion(const Platform& platform, std::string_view exportFormat, const
   console.write("READY! Results are written in file: ");
   console.writeLine(outputName.shown);
   console.emptyLines(2);
+  if (reporting.summarises()) {
+    // The screen first, so that nothing is told in the middle of it.
+    console.flush();
+    report(reporting, false, inputName.path, tally);
+  }
   return 0;
 }
 
 int runConversionBatch(Files& files, const std::string& inputPath, const std::string& outputPath,
-                       std::string_view exportFormat, const TextForm& form, Rules rules) {
+                       std::string_view exportFormat, const TextForm& form, Rules rules,
+                       const Reporting& reporting) {
+  ConversionTally tally;
+  tally.modern = rules == Rules::modern;
   ConversionFiles opened =
-      openFiles(files, inputPath, outputPath, form, !exportFormat.empty(), rules);
-  convertFiles(opened, exportFormat, rules);
+      openFiles(files, inputPath, outputPath, form, !exportFormat.empty(), rules, tally);
+  convertFiles(opened, exportFormat, rules, tally);
+  report(reporting, true, inputPath, tally);
   return 0;
 }
 

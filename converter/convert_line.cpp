@@ -11,17 +11,29 @@
 
 namespace bib::converter {
 
-bool convertPaddedLine(PaddedLine& padded, RecordFile& records) {
+namespace {
+
+RecordKind kindOf(const Landmarks& landmarks) {
+  if (landmarks.isEditedBook) return RecordKind::editedBook;
+  if (landmarks.isBook) return RecordKind::book;
+  if (landmarks.isChapter) return RecordKind::chapter;
+  if (landmarks.isArticle) return RecordKind::article;
+  return RecordKind::unclassified;
+}
+
+}  // namespace
+
+RecordKind convertPaddedLine(PaddedLine& padded, RecordFile& records) {
   // Half the lines of a bibliography are the empty ones between entries.
   // Normalising and marking only ever shorten the body, so a line shorter
   // than the shortest body fails the length test whatever they would find.
-  if (padded.size() < static_cast<std::size_t>(kShortestBody)) return false;
+  if (padded.size() < static_cast<std::size_t>(kShortestBody)) return RecordKind::none;
   Landmarks landmarks;
   resetLandmarks(landmarks);
   normaliseLineFast(padded, landmarks);
   const FirstPositions first = findMarkers(padded, landmarks);
   const LineView line = padded.line();
-  if (!classifyReference(line, first, landmarks)) return false;
+  if (!classifyReference(line, first, landmarks)) return RecordKind::none;
 
   // Each test is made after the writer before it has finished; exactly one
   // of them holds.
@@ -31,41 +43,66 @@ bool convertPaddedLine(PaddedLine& padded, RecordFile& records) {
   if (landmarks.isArticle) writeArticle(line, first, landmarks, records);
   if (landmarks.isUnclassified) writeUnclassified(line, first, landmarks, records);
   records.endCut();
-  return true;
+  return kindOf(landmarks);
+}
+
+void convertPaddedLine(PaddedLine& padded, RecordFile& records, ConversionTally& tally) {
+  // The normalisation shortens the line: a line cut when read is told by
+  // its length before.
+  const bool cut = padded.size() == static_cast<std::size_t>(LineView::kCapacity);
+  const RecordKind kind = convertPaddedLine(padded, records);
+  if (kind == RecordKind::none) {
+    tally.noteNoRecord(padded.view());
+  } else {
+    tally.noteRecord(kind, cut);
+  }
 }
 
 bool convertLine(LineView line, RecordFile& records) {
   if (line.length() < kShortestBody) return false;
   PaddedLine padded(line);
-  return convertPaddedLine(padded, records);
+  return convertPaddedLine(padded, records) != RecordKind::none;
 }
 
-void convertUtf8Lines(TextReader& bibliography, RecordFile& records) {
+void convertUtf8Lines(TextReader& bibliography, RecordFile& records, ConversionTally& tally) {
   static_assert(kWholeLineRoom <= PaddedLine::kRoom);
   LineString line;
   PaddedLine padded;
   do {
+    tally.nextLine();
     const std::size_t decoded = bibliography.decodeWholeUtf8Line(padded.room());
     if (decoded != kNotTaken) {
-      if (decoded < static_cast<std::size_t>(kShortestBody)) continue;
+      if (decoded < static_cast<std::size_t>(kShortestBody)) {
+        tally.noteNoRecord({reinterpret_cast<const char*>(padded.room()), decoded});
+        continue;
+      }
       padded.takeWritten(decoded);
     } else {
       bibliography.readLinePlain(line);
       padded.copy(line);
     }
-    convertPaddedLine(padded, records);
+    convertPaddedLine(padded, records, tally);
   } while (!bibliography.atEnd());
 }
 
-void convertLines(TextReader& bibliography, RecordFile& records) {
+void convertUtf8Lines(TextReader& bibliography, RecordFile& records) {
+  ConversionTally unused;
+  convertUtf8Lines(bibliography, records, unused);
+}
+
+void convertLines(TextReader& bibliography, RecordFile& records, ConversionTally& tally) {
   LineString line;
   PaddedLine padded;
   do {
+    tally.nextLine();
     const std::string_view ahead = bibliography.lookAhead();
     std::string_view inBuffer;
     if (bibliography.takeWholeLineInBuffer(inBuffer)) {
       // The empty lines between entries are passed before any copy.
-      if (inBuffer.size() < static_cast<std::size_t>(kShortestBody)) continue;
+      if (inBuffer.size() < static_cast<std::size_t>(kShortestBody)) {
+        tally.noteNoRecord(inBuffer);
+        continue;
+      }
       const auto readable = ahead.size() - static_cast<std::size_t>(inBuffer.data() - ahead.data());
       if (readable >= PaddedLine::kWholeCopy) {
         padded.copyWhole(inBuffer);
@@ -76,8 +113,13 @@ void convertLines(TextReader& bibliography, RecordFile& records) {
       bibliography.readLinePlain(line);
       padded.copy(line);
     }
-    convertPaddedLine(padded, records);
+    convertPaddedLine(padded, records, tally);
   } while (!bibliography.atEnd());
+}
+
+void convertLines(TextReader& bibliography, RecordFile& records) {
+  ConversionTally unused;
+  convertLines(bibliography, records, unused);
 }
 
 void convertLinesCopied(TextReader& bibliography, RecordFile& records) {

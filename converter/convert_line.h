@@ -6,8 +6,10 @@
 #include "common/line_string.h"
 #include "common/line_view.h"
 #include "common/text_reader.h"
+#include "converter/conversion_tally.h"
 #include "converter/padded_line.h"
 #include "converter/record_file.h"
+#include "converter/record_kind.h"
 
 namespace bib::converter {
 
@@ -15,18 +17,25 @@ namespace bib::converter {
 // that fails the length test and yields nothing.
 bool convertLine(LineView line, RecordFile& records);
 
-// The same for a line held in its padded copy, which the analysis changes.
-bool convertPaddedLine(PaddedLine& padded, RecordFile& records);
+// The same for a line held in its padded copy, which the analysis changes;
+// returns the kind of the record written, none for no record.
+RecordKind convertPaddedLine(PaddedLine& padded, RecordFile& records);
+
+// convertPaddedLine, with what came of the line noted in `tally`.
+void convertPaddedLine(PaddedLine& padded, RecordFile& records, ConversionTally& tally);
 
 // Every line after the first becomes at most one record. The end test
 // follows each line, so at least one line is read after the dropped one,
 // which the run has read before. A line that the reader's buffer holds whole
-// is copied once, from there into its padded copy.
+// is copied once, from there into its padded copy. Each line is noted in
+// `tally`, the first from its line 2.
+void convertLines(TextReader& bibliography, RecordFile& records, ConversionTally& tally);
 void convertLines(TextReader& bibliography, RecordFile& records);
 
 // convertLines for a UTF-8 bibliography: a line that the reader's buffer
 // holds whole is decoded straight into its padded copy, any other is read
 // the plain way. A DOS reading takes every line the plain way here.
+void convertUtf8Lines(TextReader& bibliography, RecordFile& records, ConversionTally& tally);
 void convertUtf8Lines(TextReader& bibliography, RecordFile& records);
 
 // The same, each line read into a line string first, as readLine gives it:

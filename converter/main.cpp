@@ -2,6 +2,7 @@
 
 #include "common/batch_guard.h"
 #include "common/command_line.h"
+#include "common/diagnostics.h"
 #include "common/operand_files.h"
 #include "common/run_guard.h"
 #include "common/system_platform.h"
@@ -19,14 +20,16 @@ int main(int argc, char** argv) {
       line.rules == "modern" ? bib::converter::Rules::modern : bib::converter::Rules::classic;
   bib::SystemPlatform system;
   const bib::Platform platform = system.platform();
+  bib::StandardError diagnostics(info.name);
+  const bib::Reporting reporting{&diagnostics, line.verbose};
   if (!line.batch()) {
     return bib::runGuarded(platform.console, info.name, [&] {
-      return bib::converter::runConversion(platform, line.exportFormat, form, rules);
+      return bib::converter::runConversion(platform, line.exportFormat, form, rules, reporting);
     });
   }
   bib::OperandFiles files(platform.files);
   return bib::runBatchGuarded(info.name, [&] {
     return bib::converter::runConversionBatch(files, line.operands[0], line.operandOr(1, "-"),
-                                              line.exportFormat, form, rules);
+                                              line.exportFormat, form, rules, reporting);
   });
 }

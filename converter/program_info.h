@@ -28,7 +28,9 @@ inline constexpr ProgramInfo kProgramInfo{
     "With INPUT, a batch run: the records go to OUTPUT (an existing file is\n"
     "replaced), or to the standard output when OUTPUT is omitted or \"-\"; INPUT\n"
     "\"-\" is the standard input. Nothing is asked or shown, and a failure is one\n"
-    "line on the standard error.\n"
+    "line on the standard error. Warnings there name the lines that gave no\n"
+    "record or were cut at 255 bytes, a heading that reads as a reference, and\n"
+    "a BibTeX, RIS or JSON file; the records are the same.\n"
     "\n"
     "Without operands, the program asks at the console for\n"
     "  the name of the bibliography file to translate, and\n"
@@ -43,6 +45,8 @@ inline constexpr ProgramInfo kProgramInfo{
     "  -t, --to=FORMAT  write FORMAT in place of the IBID records: bibtex, ris or\n"
     "                   csljson (UTF-8; see man quendral for the mapping and the keys)\n"
     "  -u, --utf8       read and write UTF-8 text files with LF line ends\n"
+    "  -v, --verbose    end with a summary on the standard error: the records\n"
+    "                   of each kind, the lines without a record, the lines cut\n"
     "  -h, --help       show this help and end\n"
     "  -V, --version    show the version and end\n"
     "\n"
@@ -56,6 +60,6 @@ inline constexpr ProgramInfo kProgramInfo{
     "with --utf8 that is not UTF-8; or the DOS error number of a failed file\n"
     "operation (2, 3, 4, 5, 100, 101).\n"
     "Manual: man quendral\n",
-    1, 2, exporter::kFormatNames, false, true, kRuleNames};
+    1, 2, exporter::kFormatNames, false, true, kRuleNames, true};
 
 }  // namespace bib::converter

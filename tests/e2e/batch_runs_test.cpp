@@ -56,8 +56,17 @@ struct Inputs {
   const ProgramRun* program;
   std::vector<std::string> names;
   int copies = 0;
+  // What a batch run warns of its first input, after its name: the shipped
+  // bibliography has a line that is cut.
+  std::string warning = {};
   friend void PrintTo(const Inputs& c, std::ostream* os) { *os << c.name; }
 };
+
+// The standard error of a batch run on `names`, the first input as named.
+std::string warningsOf(const Inputs& c, const std::vector<std::string>& names) {
+  if (c.warning.empty()) return {};
+  return std::string(c.program->name) + ": warning: " + names[0] + c.warning + "\n";
+}
 
 class BatchForm : public ::testing::TestWithParam<Inputs> {
  protected:
@@ -90,7 +99,7 @@ TEST_P(BatchForm, WritesTheDialoguesBytesAndNothingElse) {
   const ProcessResult run = runBatch(*c.program, with(c.names, "batch"), dir);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.err, warningsOf(c, c.names));
   EXPECT_TRUE(readFile(dir / "batch") == expected) << "the two forms wrote different files";
 }
 
@@ -127,7 +136,7 @@ TEST_P(BatchForm, DashAndAMissingOutputAreTheStandardStreams) {
         runProgram(programPath(c.program->name), form.standardInput, dir,
                    form.throughAPipe ? kStandardInputThroughAPipe : "", operands(form.names));
     EXPECT_EQ(run.status, 0) << shown;
-    EXPECT_EQ(run.err, "") << shown;
+    EXPECT_EQ(run.err, warningsOf(c, form.names)) << shown;
     const std::string result = form.toFile ? readFile(dir / "out") : run.out;
     EXPECT_TRUE(result == expected) << shown << ": not the dialogue's bytes";
     if (form.toFile) {
@@ -154,7 +163,9 @@ TEST_P(BatchForm, UsesANameWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, BatchForm,
-    ::testing::Values(Inputs{"ConverterExamples", &kConverter, {"bibliography.bib"}},
+    ::testing::Values(Inputs{"ConverterExamples", &kConverter, {"bibliography.bib"}, 0,
+                             ": line 47: cut to 255 bytes; its record carries the notice that "
+                             "it is too long"},
                       Inputs{"FormatterExamples", &kFormatter, {"records.ibd"}},
                       Inputs{"MergerExamples", &kMerger, {"bibliography.bib", "new-references.bib"}},
                       Inputs{"ConverterGenerated", &kConverter, {"refs"}, 20000},

@@ -37,19 +37,26 @@ fs::path withArguments(const std::string& program, const std::string& arguments,
   return script;
 }
 
-std::string batch(const std::string& program, const std::string& arguments, const fs::path& dir) {
+std::string batch(const std::string& program, const std::string& arguments, const fs::path& dir,
+                  const std::string& warnings = {}) {
   const ProcessResult result = runProgram(withArguments(program, arguments, dir), "", dir);
   EXPECT_EQ(result.status, 0) << program << " " << arguments << ": " << result.err;
-  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(result.err, warnings);
   return result.out;
 }
+
+// The example's Halbwachs line is longer than a line string holds.
+const std::string kCutWarning =
+    "quendral: warning: refs.bib: line 47: cut to 255 bytes; its record carries the notice that "
+    "it is too long\n";
 
 TEST(ExportRun, ConverterExportsWhatTheFormatterExportsOfItsRecords) {
   const TempFolder dir;
   fs::copy_file(kExamples / "bibliography.bib", dir / "refs.bib");
-  batch("quendral", "refs.bib refs.ibd", dir);
+  batch("quendral", "refs.bib refs.ibd", dir, kCutWarning);
   for (const Export& e : kExports) {
-    const std::string direct = batch("quendral", "--to=" + e.format + " refs.bib", dir);
+    const std::string direct =
+        batch("quendral", "--to=" + e.format + " refs.bib", dir, kCutWarning);
     EXPECT_EQ(batch("dralquen", "-t " + e.format + " refs.ibd -", dir), direct) << e.format;
     EXPECT_EQ(direct, readFile(kExamples / e.shipped)) << e.format;
   }
