@@ -68,11 +68,15 @@ class EntryText {
   // What is held so far goes to the writer.
   void flush() {
     out_.write({bytes_.data(), used_});
+    flushed_ += used_;
     used_ = 0;
   }
   // The writer, for an entry whose steps may take more than the room here:
   // written straight to it after a flush().
   TextWriter& writer() { return out_; }
+
+  // All the bytes written so far, held or gone to the writer.
+  std::uint64_t written() const { return flushed_ + used_; }
 
  private:
   static constexpr std::size_t kBlock = 32;
@@ -101,6 +105,7 @@ class EntryText {
   TextWriter& out_;
   const std::size_t limit_;
   std::size_t used_ = 0;
+  std::uint64_t flushed_ = 0;
   std::array<char, kCapacity + kBlock> bytes_;
 };
 

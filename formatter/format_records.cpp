@@ -8,7 +8,7 @@
 
 namespace bib::formatter {
 
-void formatRecords(TextReader& records, TextWriter& bibliography) {
+void formatRecords(TextReader& records, TextWriter& bibliography, FormattingTally& tally) {
   RecordBuffer record;
   EntryText entry(record, bibliography);
   do {
@@ -16,12 +16,19 @@ void formatRecords(TextReader& records, TextWriter& bibliography) {
     records.beginRecord();
     gatherRecord(records, record);
     chooseLayouts(record);
+    const std::uint64_t before = entry.written();
     writeEntry(record, entry);
+    tally.noteRecord(record, entry.written() == before);
     entry.makeRoom(2 * kLineEnd.size());
     entry.write(kLineEnd);
     entry.write(kLineEnd);
     entry.flush();
   } while (!records.atEnd());
+}
+
+void formatRecords(TextReader& records, TextWriter& bibliography) {
+  FormattingTally unused;
+  formatRecords(records, bibliography, unused);
 }
 
 }  // namespace bib::formatter

@@ -5,12 +5,15 @@
 
 #include "common/banner.h"
 #include "common/dialogue.h"
+#include "common/foreign_format.h"
 #include "exporter/stand_in_decoding.h"
 #include "common/text_reader.h"
 #include "exporter/line_export.h"
 #include "exporter/record_export.h"
 #include "formatter/format_records.h"
+#include "formatter/formatting_report.h"
 #include "formatter/program_info.h"
+#include "formatter/reference_list.h"
 
 namespace bib::formatter {
 namespace {
@@ -35,12 +38,15 @@ struct FormattingFiles {
 // The input is opened before the output is created: a name that cannot be
 // read creates no file.
 // An export writes UTF-8 of its own, so only a bibliography is set up as
-// UTF-8.
+// UTF-8. The start of the file is looked at for the warnings.
 FormattingFiles openFiles(Files& files, const std::string& inputPath, const std::string& outputPath,
-                          const TextForm& form, bool exporting) {
+                          const TextForm& form, bool exporting, FormattingTally& tally) {
   FormattingFiles opened;
   opened.input = files.openInput(inputPath);
   prepareInput(*opened.input, kProgramInfo.name, inputPath, form);
+  const std::string_view start = opened.input->reader().lookAhead();
+  tally.format = foreignFormatOf(start);
+  tally.referenceList = tally.format == ForeignFormat::none && looksLikeReferenceList(start);
   opened.output = files.createOutput(outputPath);
   if (!exporting) prepareOutput(*opened.output, form, opened.input->reader().standIns());
   return opened;
@@ -103,7 +109,7 @@ void exportUtf8Records(TextReader& input, exporter::Format format, TextWriter& o
   exported.finish();
 }
 
-void formatFiles(FormattingFiles& files, std::string_view exportFormat) {
+void formatFiles(FormattingFiles& files, std::string_view exportFormat, FormattingTally& tally) {
   const auto format = exporter::parseFormat(exportFormat);
   if (format && files.input->reader().readsUtf8()) {
     exportUtf8Records(files.input->reader(), *format, files.output->writer());
@@ -112,15 +118,25 @@ void formatFiles(FormattingFiles& files, std::string_view exportFormat) {
     copyLines(files.input->reader(), exported);
     exported.finish();
   } else {
-    formatRecords(files.input->reader(), files.output->writer());
+    formatRecords(files.input->reader(), files.output->writer(), tally);
   }
   files.input->close();
   files.output->close();
 }
 
+void report(const Reporting& reporting, bool batch, const std::string& inputPath,
+            bool exporting, const FormattingTally& tally) {
+  const std::string fileName = shownFileName(inputPath);
+  if (reporting.warns(batch)) warnOfFormatting(*reporting.diagnostics, fileName, tally);
+  if (reporting.summarises() && !exporting) {
+    summariseFormatting(*reporting.diagnostics, fileName, tally);
+  }
+}
+
 }  // namespace
 
-int runFormatting(const Platform& platform, std::string_view exportFormat, const TextForm& form) {
+int runFormatting(const Platform& platform, std::string_view exportFormat, const TextForm& form,
+                  const Reporting& reporting) {
   Console& console = platform.console;
   console.clearScreen();
   console.emptyLines(1);
@@ -135,22 +151,32 @@ int runFormatting(const Platform& platform, std::string_view exportFormat, const
   console.write("Working...");
   console.flush();
 
-  FormattingFiles files =
-      openFiles(platform.files, inputName.path, outputName.path, form, !exportFormat.empty());
-  formatFiles(files, exportFormat);
+  FormattingTally tally;
+  FormattingFiles files = openFiles(platform.files, inputName.path, outputName.path, form,
+                                    !exportFormat.empty(), tally);
+  formatFiles(files, exportFormat, tally);
   console.emptyLines(3);
   console.write("Ready! Results are written in file: ");
   console.writeLine(outputName.shown);
   console.emptyLines(2);
+  if (reporting.summarises()) {
+    // The screen first, so that nothing is told in the middle of it.
+    console.flush();
+    report(reporting, false, inputName.path, !exportFormat.empty(), tally);
+  }
   platform.speaker.tone(kToneHz, kToneMs);
   platform.speaker.silence();
   return 0;
 }
 
 int runFormattingBatch(Files& files, const std::string& inputPath, const std::string& outputPath,
-                       std::string_view exportFormat, const TextForm& form) {
-  FormattingFiles opened = openFiles(files, inputPath, outputPath, form, !exportFormat.empty());
-  formatFiles(opened, exportFormat);
+                       std::string_view exportFormat, const TextForm& form,
+                       const Reporting& reporting) {
+  FormattingTally tally;
+  FormattingFiles opened =
+      openFiles(files, inputPath, outputPath, form, !exportFormat.empty(), tally);
+  formatFiles(opened, exportFormat, tally);
+  report(reporting, true, inputPath, !exportFormat.empty(), tally);
   return 0;
 }
 

@@ -43,6 +43,7 @@ void noteRecord(RecordBuffer& record, bool inPlace, std::size_t readable) {
 
 void reset(RecordBuffer& record) {
   record.lineCount = 0;
+  record.droppedLines = 0;
   record.flags = {};
   record.layouts = {};
   record.linesInText = false;
@@ -92,6 +93,7 @@ void gatherLines(TextReader& input, RecordBuffer& record, int linesRead, bool in
     // it has, so nothing that was written there is lost.
     if (input.atEnd()) break;
   }
+  record.droppedLines = linesRead - record.lineCount;
   noteRecord(record, inPlace && linesRead <= kRecordLines, 0);
 }
 
@@ -119,6 +121,7 @@ void gatherCopies(TextReader& input, RecordBuffer& record, int linesRead) {
     if (endsRecord(copy, linesRead)) break;
     if (input.atEnd()) break;
   }
+  record.droppedLines = linesRead - record.lineCount;
   // The lines are pointed at their copies where the tags are noted, in one
   // pass over them.
   for (std::size_t k = 0; k < static_cast<std::size_t>(record.lineCount); ++k) {

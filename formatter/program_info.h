@@ -21,7 +21,9 @@ inline constexpr ProgramInfo kProgramInfo{
     "With INPUT, a batch run: the entries go to OUTPUT (an existing file is\n"
     "replaced), or to the standard output when OUTPUT is omitted or \"-\"; INPUT\n"
     "\"-\" is the standard input. Nothing is asked or shown, and a failure is one\n"
-    "line on the standard error.\n"
+    "line on the standard error. Warnings there name the records that gave an\n"
+    "empty entry, and a reference list, BibTeX, RIS or JSON file given in place\n"
+    "of records; the entries are the same.\n"
     "\n"
     "Without operands, the program asks at the console for\n"
     "  the name of the IBID record file to translate, and\n"
@@ -32,6 +34,8 @@ inline constexpr ProgramInfo kProgramInfo{
     "  -t, --to=FORMAT  write FORMAT in place of the bibliography: bibtex, ris or\n"
     "                   csljson (UTF-8; see man dralquen for the mapping and the keys)\n"
     "  -u, --utf8       read and write UTF-8 text files with LF line ends\n"
+    "  -v, --verbose    end with a summary on the standard error: the entries of\n"
+    "                   each layout, the empty ones\n"
     "  -h, --help       show this help and end\n"
     "  -V, --version    show the version and end\n"
     "\n"
@@ -45,6 +49,6 @@ inline constexpr ProgramInfo kProgramInfo{
     "with --utf8 that is not UTF-8; or the DOS error number of a failed file\n"
     "operation (2, 3, 4, 5, 100, 101).\n"
     "Manual: man dralquen\n",
-    1, 2, exporter::kFormatNames, false, true};
+    1, 2, exporter::kFormatNames, false, true, {}, true};
 
 }  // namespace bib::formatter

@@ -71,6 +71,7 @@ struct RecordBuffer {
   RecordBuffer& operator=(const RecordBuffer& other) {
     if (this == &other) return *this;
     lineCount = other.lineCount;
+    droppedLines = other.droppedLines;
     flags = other.flags;
     layouts = other.layouts;
     tagLines = other.tagLines;
@@ -123,6 +124,9 @@ struct RecordBuffer {
   // are noted.
   bool special = false;
   int lineCount = 0;
+  // The lines of a longer record that the buffer did not keep: the record
+  // took lineCount + droppedLines lines of its file.
+  int droppedLines = 0;
   TagFlags flags;
   LayoutChoice layouts;
   // For each of kIndexedTags, the lines that begin with its two characters.
