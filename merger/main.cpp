@@ -19,19 +19,22 @@ int main(int argc, char** argv) {
   bib::SystemPlatform system;
   const bib::Platform platform = system.platform();
   bib::StandardError diagnostics(info.name);
+  const bib::merger::MergeOptions options{
+      line.unique ? bib::merger::Repeats::keepMain : bib::merger::Repeats::keepBoth, line.verbose};
   if (!line.batch()) {
-    return bib::runGuarded(platform.console, info.name,
-                           [&] { return bib::merger::runMerge(platform, diagnostics, form); });
+    return bib::runGuarded(platform.console, info.name, [&] {
+      return bib::merger::runMerge(platform, diagnostics, form, options);
+    });
   }
   bib::OperandFiles files(platform.files);
   if (line.check) {
     return bib::runBatchGuarded(info.name, [&] {
       return bib::merger::runOrderCheck(files, diagnostics, line.operands[0], line.operands[1],
-                                         form);
+                                         form, options);
     });
   }
   return bib::runBatchGuarded(info.name, [&] {
     return bib::merger::runMergeBatch(files, diagnostics, line.operands[0], line.operands[1],
-                                      line.operandOr(2, "-"), form);
+                                      line.operandOr(2, "-"), form, options);
   });
 }

@@ -9,6 +9,7 @@
 #include "merger/key_order.h"
 #include "merger/merge_entry.h"
 #include "merger/read_entry.h"
+#include "merger/repeated_entry.h"
 #include "merger/sort_key.h"
 #include "merger/write_merge_entry.h"
 
@@ -21,12 +22,16 @@ namespace {
 constexpr int kMergingSeparatorLimit = 10;
 constexpr int kCopyingSeparatorLimit = 15;
 
-// Out of line: it runs at most once per file.
-[[gnu::noinline, gnu::cold]] void noteOutOfOrder(EntryFile& file) {
+// The entry last read from the file, by its line and its first bytes.
+OutOfOrderEntry shownEntryOf(const EntryFile& file) {
   const std::string_view text = file.entry().text.view();
   const std::size_t shown = std::min<std::size_t>(text.size(), kShownEntryLength);
-  file.outOfOrder = OutOfOrderEntry{file.lineNumber, std::string(text.substr(0, shown)),
-                                    text.size() > shown};
+  return {file.lineNumber, std::string(text.substr(0, shown)), text.size() > shown};
+}
+
+// Out of line: it runs at most once per file.
+[[gnu::noinline, gnu::cold]] void noteOutOfOrder(EntryFile& file) {
+  file.outOfOrder = shownEntryOf(file);
 }
 
 // An entry of a UTF-8 file is keyed with its line's stand-ins, which live in
@@ -85,7 +90,7 @@ bool sortsBefore(const EntryFile& pending, const EntryFile& current) {
 // read from its file. The merge writes it out; the check passes it over, and
 // so reads each file with the very separator limits of the merge.
 template <typename Write>
-InputOrder mergeInOrder(TextReader& mainFile, TextReader& newFile, Write write) {
+MergeTally mergeInOrder(TextReader& mainFile, TextReader& newFile, Repeats repeats, Write write) {
   // Both inputs read from one buffer (the standard input named twice in
   // the dialogue): a read of either may fill it again under the other's
   // entry, so both are read into copies.
@@ -95,34 +100,72 @@ InputOrder mergeInOrder(TextReader& mainFile, TextReader& newFile, Write write) 
   std::optional<BaseLetters> utf8Letters;
   if (mainFile.readsUtf8() || newFile.readsUtf8()) utf8Letters.emplace();
   BaseLetters* const baseLetters = utf8Letters ? &*utf8Letters : nullptr;
-  bool hasPendingNew = readKeyedEntry(news, baseLetters);
+  MergeTally tally;
+  RepeatWatch watch;
+  const auto newRead = [&](bool read, bool keyed) {
+    if (read) watch.newEntryRead(news, keyed);
+    return read;
+  };
+  const auto placeNew = [&] {
+    ++tally.newEntries;
+    if (const std::uint64_t mainLine = watch.repeatedLine(news); mainLine != 0) [[unlikely]] {
+      tally.repeated.note({shownEntryOf(news), mainLine});
+      if (repeats == Repeats::keepMain) return;
+    }
+    ++tally.inserted;
+    write(news);
+  };
+  const auto placeMain = [&] {
+    ++tally.mainEntries;
+    write(mains);
+  };
+  const auto finish = [&] {
+    tally.order = {mains.outOfOrder, news.outOfOrder};
+    return tally;
+  };
+
+  bool hasPendingNew = newRead(readKeyedEntry(news, baseLetters), true);
   while (hasPendingNew) {
     if (!readKeyedEntry(mains, baseLetters)) {
       // The main file ran out first: the pending entry and all after it.
-      write(news);
-      while (readCopiedEntry(news, kMergingSeparatorLimit, baseLetters)) write(news);
-      return {mains.outOfOrder, news.outOfOrder};
+      placeNew();
+      while (newRead(readCopiedEntry(news, kMergingSeparatorLimit, baseLetters), false)) {
+        placeNew();
+      }
+      return finish();
     }
     // Equal keys leave the new entry pending, so the main entry goes first.
-    while (hasPendingNew && sortsBefore(news, mains)) {
-      write(news);
-      hasPendingNew = readKeyedEntry(news, baseLetters);
+    for (;;) {
+      watch.meet(news, mains);
+      if (!sortsBefore(news, mains)) break;
+      placeNew();
+      hasPendingNew = newRead(readKeyedEntry(news, baseLetters), true);
+      if (!hasPendingNew) break;
     }
-    write(mains);
+    placeMain();
   }
-  while (readCopiedEntry(mains, kCopyingSeparatorLimit, baseLetters)) write(mains);
-  return {mains.outOfOrder, news.outOfOrder};
+  while (readCopiedEntry(mains, kCopyingSeparatorLimit, baseLetters)) placeMain();
+  return finish();
 }
 
 }  // namespace
 
-InputOrder mergeBibliographies(TextReader& mainFile, TextReader& newFile, TextWriter& merged) {
-  return mergeInOrder(mainFile, newFile,
+MergeTally mergeBibliographies(TextReader& mainFile, TextReader& newFile, TextWriter& merged,
+                               Repeats repeats) {
+  return mergeInOrder(mainFile, newFile, repeats,
                       [&merged](EntryFile& file) { writeMergeEntry(file, merged); });
 }
 
+InputOrder mergeBibliographies(TextReader& mainFile, TextReader& newFile, TextWriter& merged) {
+  return mergeBibliographies(mainFile, newFile, merged, Repeats::keepBoth).order;
+}
+
+MergeTally checkInputs(TextReader& mainFile, TextReader& newFile) {
+  return mergeInOrder(mainFile, newFile, Repeats::keepBoth, [](EntryFile&) {});
+}
+
 InputOrder checkInputOrder(TextReader& mainFile, TextReader& newFile) {
-  return mergeInOrder(mainFile, newFile, [](EntryFile&) {});
+  return checkInputs(mainFile, newFile).order;
 }
 
 }  // namespace bib::merger

@@ -5,6 +5,7 @@
 #include "common/text_reader.h"
 #include "common/text_writer.h"
 #include "merger/input_order.h"
+#include "merger/merge_tally.h"
 
 namespace bib::merger {
 
@@ -17,6 +18,12 @@ namespace bib::merger {
 // in the same file: from there on the merged file is out of order too.
 InputOrder mergeBibliographies(TextReader& mainFile, TextReader& newFile, TextWriter& merged);
 
+// The same merge, with what it found besides the order: the entries of each
+// file, the new entries written, and each new entry that the main file
+// already holds, which `repeats` says whether to write.
+MergeTally mergeBibliographies(TextReader& mainFile, TextReader& newFile, TextWriter& merged,
+                               Repeats repeats);
+
 // Reads both files to their end as the merge would, writing nothing, and
 // returns what the merge would: the files are read with the merge's
 // separator limits, so the rest of the main file after the last new entry
@@ -25,5 +32,9 @@ InputOrder mergeBibliographies(TextReader& mainFile, TextReader& newFile, TextWr
 // of order, so it is passed over here too; while new entries remain, such a
 // line is an entry and is checked.
 InputOrder checkInputOrder(TextReader& mainFile, TextReader& newFile);
+
+// The same check, with the rest of what the merge would find; no entry is
+// written, so none is inserted.
+MergeTally checkInputs(TextReader& mainFile, TextReader& newFile);
 
 }  // namespace bib::merger

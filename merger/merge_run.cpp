@@ -8,6 +8,7 @@
 #include "common/dialogue.h"
 #include "common/dos_error.h"
 #include "merger/merge.h"
+#include "merger/merge_report.h"
 #include "merger/order_report.h"
 #include "merger/program_info.h"
 
@@ -57,13 +58,24 @@ bool declined(std::string_view answer) {
   return !answer.empty() && (answer.front() == 'N' || answer.front() == 'n');
 }
 
-InputOrder mergeFiles(InputFile& mainFile, InputFile& newFile, OutputFile& mergedFile) {
-  const InputOrder order =
-      mergeBibliographies(mainFile.reader(), newFile.reader(), mergedFile.writer());
+MergeTally mergeFiles(InputFile& mainFile, InputFile& newFile, OutputFile& mergedFile,
+                      Repeats repeats) {
+  MergeTally tally =
+      mergeBibliographies(mainFile.reader(), newFile.reader(), mergedFile.writer(), repeats);
   mainFile.close();
   newFile.close();
   mergedFile.close();
-  return order;
+  return tally;
+}
+
+// After a merge: the order as always, then the repeats when `warnOfRepeat`,
+// then the summary when asked.
+void reportMerge(Diagnostics& diagnostics, const InputNames& names, const MergeTally& tally,
+                 const MergeOptions& options, bool warnOfRepeat) {
+  const bool utf8 = localeIsUtf8();
+  warnOfOrder(diagnostics, names, tally.order, utf8);
+  if (warnOfRepeat) warnOfRepeats(diagnostics, names, tally, options.repeats, utf8);
+  if (options.verbose) summariseMerge(diagnostics, names, tally, true);
 }
 
 // A name typed empty is the standard input, which a command line names "-".
@@ -71,7 +83,8 @@ std::string givenName(const FileName& name) { return name.path.empty() ? "-" : n
 
 }  // namespace
 
-int runMerge(const Platform& platform, Diagnostics& diagnostics, const TextForm& form) {
+int runMerge(const Platform& platform, Diagnostics& diagnostics, const TextForm& form,
+             const MergeOptions& options) {
   Console& console = platform.console;
   console.clearScreen();
   showBanner(console);
@@ -109,13 +122,15 @@ int runMerge(const Platform& platform, Diagnostics& diagnostics, const TextForm&
   prepareInput(*mainFile.file, kProgramInfo.name, mainName.path, form);
   prepareInput(*newFile.file, kProgramInfo.name, newName.path, form);
 
-  const InputOrder order = mergeFiles(*mainFile.file, *newFile.file, *mergedFile);
+  const MergeTally tally =
+      mergeFiles(*mainFile.file, *newFile.file, *mergedFile, options.repeats);
   console.clearScreen();
   console.emptyLines(1);
   console.writeLine("READY ADDING REFERENCES!");
   // After the screen is cleared, so that the warnings stay in sight.
   console.flush();
-  warnOfOrder(diagnostics, {givenName(mainName), givenName(newName)}, order, localeIsUtf8());
+  reportMerge(diagnostics, {givenName(mainName), givenName(newName)}, tally, options,
+              options.verbose);
   platform.speaker.tone(kToneHz, kToneMs);
   platform.speaker.silence();
   return 0;
@@ -123,7 +138,7 @@ int runMerge(const Platform& platform, Diagnostics& diagnostics, const TextForm&
 
 int runMergeBatch(Files& files, Diagnostics& diagnostics, const std::string& mainOperand,
                   const std::string& newOperand, const std::string& mergedOperand,
-                  const TextForm& form) {
+                  const TextForm& form, const MergeOptions& options) {
   const auto mainFile = files.openInput(mainOperand);
   prepareInput(*mainFile, kProgramInfo.name, mainOperand, form);
   const auto newFile = files.openInput(newOperand);
@@ -131,22 +146,27 @@ int runMergeBatch(Files& files, Diagnostics& diagnostics, const std::string& mai
   const auto mergedFile = files.createOutput(mergedOperand);
   prepareOutput(*mergedFile, form);
   mergedFile->writer().lineEnd();
-  const InputOrder order = mergeFiles(*mainFile, *newFile, *mergedFile);
-  warnOfOrder(diagnostics, {mainOperand, newOperand}, order, localeIsUtf8());
+  const MergeTally tally = mergeFiles(*mainFile, *newFile, *mergedFile, options.repeats);
+  reportMerge(diagnostics, {mainOperand, newOperand}, tally, options, true);
   return 0;
 }
 
 int runOrderCheck(Files& files, Diagnostics& diagnostics, const std::string& mainOperand,
-                  const std::string& newOperand, const TextForm& form) {
+                  const std::string& newOperand, const TextForm& form,
+                  const MergeOptions& options) {
   const auto mainFile = files.openInput(mainOperand);
   prepareInput(*mainFile, kProgramInfo.name, mainOperand, form);
   const auto newFile = files.openInput(newOperand);
   prepareInput(*newFile, kProgramInfo.name, newOperand, form);
-  const InputOrder order = checkInputOrder(mainFile->reader(), newFile->reader());
+  const MergeTally tally = checkInputs(mainFile->reader(), newFile->reader());
   mainFile->close();
   newFile->close();
-  reportOrder(diagnostics, {mainOperand, newOperand}, order, localeIsUtf8());
-  return order.inOrder() ? 0 : kOutOfOrderStatus;
+  const InputNames names{mainOperand, newOperand};
+  const bool utf8 = localeIsUtf8();
+  reportOrder(diagnostics, names, tally.order, utf8);
+  reportRepeats(diagnostics, names, tally, utf8);
+  if (options.verbose) summariseMerge(diagnostics, names, tally, false);
+  return tally.order.inOrder() ? 0 : kOutOfOrderStatus;
 }
 
 }  // namespace bib::merger

@@ -34,9 +34,13 @@ void forEachOutOfOrder(const InputNames& names, const InputOrder& order, Line li
 
 }  // namespace
 
-std::string outOfOrderText(std::string_view fileName, const OutOfOrderEntry& entry, bool utf8) {
+std::string entryText(std::string_view fileName, const OutOfOrderEntry& entry, bool utf8) {
   return std::string(fileName) + ": line " + std::to_string(entry.line) + " (\"" +
-         shownEntry(entry, utf8) + "\") is out of order";
+         shownEntry(entry, utf8) + "\")";
+}
+
+std::string outOfOrderText(std::string_view fileName, const OutOfOrderEntry& entry, bool utf8) {
+  return entryText(fileName, entry, utf8) + " is out of order";
 }
 
 void warnOfOrder(Diagnostics& diagnostics, const InputNames& names, const InputOrder& order,

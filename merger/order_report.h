@@ -17,10 +17,13 @@ struct InputNames {
   std::string newFile;
 };
 
-// 'main.bib: line 57 ("Adler, A. (1990). Memory and the telling…") is out of
-// order'. The entry's bytes are code page 850: in UTF-8 when `utf8`, as
-// they are otherwise; a control byte shows as '?'. An entry longer than the
-// bytes shown ends in an ellipsis, "…" in UTF-8 and "..." otherwise.
+// 'main.bib: line 57 ("Adler, A. (1990). Memory and the telling…")'. The
+// entry's bytes are code page 850: in UTF-8 when `utf8`, as they are
+// otherwise; a control byte shows as '?'. An entry longer than the bytes
+// shown ends in an ellipsis, "…" in UTF-8 and "..." otherwise.
+std::string entryText(std::string_view fileName, const OutOfOrderEntry& entry, bool utf8);
+
+// The same, and " is out of order".
 std::string outOfOrderText(std::string_view fileName, const OutOfOrderEntry& entry, bool utf8);
 
 // One warning for each input out of order, main first, saying that the

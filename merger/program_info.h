@@ -38,11 +38,17 @@ inline constexpr ProgramInfo kProgramInfo{
     "placed by comparing it with the next main entry only. Where an entry of\n"
     "either input sorts before the entry above it, the merge goes on as always\n"
     "and one warning on the standard error names the file, the line and the\n"
-    "start of that entry: the merged file is out of order from there.\n"
+    "start of that entry: the merged file is out of order from there. A batch\n"
+    "run also warns of each entry of NEW that MAIN already holds (the same\n"
+    "text, blanks at its end aside); both are merged unless --unique is given.\n"
     "\n"
     "      --check    only read MAIN and NEW, tell the first entry out of order\n"
-    "                 in each on the standard error and write nothing\n"
+    "                 in each and the entries of NEW already in MAIN on the\n"
+    "                 standard error and write nothing\n"
+    "      --unique   leave out an entry of NEW that MAIN already holds\n"
     "  -u, --utf8     read and write UTF-8 text files with LF line ends\n"
+    "  -v, --verbose  end with a summary on the standard error: the entries of\n"
+    "                 each input, those inserted and those already in MAIN\n"
     "  -h, --help     show this help and end\n"
     "  -V, --version  show the version and end\n"
     "\n"
@@ -58,6 +64,6 @@ inline constexpr ProgramInfo kProgramInfo{
     "of a file that could not be opened, created, read or written (2, 3, 4, 5,\n"
     "100, 101).\n"
     "Manual: man quenjoin\n",
-    2, 3, {}, true, true};
+    2, 3, {}, true, true, {}, true, true};
 
 }  // namespace bib::merger

@@ -48,6 +48,9 @@ struct OrderCase {
   // What the check tells of each input out of order, main first; the merge
   // warns of the same.
   std::vector<std::string> found;
+  // What the check tells of the new entries that main already holds; the
+  // merge warns of the same.
+  std::vector<std::string> repeats = {};
   friend void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -83,6 +86,14 @@ class QuenjoinOrder : public ::testing::TestWithParam<OrderCase> {
     }
     return text;
   }
+  // The dialogue tells of repeats only when asked.
+  std::string batchWarnings() const {
+    std::string text = warnings();
+    for (const std::string& r : GetParam().repeats) {
+      text += "quenjoin: warning: " + r + "; the merged file has both\n";
+    }
+    return text;
+  }
 
   TempFolder dir_;
 };
@@ -91,7 +102,7 @@ TEST_P(QuenjoinOrder, TheBatchMergeWritesAsAlwaysAndWarns) {
   const ProcessResult result = quenjoin("main.bib new.bib merged.bib");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, warnings());
+  EXPECT_EQ(result.err, batchWarnings());
   EXPECT_EQ(readFile(dir_ / "merged.bib"), GetParam().merged);
 }
 
@@ -116,6 +127,7 @@ TEST_P(QuenjoinOrder, TheCheckTellsTheSameAndWritesNothing) {
   EXPECT_EQ(result.out, "");
   std::string told;
   for (const std::string& f : GetParam().found) told += "quenjoin: " + f + "\n";
+  for (const std::string& r : GetParam().repeats) told += "quenjoin: " + r + "\n";
   EXPECT_EQ(result.err, told);
   EXPECT_EQ(namesIn(dir_), (std::set<std::string>{"main.bib", "new.bib"}));
 }
@@ -143,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
                   merged({kAdams, kAdams, kBrown, kBrown, kClark}), {}},
         OrderCase{"AccentedFirstWordsFoldToTheSameLetter", lines({kMuller, kMueller, kZimmer}),
                   lines({kMueller, kMuller}),
-                  merged({kMuller, kMueller, kMueller, kMuller, kZimmer}), {}},
+                  merged({kMuller, kMueller, kMueller, kMuller, kZimmer}), {},
+                  {"new.bib: line 1 (\"M\xC3\xBCller, K. (1990). Same.\") is already in main.bib, "
+                   "line 2",
+                   "new.bib: line 2 (\"" + kMuller + "\") is already in main.bib, line 1"}},
         OrderCase{"SeparatorsBetweenGroups",
                   lines({"", "A", kAdams, "", "-----", "C", kClark, "", "Z", kZimmer}),
                   lines({"B", kBrown, "D", kDavis}), merged({kAdams, kBrown, kClark, kDavis, kZimmer}),

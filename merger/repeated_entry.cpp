@@ -1,0 +1,81 @@
+#include "merger/repeated_entry.h"
+
+#include <string_view>
+
+namespace bib::merger {
+namespace {
+
+constexpr std::string_view kTrailing = " \t\r\n";
+
+std::string_view withoutTrailing(std::string_view bytes) {
+  const std::size_t last = bytes.find_last_not_of(kTrailing);
+  return last == std::string_view::npos ? std::string_view() : bytes.substr(0, last + 1);
+}
+
+// The entry's bytes up to its last that is no blank: text and continuation
+// as one.
+std::size_t keptSize(const MergeEntry& entry) {
+  const std::size_t inContinuation = withoutTrailing(entry.continuation.view()).size();
+  if (inContinuation > 0) return entry.text.view().size() + inContinuation;
+  return withoutTrailing(entry.text.view()).size();
+}
+
+std::string_view keyWithoutTrailing(const EntryFile& file) {
+  return withoutTrailing(file.entry().sortKey());
+}
+
+}  // namespace
+
+bool sameEntryText(const MergeEntry& a, const MergeEntry& b) {
+  if (a.mayGoOn() || b.mayGoOn()) return false;
+  const std::size_t size = keptSize(a);
+  if (size != keptSize(b)) return false;
+  const std::string_view aText = a.text.view();
+  const std::string_view bText = b.text.view();
+  const std::size_t inText = std::min(size, aText.size());
+  if (bText.size() < inText || aText.substr(0, inText) != bText.substr(0, inText)) return false;
+  if (size == inText) return true;
+  // Both texts are full: the rest lies in the continuations.
+  const std::size_t rest = size - inText;
+  return a.continuation.view().substr(0, rest) == b.continuation.view().substr(0, rest);
+}
+
+void RepeatWatch::newEntryRead(const EntryFile& news, bool keyed) {
+  metLine_ = 0;
+  if (keyed && !kept_.empty() && keyWithoutTrailing(news) != keptKey_) kept_.clear();
+}
+
+void RepeatWatch::meet(const EntryFile& news, const EntryFile& mains) {
+  // Keys that differ in more than their last blanks, nearly all, differ in
+  // their length without them or soon after their start.
+  if (keyWithoutTrailing(news) != keyWithoutTrailing(mains)) return;
+  keep(news, mains);
+}
+
+// Out of the way of the comparisons of keys that differ.
+[[gnu::noinline]] void RepeatWatch::keep(const EntryFile& news, const EntryFile& mains) {
+  const std::string_view key = keyWithoutTrailing(news);
+  if (!kept_.empty() && key != keptKey_) kept_.clear();
+  if (kept_.empty()) {
+    keptKey_.assign(key);
+    kept_.reserve(kKeptMains);
+  }
+  const MergeEntry& main = mains.entry();
+  bool held = false;
+  for (const KeptMain& k : kept_) held = held || sameEntryText(k.entry, main);
+  if (!held && kept_.size() < kKeptMains) {
+    kept_.push_back({main, mains.lineNumber});
+    kept_.back().entry.keepText();
+    return;
+  }
+  if (!held && metLine_ == 0 && sameEntryText(news.entry(), main)) metLine_ = mains.lineNumber;
+}
+
+std::uint64_t RepeatWatch::repeatedLine(const EntryFile& news) const {
+  for (const KeptMain& k : kept_) {
+    if (sameEntryText(news.entry(), k.entry)) return k.line;
+  }
+  return metLine_;
+}
+
+}  // namespace bib::merger

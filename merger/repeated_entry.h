@@ -1,0 +1,66 @@
+#pragma once
+// An entry of the new file that the main file already holds: the same text
+// but for the blanks and line-end bytes after it. Such texts have keys that
+// are the same but for those last bytes, and with both files in order the
+// pending new entry meets every main entry whose key is not greater than its
+// own, and the first that is greater: the merge finds each such pair in its
+// one pass. Main entries of a key that the pending entry shares are kept
+// until a new entry of another key comes, for the new entries of that key
+// after it; they are few, so memory stays fixed.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "merger/input_order.h"
+#include "merger/merge_entry.h"
+
+namespace bib::merger {
+
+struct RepeatedEntry {
+  // The new file's entry, shown as an entry out of order is.
+  OutOfOrderEntry repeat;
+  // The line of the main file's entry it repeats.
+  std::uint64_t mainLine = 0;
+
+  friend bool operator==(const RepeatedEntry&, const RepeatedEntry&) = default;
+};
+
+// Whether two entries hold the same text, blanks (space, tab) and line-end
+// bytes at their ends aside. An entry that may go on past its continuation
+// is never the same as another: the rest of its line is not held.
+bool sameEntryText(const MergeEntry& a, const MergeEntry& b);
+
+// Which main entry, if any, each new entry repeats, watched through the
+// merge's comparisons.
+class RepeatWatch {
+ public:
+  // The main entries of one key kept at most; a main file with more of the
+  // same key that differ in their text may hide a repeat of one of them.
+  static constexpr std::size_t kKeptMains = 16;
+
+  // A new entry was read. `keyed`: its key is formed, and the main entries
+  // kept for another key are let go.
+  void newEntryRead(const EntryFile& news, bool keyed);
+  // The pending new entry is compared with the main entry being placed.
+  void meet(const EntryFile& news, const EntryFile& mains);
+  // The pending new entry is placed: the first line of the main file whose
+  // entry it repeats, 0 for none.
+  std::uint64_t repeatedLine(const EntryFile& news) const;
+
+ private:
+  struct KeptMain {
+    MergeEntry entry;
+    std::uint64_t line;
+  };
+  void keep(const EntryFile& news, const EntryFile& mains);
+
+  // The line of the main entry met that the pending entry repeats, when it
+  // could not be kept.
+  std::uint64_t metLine_ = 0;
+  // The key, without its last blanks, of the main entries kept.
+  std::string keptKey_;
+  std::vector<KeptMain> kept_;
+};
+
+}  // namespace bib::merger
