@@ -5,13 +5,6 @@
 namespace bib::merger {
 namespace {
 
-constexpr std::string_view kTrailing = " \t\r\n";
-
-std::string_view withoutTrailing(std::string_view bytes) {
-  const std::size_t last = bytes.find_last_not_of(kTrailing);
-  return last == std::string_view::npos ? std::string_view() : bytes.substr(0, last + 1);
-}
-
 // The entry's bytes up to its last that is no blank: text and continuation
 // as one.
 std::size_t keptSize(const MergeEntry& entry) {
@@ -40,21 +33,13 @@ bool sameEntryText(const MergeEntry& a, const MergeEntry& b) {
   return a.continuation.view().substr(0, rest) == b.continuation.view().substr(0, rest);
 }
 
-void RepeatWatch::newEntryRead(const EntryFile& news, bool keyed) {
-  metLine_ = 0;
-  if (keyed && !kept_.empty() && keyWithoutTrailing(news) != keptKey_) kept_.clear();
+void RepeatWatch::letGoOfOtherKeys(const EntryFile& news) {
+  if (keyWithoutTrailing(news) != keptKey_) kept_.clear();
 }
 
-void RepeatWatch::meet(const EntryFile& news, const EntryFile& mains) {
-  // Keys that differ in more than their last blanks, nearly all, differ in
-  // their length without them or soon after their start.
-  if (keyWithoutTrailing(news) != keyWithoutTrailing(mains)) return;
-  keep(news, mains);
-}
-
-// Out of the way of the comparisons of keys that differ.
-[[gnu::noinline]] void RepeatWatch::keep(const EntryFile& news, const EntryFile& mains) {
+void RepeatWatch::meetOfEqualLength(const EntryFile& news, const EntryFile& mains) {
   const std::string_view key = keyWithoutTrailing(news);
+  if (key != keyWithoutTrailing(mains)) return;
   if (!kept_.empty() && key != keptKey_) kept_.clear();
   if (kept_.empty()) {
     keptKey_.assign(key);
@@ -71,7 +56,7 @@ void RepeatWatch::meet(const EntryFile& news, const EntryFile& mains) {
   if (!held && metLine_ == 0 && sameEntryText(news.entry(), main)) metLine_ = mains.lineNumber;
 }
 
-std::uint64_t RepeatWatch::repeatedLine(const EntryFile& news) const {
+std::uint64_t RepeatWatch::repeatedKeptLine(const EntryFile& news) const {
   for (const KeptMain& k : kept_) {
     if (sameEntryText(news.entry(), k.entry)) return k.line;
   }

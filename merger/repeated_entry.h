@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "merger/input_order.h"
@@ -31,8 +32,19 @@ struct RepeatedEntry {
 // is never the same as another: the rest of its line is not held.
 bool sameEntryText(const MergeEntry& a, const MergeEntry& b);
 
+// The bytes that do not count at the end of an entry: blanks and line-end
+// bytes.
+inline bool isTrailingByte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+inline std::string_view withoutTrailing(std::string_view bytes) {
+  std::size_t size = bytes.size();
+  while (size > 0 && isTrailingByte(bytes[size - 1])) --size;
+  return bytes.substr(0, size);
+}
+
 // Which main entry, if any, each new entry repeats, watched through the
-// merge's comparisons.
+// merge's comparisons. The tests made for every entry are inline: for all
+// but a few entries they look at a byte or two at the ends of the keys.
 class RepeatWatch {
  public:
   // The main entries of one key kept at most; a main file with more of the
@@ -41,19 +53,32 @@ class RepeatWatch {
 
   // A new entry was read. `keyed`: its key is formed, and the main entries
   // kept for another key are let go.
-  void newEntryRead(const EntryFile& news, bool keyed);
+  void newEntryRead(const EntryFile& news, bool keyed) {
+    metLine_ = 0;
+    if (keyed && !kept_.empty()) [[unlikely]] letGoOfOtherKeys(news);
+  }
   // The pending new entry is compared with the main entry being placed.
-  void meet(const EntryFile& news, const EntryFile& mains);
+  // Keys that differ in more than their last blanks, nearly all, differ in
+  // their length without them.
+  void meet(const EntryFile& news, const EntryFile& mains) {
+    const std::string_view newKey = withoutTrailing(news.entry().sortKey());
+    const std::string_view mainKey = withoutTrailing(mains.entry().sortKey());
+    if (newKey.size() == mainKey.size()) [[unlikely]] meetOfEqualLength(news, mains);
+  }
   // The pending new entry is placed: the first line of the main file whose
   // entry it repeats, 0 for none.
-  std::uint64_t repeatedLine(const EntryFile& news) const;
+  std::uint64_t repeatedLine(const EntryFile& news) const {
+    return kept_.empty() ? metLine_ : repeatedKeptLine(news);
+  }
 
  private:
   struct KeptMain {
     MergeEntry entry;
     std::uint64_t line;
   };
-  void keep(const EntryFile& news, const EntryFile& mains);
+  void letGoOfOtherKeys(const EntryFile& news);
+  void meetOfEqualLength(const EntryFile& news, const EntryFile& mains);
+  std::uint64_t repeatedKeptLine(const EntryFile& news) const;
 
   // The line of the main entry met that the pending entry repeats, when it
   // could not be kept.
