@@ -5,19 +5,21 @@
 namespace bib::merger {
 namespace {
 
-// The entry's bytes up to its last that is no blank: text and continuation
-// as one.
+std::string_view keyWithoutTrailing(const EntryFile& file) {
+  return withoutTrailing(file.entry().sortKey());
+}
+
+// Of the first 255 bytes, the ones a key is made of, without the last
+// blanks.
+std::size_t textSize(const EntryFile& file) { return withoutTrailing(file.entry().text.view()).size(); }
+
+}  // namespace
+
 std::size_t keptSize(const MergeEntry& entry) {
   const std::size_t inContinuation = withoutTrailing(entry.continuation.view()).size();
   if (inContinuation > 0) return entry.text.view().size() + inContinuation;
   return withoutTrailing(entry.text.view()).size();
 }
-
-std::string_view keyWithoutTrailing(const EntryFile& file) {
-  return withoutTrailing(file.entry().sortKey());
-}
-
-}  // namespace
 
 bool sameEntryText(const MergeEntry& a, const MergeEntry& b) {
   if (a.mayGoOn() || b.mayGoOn()) return false;
@@ -33,16 +35,19 @@ bool sameEntryText(const MergeEntry& a, const MergeEntry& b) {
   return a.continuation.view().substr(0, rest) == b.continuation.view().substr(0, rest);
 }
 
-void RepeatWatch::letGoOfOtherKeys(const EntryFile& news) {
-  if (keyWithoutTrailing(news) != keptKey_) kept_.clear();
+void RepeatWatch::letGoOfOtherKeys(const EntryFile& news, bool keyed) {
+  const bool otherKey = keyed ? keyWithoutTrailing(news) != keptKey_
+                              : textSize(news) != keptSize_;
+  if (otherKey) kept_.clear();
 }
 
-void RepeatWatch::meetOfEqualLength(const EntryFile& news, const EntryFile& mains) {
+void RepeatWatch::meetOfLikeKeys(const EntryFile& news, const EntryFile& mains) {
   const std::string_view key = keyWithoutTrailing(news);
   if (key != keyWithoutTrailing(mains)) return;
   if (!kept_.empty() && key != keptKey_) kept_.clear();
   if (kept_.empty()) {
     keptKey_.assign(key);
+    keptSize_ = textSize(mains);
     kept_.reserve(kKeptMains);
   }
   const MergeEntry& main = mains.entry();

@@ -32,6 +32,10 @@ struct RepeatedEntry {
 // is never the same as another: the rest of its line is not held.
 bool sameEntryText(const MergeEntry& a, const MergeEntry& b);
 
+// The size of the entry's text and continuation as one, without the blanks
+// and line-end bytes at its end.
+std::size_t keptSize(const MergeEntry& entry);
+
 // The bytes that do not count at the end of an entry: blanks and line-end
 // bytes.
 inline bool isTrailingByte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -51,19 +55,23 @@ class RepeatWatch {
   // same key that differ in their text may hide a repeat of one of them.
   static constexpr std::size_t kKeptMains = 16;
 
-  // A new entry was read. `keyed`: its key is formed, and the main entries
-  // kept for another key are let go.
+  // A new entry was read, keyed or not: the main entries kept for another
+  // key are let go. No later entry of a file in order can repeat them.
   void newEntryRead(const EntryFile& news, bool keyed) {
     metLine_ = 0;
-    if (keyed && !kept_.empty()) [[unlikely]] letGoOfOtherKeys(news);
+    if (!kept_.empty()) [[unlikely]] letGoOfOtherKeys(news, keyed);
   }
   // The pending new entry is compared with the main entry being placed.
   // Keys that differ in more than their last blanks, nearly all, differ in
-  // their length without them.
+  // their length, the longer not ending in a blank.
   void meet(const EntryFile& news, const EntryFile& mains) {
-    const std::string_view newKey = withoutTrailing(news.entry().sortKey());
-    const std::string_view mainKey = withoutTrailing(mains.entry().sortKey());
-    if (newKey.size() == mainKey.size()) [[unlikely]] meetOfEqualLength(news, mains);
+    const std::string_view newKey = news.entry().sortKey();
+    const std::string_view mainKey = mains.entry().sortKey();
+    if (newKey.size() != mainKey.size()) {
+      const std::string_view longer = newKey.size() > mainKey.size() ? newKey : mainKey;
+      if (!isTrailingByte(longer.back())) return;
+    }
+    meetOfLikeKeys(news, mains);
   }
   // The pending new entry is placed: the first line of the main file whose
   // entry it repeats, 0 for none.
@@ -76,15 +84,19 @@ class RepeatWatch {
     MergeEntry entry;
     std::uint64_t line;
   };
-  void letGoOfOtherKeys(const EntryFile& news);
-  void meetOfEqualLength(const EntryFile& news, const EntryFile& mains);
+  void letGoOfOtherKeys(const EntryFile& news, bool keyed);
+  void meetOfLikeKeys(const EntryFile& news, const EntryFile& mains);
   std::uint64_t repeatedKeptLine(const EntryFile& news) const;
 
   // The line of the main entry met that the pending entry repeats, when it
   // could not be kept.
   std::uint64_t metLine_ = 0;
-  // The key, without its last blanks, of the main entries kept.
+  // The key, without its last blanks, of the main entries kept, and the
+  // size without them of the text it was made of, which is the key's: an
+  // entry of another size has another key, which tells an entry read
+  // unkeyed.
   std::string keptKey_;
+  std::size_t keptSize_ = 0;
   std::vector<KeptMain> kept_;
 };
 
