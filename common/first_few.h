@@ -24,6 +24,8 @@ class FirstFew {
   std::uint64_t notShown() const { return count_ - shown_.size(); }
   bool empty() const { return count_ == 0; }
 
+  friend bool operator==(const FirstFew&, const FirstFew&) = default;
+
  private:
   std::vector<Item> shown_;
   std::uint64_t count_ = 0;

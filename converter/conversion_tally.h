@@ -52,6 +52,8 @@ struct ConversionTally {
     for (const std::uint64_t count : records) all += count;
     return all;
   }
+
+  friend bool operator==(const ConversionTally&, const ConversionTally&) = default;
 };
 
 }  // namespace bib::converter
