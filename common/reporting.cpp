@@ -5,8 +5,8 @@
 namespace bib {
 
 void warnOfLines(Diagnostics& diagnostics, std::string_view fileName,
-                 const FirstFew<std::uint64_t>& lines, std::string_view what,
-                 std::string_view noun, std::string_view more) {
+                 const FirstFew<std::uint64_t>& lines, std::string_view what, std::string_view noun,
+                 std::string_view more) {
   const std::string prefix = "warning: " + std::string(fileName) + ": ";
   for (const std::uint64_t line : lines.shown()) {
     diagnostics.line(prefix + "line " + std::to_string(line) + ": " + std::string(what));

@@ -27,8 +27,8 @@ struct Reporting {
 // more, "warning: FILE: K more NOUNs MORE" ("1 more NOUN MORE"): the lines
 // that show where each of the findings, records or lines, begins.
 void warnOfLines(Diagnostics& diagnostics, std::string_view fileName,
-                 const FirstFew<std::uint64_t>& lines, std::string_view what,
-                 std::string_view noun, std::string_view more);
+                 const FirstFew<std::uint64_t>& lines, std::string_view what, std::string_view noun,
+                 std::string_view more);
 
 // "1 record", "2 records": a count and its noun, the plural one unless the
 // count is 1; without `plural`, the noun and an "s".

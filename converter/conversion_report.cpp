@@ -44,9 +44,9 @@ void summariseConversion(Diagnostics& diagnostics, std::string_view fileName,
     kinds += (kinds.empty() ? "" : ", ") + counted(tally.records[kind], name.singular, name.plural);
   }
   diagnostics.line(std::string(fileName) + ": " + counted(tally.recordCount(), "record") + " (" +
-                   kinds + "), " +
-                   counted(tally.withoutRecord.count(), "line") + " without a record, " +
-                   counted(tally.cut.count(), "line") + " cut to 255 bytes");
+                   kinds + "), " + counted(tally.withoutRecord.count(), "line") +
+                   " without a record, " + counted(tally.cut.count(), "line") +
+                   " cut to 255 bytes");
 }
 
 }  // namespace bib::converter

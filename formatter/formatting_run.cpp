@@ -124,8 +124,8 @@ void formatFiles(FormattingFiles& files, std::string_view exportFormat, Formatti
   files.output->close();
 }
 
-void report(const Reporting& reporting, bool batch, const std::string& inputPath,
-            bool exporting, const FormattingTally& tally) {
+void report(const Reporting& reporting, bool batch, const std::string& inputPath, bool exporting,
+            const FormattingTally& tally) {
   const std::string fileName = shownFileName(inputPath);
   if (reporting.warns(batch)) warnOfFormatting(*reporting.diagnostics, fileName, tally);
   if (reporting.summarises() && !exporting) {

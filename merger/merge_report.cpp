@@ -23,8 +23,8 @@ void forEachRepeat(const InputNames& names, const MergeTally& tally, bool utf8, 
 
 void warnOfRepeats(Diagnostics& diagnostics, const InputNames& names, const MergeTally& tally,
                    Repeats repeats, bool utf8) {
-  const std::string fate = repeats == Repeats::keepMain ? "; the merged file has it once"
-                                                        : "; the merged file has both";
+  const std::string fate =
+      repeats == Repeats::keepMain ? "; the merged file has it once" : "; the merged file has both";
   forEachRepeat(names, tally, utf8,
                 [&](const std::string& text) { diagnostics.line("warning: " + text + fate); });
 }
@@ -36,8 +36,8 @@ void reportRepeats(Diagnostics& diagnostics, const InputNames& names, const Merg
 
 void summariseMerge(Diagnostics& diagnostics, const InputNames& names, const MergeTally& tally,
                     bool merged) {
-  std::string text = names.mainFile + ": " + counted(tally.mainEntries, "entry", "entries") +
-                     "; " + names.newFile + ": " + counted(tally.newEntries, "entry", "entries");
+  std::string text = names.mainFile + ": " + counted(tally.mainEntries, "entry", "entries") + "; " +
+                     names.newFile + ": " + counted(tally.newEntries, "entry", "entries");
   if (merged) text += ", " + std::to_string(tally.inserted) + " inserted";
   text += "; " + std::to_string(tally.repeated.count()) + " already in " + names.mainFile;
   diagnostics.line(text);

@@ -122,8 +122,7 @@ int runMerge(const Platform& platform, Diagnostics& diagnostics, const TextForm&
   prepareInput(*mainFile.file, kProgramInfo.name, mainName.path, form);
   prepareInput(*newFile.file, kProgramInfo.name, newName.path, form);
 
-  const MergeTally tally =
-      mergeFiles(*mainFile.file, *newFile.file, *mergedFile, options.repeats);
+  const MergeTally tally = mergeFiles(*mainFile.file, *newFile.file, *mergedFile, options.repeats);
   console.clearScreen();
   console.emptyLines(1);
   console.writeLine("READY ADDING REFERENCES!");

@@ -5,22 +5,29 @@
 namespace bib::merger {
 namespace {
 
+using KeptStandIns = std::optional<StandIns>;
+
 std::string_view keyWithoutTrailing(const EntryFile& file) {
   return withoutTrailing(file.entry().sortKey());
 }
 
 // Of the first 255 bytes, the ones a key is made of, without the last
 // blanks.
-std::size_t textSize(const EntryFile& file) { return withoutTrailing(file.entry().text.view()).size(); }
+std::size_t textSize(const EntryFile& file) {
+  return withoutTrailing(file.entry().text.view()).size();
+}
 
-}  // namespace
-
+// The entry's bytes up to its last that is no blank: text and continuation
+// as one.
 std::size_t keptSize(const MergeEntry& entry) {
   const std::size_t inContinuation = withoutTrailing(entry.continuation.view()).size();
   if (inContinuation > 0) return entry.text.view().size() + inContinuation;
   return withoutTrailing(entry.text.view()).size();
 }
 
+// Whether two entries hold the same bytes, blanks (space, tab) and line-end
+// bytes at their ends aside. An entry that may go on past its continuation
+// is never the same as another: the rest of its line is not held.
 bool sameEntryText(const MergeEntry& a, const MergeEntry& b) {
   if (a.mayGoOn() || b.mayGoOn()) return false;
   const std::size_t size = keptSize(a);
@@ -35,9 +42,34 @@ bool sameEntryText(const MergeEntry& a, const MergeEntry& b) {
   return a.continuation.view().substr(0, rest) == b.continuation.view().substr(0, rest);
 }
 
+// The same bytes of two lines of UTF-8 files may stand for other characters
+// in each: a byte of the stand-in pool is the same where it stands for the
+// same character in both, or for itself in both.
+bool sameCharacters(std::string_view bytes, const StandIns* a, const StandIns* b) {
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (!kIsStandInByte[byte]) continue;
+    const char32_t inA = a ? a->characterOf(byte) : 0;
+    const char32_t inB = b ? b->characterOf(byte) : 0;
+    if (inA != inB) return false;
+  }
+  return true;
+}
+
+bool sameEntry(const MergeEntry& a, const StandIns* aStandIns, const MergeEntry& b,
+               const StandIns* bStandIns) {
+  if (!sameEntryText(a, b)) return false;
+  if (aStandIns == nullptr && bStandIns == nullptr) return true;
+  return sameCharacters(a.text.view(), aStandIns, bStandIns) &&
+         sameCharacters(a.continuation.view(), aStandIns, bStandIns);
+}
+
+const StandIns* standInsOf(const KeptStandIns& kept) { return kept ? &*kept : nullptr; }
+
+}  // namespace
+
 void RepeatWatch::letGoOfOtherKeys(const EntryFile& news, bool keyed) {
-  const bool otherKey = keyed ? keyWithoutTrailing(news) != keptKey_
-                              : textSize(news) != keptSize_;
+  const bool otherKey = keyed ? keyWithoutTrailing(news) != keptKey_ : textSize(news) != keptSize_;
   if (otherKey) kept_.clear();
 }
 
@@ -51,19 +83,28 @@ void RepeatWatch::meetOfLikeKeys(const EntryFile& news, const EntryFile& mains) 
     kept_.reserve(kKeptMains);
   }
   const MergeEntry& main = mains.entry();
+  const StandIns* mainStandIns = mains.reader.standIns();
   bool held = false;
-  for (const KeptMain& k : kept_) held = held || sameEntryText(k.entry, main);
+  for (const KeptMain& k : kept_) {
+    held = held || sameEntry(k.entry, standInsOf(k.standIns), main, mainStandIns);
+  }
   if (!held && kept_.size() < kKeptMains) {
-    kept_.push_back({main, mains.lineNumber});
+    kept_.push_back({main, mains.lineNumber, {}});
     kept_.back().entry.keepText();
+    if (mainStandIns) kept_.back().standIns = *mainStandIns;
     return;
   }
-  if (!held && metLine_ == 0 && sameEntryText(news.entry(), main)) metLine_ = mains.lineNumber;
+  if (!held && metLine_ == 0 &&
+      sameEntry(news.entry(), news.reader.standIns(), main, mainStandIns)) {
+    metLine_ = mains.lineNumber;
+  }
 }
 
 std::uint64_t RepeatWatch::repeatedKeptLine(const EntryFile& news) const {
   for (const KeptMain& k : kept_) {
-    if (sameEntryText(news.entry(), k.entry)) return k.line;
+    if (sameEntry(news.entry(), news.reader.standIns(), k.entry, standInsOf(k.standIns))) {
+      return k.line;
+    }
   }
   return metLine_;
 }

@@ -9,10 +9,12 @@
 // after it; they are few, so memory stays fixed.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/stand_ins.h"
 #include "merger/input_order.h"
 #include "merger/merge_entry.h"
 
@@ -26,15 +28,6 @@ struct RepeatedEntry {
 
   friend bool operator==(const RepeatedEntry&, const RepeatedEntry&) = default;
 };
-
-// Whether two entries hold the same text, blanks (space, tab) and line-end
-// bytes at their ends aside. An entry that may go on past its continuation
-// is never the same as another: the rest of its line is not held.
-bool sameEntryText(const MergeEntry& a, const MergeEntry& b);
-
-// The size of the entry's text and continuation as one, without the blanks
-// and line-end bytes at its end.
-std::size_t keptSize(const MergeEntry& entry);
 
 // The bytes that do not count at the end of an entry: blanks and line-end
 // bytes.
@@ -59,7 +52,8 @@ class RepeatWatch {
   // key are let go. No later entry of a file in order can repeat them.
   void newEntryRead(const EntryFile& news, bool keyed) {
     metLine_ = 0;
-    if (!kept_.empty()) [[unlikely]] letGoOfOtherKeys(news, keyed);
+    if (!kept_.empty()) [[unlikely]]
+      letGoOfOtherKeys(news, keyed);
   }
   // The pending new entry is compared with the main entry being placed.
   // Keys that differ in more than their last blanks, nearly all, differ in
@@ -83,6 +77,8 @@ class RepeatWatch {
   struct KeptMain {
     MergeEntry entry;
     std::uint64_t line;
+    // The characters its stand-ins stood for, in a UTF-8 file.
+    std::optional<StandIns> standIns;
   };
   void letGoOfOtherKeys(const EntryFile& news, bool keyed);
   void meetOfLikeKeys(const EntryFile& news, const EntryFile& mains);

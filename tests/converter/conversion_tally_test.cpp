@@ -54,9 +54,9 @@ constexpr std::string_view kArticle = "Kintsch, W. (1978). A model. Psychologica
 
 TEST(ConversionTally, NotesEachLineByItsNumber) {
   const std::string longLine = std::string(kBook) + " <" + std::string(260, 'x') + ">";
-  const std::string file = "References\r\n\r\n" + std::string(kBook) + "\r\n\r\n   \t \r\nBooks\r\n" +
-                           longLine + "\r\n" + std::string(kArticle) + "\r\n[36] E. Garmire, " +
-                           std::string(kArticle) + "\r\n";
+  const std::string file =
+      "References\r\n\r\n" + std::string(kBook) + "\r\n\r\n   \t \r\nBooks\r\n" + longLine +
+      "\r\n" + std::string(kArticle) + "\r\n[36] E. Garmire, " + std::string(kArticle) + "\r\n";
   const ConversionTally tally = tallyOf(file, BufferedInput::kDefaultCapacity, false, convertLines);
   EXPECT_EQ(tally.records[static_cast<std::size_t>(RecordKind::book)], 2);
   EXPECT_EQ(tally.records[static_cast<std::size_t>(RecordKind::article)], 1);
@@ -106,9 +106,9 @@ TEST(ConversionTally, IsTheSameWhereverTheBufferEnds) {
     ASSERT_GT(expected.cut.count(), 5u);
     const std::string utf8 = withLfEnds(file);
     ASSERT_EQ(tallyOf(utf8, BufferedInput::kDefaultCapacity, true, noteLinesCopied), expected);
-    for (const std::size_t readSize : {std::size_t{1}, std::size_t{37}, std::size_t{256},
-                                       std::size_t{300}, std::size_t{4093},
-                                       BufferedInput::kDefaultCapacity}) {
+    for (const std::size_t readSize :
+         {std::size_t{1}, std::size_t{37}, std::size_t{256}, std::size_t{300}, std::size_t{4093},
+          BufferedInput::kDefaultCapacity}) {
       EXPECT_EQ(tallyOf(file, readSize, false, convertLines), expected) << seed << ", " << readSize;
       EXPECT_EQ(tallyOf(utf8, readSize, true, convertUtf8Lines), expected)
           << seed << ", " << readSize;

@@ -67,9 +67,10 @@ TEST(FormattingTally, NotesEachRecordByItsFirstLine) {
       fieldLines(std::vector<std::string>(25, "KW:[a keyword line]")) + std::string(kRecordEnd);
   // Records begin on lines 1, 7 (an empty line), 8 (a record-end line
   // alone), 9, 11 (26 lines, 6 of them dropped), 37 and 43.
-  const std::string file = kBook + "\r\n" + std::string(kRecordEnd) + kKeywordsOnly +
-                           longRecord + kArticle + kKeywordsOnly;
-  const FormattingTally tally = tallyOf(file, BufferedInput::kDefaultCapacity, false, formatRecords);
+  const std::string file = kBook + "\r\n" + std::string(kRecordEnd) + kKeywordsOnly + longRecord +
+                           kArticle + kKeywordsOnly;
+  const FormattingTally tally =
+      tallyOf(file, BufferedInput::kDefaultCapacity, false, formatRecords);
   EXPECT_EQ(tally.entries, 7);
   EXPECT_EQ(tally.layouts, (std::array<std::uint64_t, 4>{1, 0, 1, 5}));
   EXPECT_EQ(tally.emptyEntries, 5);
@@ -83,8 +84,8 @@ std::string randomRecords(unsigned seed, int count) {
       fieldLines(std::vector<std::string>(21 + static_cast<std::size_t>(random.below(5)),
                                           "ZZ:" + std::string(200, 'z'))) +
       std::string(kRecordEnd);
-  const std::array<std::string, 6> kinds = {kBook,          kArticle, kKeywordsOnly,
-                                            std::string(kRecordEnd), "\r\n", longRecord};
+  const std::array<std::string, 6> kinds = {
+      kBook, kArticle, kKeywordsOnly, std::string(kRecordEnd), "\r\n", longRecord};
   std::string file;
   for (int n = 0; n < count; ++n) file += kinds[static_cast<std::size_t>(random.below(6))];
   return file;
@@ -125,9 +126,9 @@ TEST(FormattingTally, IsTheSameWhereverTheBufferEnds) {
         tallyOf(file, BufferedInput::kDefaultCapacity, false, formatCopying);
     ASSERT_GT(expected.notLaidOut.count(), 5u);
     const std::string utf8 = inUtf8(file);
-    for (const std::size_t readSize : {std::size_t{1}, std::size_t{37}, std::size_t{256},
-                                       std::size_t{300}, std::size_t{4093},
-                                       BufferedInput::kDefaultCapacity}) {
+    for (const std::size_t readSize :
+         {std::size_t{1}, std::size_t{37}, std::size_t{256}, std::size_t{300}, std::size_t{4093},
+          BufferedInput::kDefaultCapacity}) {
       EXPECT_TRUE(tallyOf(file, readSize, false, formatRecords) == expected)
           << seed << ", " << readSize;
       EXPECT_TRUE(tallyOf(utf8, readSize, true, formatRecords) == expected)
@@ -162,9 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"FormattersOwnOutput", "Smith, J. (1999). A book. London: Narr. \r\n\r\n", true},
         StartCase{"LinuxLineEnds", "\n\nSmith, J. (1999). A book.\n", true},
         StartCase{"Records", kBook + kArticle, false},
-        StartCase{"RecordsInUtf8", "AU:M\xC3\xBCller, K.\xC2\xB7\nYR:1987\xC2\xB7\n\xC2\xABPG\xC2\xBB\n",
+        StartCase{"RecordsInUtf8",
+                  "AU:M\xC3\xBCller, K.\xC2\xB7\nYR:1987\xC2\xB7\n\xC2\xABPG\xC2\xBB\n", false},
+        StartCase{"RecordEndFirst", std::string(kRecordEnd) + "Smith, J. (1999). Stray.\r\n",
                   false},
-        StartCase{"RecordEndFirst", std::string(kRecordEnd) + "Smith, J. (1999). Stray.\r\n", false},
         StartCase{"EmptyLinesThenRecords", "\r\n\r\n" + kBook, false},
         StartCase{"TextWithoutADate", "Notes for the seminar\r\nRead chapter two.\r\n", false},
         StartCase{"DateOnlyPastTheLinesLookedAt", tenLines() + "Smith, J. (1999). Late.\r\n",
