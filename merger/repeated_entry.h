@@ -52,8 +52,7 @@ class RepeatWatch {
   // key are let go. No later entry of a file in order can repeat them.
   void newEntryRead(const EntryFile& news, bool keyed) {
     metLine_ = 0;
-    if (!kept_.empty()) [[unlikely]]
-      letGoOfOtherKeys(news, keyed);
+    if (!kept_.empty()) [[unlikely]] letGoOfOtherKeys(news, keyed);
   }
   // The pending new entry is compared with the main entry being placed.
   // Keys that differ in more than their last blanks, nearly all, differ in
