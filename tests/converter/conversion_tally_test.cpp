@@ -7,15 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/buffered_input.h"
-#include "common/byte_stream.h"
 #include "common/text_reader.h"
-#include "common/text_writer.h"
 #include "converter/convert_line.h"
 #include "tests/support/random_text.h"
+#include "tests/support/text_files.h"
 
 namespace bib::converter {
 namespace {
@@ -35,15 +35,13 @@ void noteLinesCopied(TextReader& bibliography, RecordFile& records, ConversionTa
 }
 
 ConversionTally tallyOf(const std::string& file, std::size_t readSize, bool utf8, Convert convert) {
-  MemorySource source{file};
-  BufferedInput input(source, readSize);
-  TextReader reader(input);
-  if (utf8) reader.useUtf8({"in", true});
+  testing::MemoryReader bibliography(file, readSize,
+                                     utf8 ? std::optional(Utf8Reading{"in", true}) : std::nullopt);
+  TextReader& reader = bibliography.reader();
   LineString heading;
   reader.readLine(heading);
-  StringSink sink;
-  TextWriter out(sink);
-  RecordFile records(out);
+  testing::MemoryWriter out;
+  RecordFile records(out.writer());
   ConversionTally tally;
   convert(reader, records, tally);
   return tally;
@@ -88,7 +86,9 @@ std::string randomBibliography(unsigned seed, int lines) {
   return file;
 }
 
-std::string withLfEnds(std::string file) {
+// Each line end an LF, a CR alone too, so that the lines stay the same
+// where a CR alone comes before a CR LF.
+std::string withLfEnds(const std::string& file) {
   std::string text;
   for (std::size_t k = 0; k < file.size(); ++k) {
     if (file[k] == '\r' && k + 1 < file.size() && file[k + 1] == '\n') continue;

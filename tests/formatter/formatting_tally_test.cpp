@@ -7,16 +7,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "common/buffered_input.h"
-#include "common/byte_stream.h"
 #include "formatter/entry_text.h"
 #include "formatter/reference_list.h"
 #include "tests/formatter/ibid_text.h"
 #include "tests/support/random_text.h"
+#include "tests/support/text_files.h"
 
 namespace bib::formatter {
 namespace {
@@ -45,14 +46,11 @@ void formatCopying(TextReader& records, TextWriter& bibliography, FormattingTall
 }
 
 FormattingTally tallyOf(const std::string& file, std::size_t readSize, bool utf8, Format format) {
-  MemorySource source(file);
-  BufferedInput input(source, readSize);
-  TextReader reader(input);
-  if (utf8) reader.useUtf8({"in"});
-  StringSink sink;
-  TextWriter out(sink);
+  bib::testing::MemoryReader records(file, readSize,
+                                     utf8 ? std::optional(Utf8Reading{"in"}) : std::nullopt);
+  bib::testing::MemoryWriter bibliography;
   FormattingTally tally;
-  format(reader, out, tally);
+  format(records.reader(), bibliography.writer(), tally);
   return tally;
 }
 
@@ -91,29 +89,6 @@ std::string randomRecords(unsigned seed, int count) {
   return file;
 }
 
-// The same records as a Linux editor would keep them: UTF-8, LF line ends.
-std::string inUtf8(const std::string& file) {
-  std::string text;
-  for (const char c : file) {
-    switch (static_cast<unsigned char>(c)) {
-      case '\r':
-        break;
-      case 0xAE:
-        text += "\xC2\xAB";
-        break;
-      case 0xAF:
-        text += "\xC2\xBB";
-        break;
-      case 0xFA:
-        text += "\xC2\xB7";
-        break;
-      default:
-        text += c;
-    }
-  }
-  return text;
-}
-
 bool operator==(const FormattingTally& a, const FormattingTally& b) {
   return a.line == b.line && a.entries == b.entries && a.layouts == b.layouts &&
          a.emptyEntries == b.emptyEntries && a.notLaidOut == b.notLaidOut;
@@ -125,7 +100,7 @@ TEST(FormattingTally, IsTheSameWhereverTheBufferEnds) {
     const FormattingTally expected =
         tallyOf(file, BufferedInput::kDefaultCapacity, false, formatCopying);
     ASSERT_GT(expected.notLaidOut.count(), 5u);
-    const std::string utf8 = inUtf8(file);
+    const std::string utf8 = bib::testing::linuxTextOf(file);
     for (const std::size_t readSize :
          {std::size_t{1}, std::size_t{37}, std::size_t{256}, std::size_t{300}, std::size_t{4093},
           BufferedInput::kDefaultCapacity}) {

@@ -14,20 +14,6 @@
 namespace bib::merger {
 namespace {
 
-// A bibliography file: each line with its line end.
-std::string lines(const std::vector<std::string>& texts) {
-  std::string file;
-  for (const std::string& text : texts) file += text + "\r\n";
-  return file;
-}
-
-// What the merge writes: each entry, its line end and an empty line.
-std::string entries(const std::vector<std::string>& texts) {
-  std::string file;
-  for (const std::string& text : texts) file += text + "\r\n\r\n";
-  return file;
-}
-
 const std::string kAaron = "Aaron, A. (1970). First.";
 const std::string kAbbot = "Abbot, B. (1971). Second.";
 const std::string kAdams = "Adams, A. (1990). Alpha.";

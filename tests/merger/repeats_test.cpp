@@ -13,52 +13,19 @@
 #include <vector>
 
 #include "common/buffered_input.h"
-#include "common/byte_stream.h"
-#include "common/text_reader.h"
-#include "common/text_writer.h"
 #include "merger/merge.h"
 #include "merger/sort_key.h"
+#include "tests/merger/merge_in_memory.h"
 #include "tests/support/random_text.h"
 
 namespace bib::merger {
 namespace {
 
-struct Merged {
-  MergeTally tally;
-  std::string file;
-};
+using Merged = MergedInMemory;
 
 Merged mergeOf(const std::string& mainData, const std::string& newData, std::size_t bufferSize,
                Repeats repeats, bool utf8 = false) {
-  MemorySource mainSource(mainData);
-  MemorySource newSource(newData);
-  BufferedInput mainInput(mainSource, bufferSize);
-  BufferedInput newInput(newSource, bufferSize);
-  TextReader mainFile(mainInput);
-  TextReader newFile(newInput);
-  if (utf8) {
-    mainFile.useUtf8({"main"});
-    newFile.useUtf8({"new"});
-  }
-  StringSink sink;
-  TextWriter merged(sink, 64);
-  Merged result;
-  result.tally = mergeBibliographies(mainFile, newFile, merged, repeats);
-  merged.flush();
-  result.file = sink.text();
-  return result;
-}
-
-std::string lines(const std::vector<std::string>& texts) {
-  std::string file;
-  for (const std::string& text : texts) file += text + "\r\n";
-  return file;
-}
-
-std::string entries(const std::vector<std::string>& texts) {
-  std::string file;
-  for (const std::string& text : texts) file += text + "\r\n\r\n";
-  return file;
+  return mergedInMemory(mainData, newData, bufferSize, 64, repeats, utf8);
 }
 
 // (new line, main line) of each repeat told.
@@ -66,7 +33,8 @@ using Pairs = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
 
 Pairs pairsOf(const MergeTally& tally) {
   Pairs pairs;
-  for (const RepeatedEntry& r : tally.repeated.shown()) pairs.emplace_back(r.repeat.line, r.mainLine);
+  for (const RepeatedEntry& r : tally.repeated.shown())
+    pairs.emplace_back(r.repeat.line, r.mainLine);
   return pairs;
 }
 
@@ -99,7 +67,7 @@ TEST_P(Repeat, IsToldWithTheFirstMainLineItRepeats) {
     EXPECT_EQ(both.tally.inserted, both.tally.newEntries) << size;
     const Merged once = mergeOf(lines(c.mainLines), lines(c.newLines), size, Repeats::keepMain);
     EXPECT_EQ(pairsOf(once.tally), c.repeats) << size;
-    EXPECT_EQ(once.file, entries(c.mergedOnce)) << size;
+    EXPECT_EQ(once.text, entries(c.mergedOnce)) << size;
     EXPECT_EQ(once.tally.inserted, once.tally.newEntries - c.repeats.size()) << size;
   }
 }
@@ -108,42 +76,82 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Repeat,
     ::testing::Values(
         RepeatCase{"None", {kAdams, "", kClark}, {kBrown}, {}, {kAdams, kBrown, kClark}},
-        RepeatCase{"TheSameLine", {kAdams, "", kBrown, "", kClark}, {kBrown}, {{1, 3}},
+        RepeatCase{"TheSameLine",
+                   {kAdams, "", kBrown, "", kClark},
+                   {kBrown},
+                   {{1, 3}},
                    {kAdams, kBrown, kClark}},
-        RepeatCase{"BlanksAfterTheNewOne", {kAdams, kBrown, kClark}, {kBrown + "  \t"}, {{1, 2}},
+        RepeatCase{"BlanksAfterTheNewOne",
+                   {kAdams, kBrown, kClark},
+                   {kBrown + "  \t"},
+                   {{1, 2}},
                    {kAdams, kBrown, kClark}},
-        RepeatCase{"BlanksAfterTheMainOne", {kAdams, kBrown + "   ", kClark}, {kBrown}, {{1, 2}},
+        RepeatCase{"BlanksAfterTheMainOne",
+                   {kAdams, kBrown + "   ", kClark},
+                   {kBrown},
+                   {{1, 2}},
                    {kAdams, kBrown + "   ", kClark}},
-        RepeatCase{"AnLfLeftOnTheLine", {kAdams, kBrown + "\n", kClark}, {kBrown}, {{1, 2}},
+        RepeatCase{"AnLfLeftOnTheLine",
+                   {kAdams, kBrown + "\n", kClark},
+                   {kBrown},
+                   {{1, 2}},
                    {kAdams, kBrown + "\n", kClark}},
-        RepeatCase{"BlanksInsideCount", {kAdams, kBrown}, {"Adams, A. (1990).  Alpha."}, {},
+        RepeatCase{"BlanksInsideCount",
+                   {kAdams, kBrown},
+                   {"Adams, A. (1990).  Alpha."},
+                   {},
                    {"Adams, A. (1990).  Alpha.", kAdams, kBrown}},
-        RepeatCase{"EqualKeysAreNoRepeat", {kMuller, kZeller}, {kMueller}, {},
+        RepeatCase{"EqualKeysAreNoRepeat",
+                   {kMuller, kZeller},
+                   {kMueller},
+                   {},
                    {kMuller, kMueller, kZeller}},
         // Both the pending entry and the one after it share the key of two
         // main entries that were placed before the second was read.
-        RepeatCase{"EqualKeysInAnyOrder", {kMuller, kMueller, kZeller}, {kMueller, kMuller},
-                   {{1, 2}, {2, 1}}, {kMuller, kMueller, kZeller}},
-        RepeatCase{"TwiceInTheNewFile", {kAdams, kBrown, kClark}, {kBrown, kBrown}, {{1, 2}, {2, 2}},
+        RepeatCase{"EqualKeysInAnyOrder",
+                   {kMuller, kMueller, kZeller},
+                   {kMueller, kMuller},
+                   {{1, 2}, {2, 1}},
+                   {kMuller, kMueller, kZeller}},
+        RepeatCase{"TwiceInTheNewFile",
+                   {kAdams, kBrown, kClark},
+                   {kBrown, kBrown},
+                   {{1, 2}, {2, 2}},
                    {kAdams, kBrown, kClark}},
-        RepeatCase{"TwiceInTheMainFile", {kAdams, "", kBrown, "", kBrown, kClark}, {kBrown},
-                   {{1, 3}}, {kAdams, kBrown, kBrown, kClark}},
-        RepeatCase{"TheLastMainEntry", {kAdams, kZeller}, {kZeller, kZeller + " ", "Zz, Z. (2000). End."},
-                   {{1, 2}, {2, 2}}, {kAdams, kZeller, "Zz, Z. (2000). End."}},
-        RepeatCase{"TheFirstMainEntry", {"", kAdams, kZeller}, {kAdams}, {{1, 2}}, {kAdams, kZeller}},
-        RepeatCase{"AWholeLongLine", {kAdams, kLong, kZeller}, {kLong}, {{1, 2}},
+        RepeatCase{"TwiceInTheMainFile",
+                   {kAdams, "", kBrown, "", kBrown, kClark},
+                   {kBrown},
+                   {{1, 3}},
+                   {kAdams, kBrown, kBrown, kClark}},
+        RepeatCase{"TheLastMainEntry",
+                   {kAdams, kZeller},
+                   {kZeller, kZeller + " ", "Zz, Z. (2000). End."},
+                   {{1, 2}, {2, 2}},
+                   {kAdams, kZeller, "Zz, Z. (2000). End."}},
+        RepeatCase{
+            "TheFirstMainEntry", {"", kAdams, kZeller}, {kAdams}, {{1, 2}}, {kAdams, kZeller}},
+        RepeatCase{"AWholeLongLine",
+                   {kAdams, kLong, kZeller},
+                   {kLong},
+                   {{1, 2}},
                    {kAdams, kLong, kZeller}},
-        RepeatCase{"TheSameFirst255Bytes", {kAdams, kLong, kZeller}, {kLongHead + "another end."}, {},
+        RepeatCase{"TheSameFirst255Bytes",
+                   {kAdams, kLong, kZeller},
+                   {kLongHead + "another end."},
+                   {},
                    {kAdams, kLong, kLongHead + "another end.", kZeller}},
-        RepeatCase{"TooLongToHold", {kAdams, "Long, L. " + std::string(600, 'q'), kZeller},
-                   {"Long, L. " + std::string(600, 'q')}, {},
-                   {kAdams, "Long, L. " + std::string(600, 'q'), "Long, L. " + std::string(600, 'q'),
-                    kZeller}}),
+        RepeatCase{"TooLongToHold",
+                   {kAdams, "Long, L. " + std::string(600, 'q'), kZeller},
+                   {"Long, L. " + std::string(600, 'q')},
+                   {},
+                   {kAdams, "Long, L. " + std::string(600, 'q'),
+                    "Long, L. " + std::string(600, 'q'), kZeller}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Repeats, TheFirstFiveAreShownAndAllCounted) {
   std::vector<std::string> texts;
-  for (char c = 'A'; c <= 'H'; ++c) texts.push_back(std::string(1, c) + "aron, A. (1990). Same entry.");
+  for (char c = 'A'; c <= 'H'; ++c)
+    texts.push_back(std::string(1, c) + "aron, A. (1990). Same entry.");
   const Merged merged = mergeOf(lines(texts), lines(texts), 7, Repeats::keepBoth);
   EXPECT_EQ(pairsOf(merged.tally), (Pairs{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}));
   EXPECT_EQ(merged.tally.repeated.count(), 8);
@@ -154,10 +162,18 @@ TEST(Repeats, TheFirstFiveAreShownAndAllCounted) {
 // In a UTF-8 file each line gives the characters that code page 850 lacks
 // bytes of its own: the same bytes in two lines may be other characters.
 TEST(Repeats, OfUtf8FilesAreTheSameCharacters) {
-  const std::string capek = "\xC4\x8C" "apek, K. (1920). R.U.R.";     // Č
-  const std::string cacute = "\xC4\x86" "apek, K. (1920). R.U.R.";    // Ć, the same key
-  const std::string dapek = "\xC4\x8E" "apek, K. (1920). R.U.R.";     // Ď
-  const std::string box = "\xE2\x96\x91" "apek, K. (1920). R.U.R.";  // ░, in code page 850
+  const std::string capek =
+      "\xC4\x8C"
+      "apek, K. (1920). R.U.R.";  // Č
+  const std::string cacute =
+      "\xC4\x86"
+      "apek, K. (1920). R.U.R.";  // Ć, the same key
+  const std::string dapek =
+      "\xC4\x8E"
+      "apek, K. (1920). R.U.R.";  // Ď
+  const std::string box =
+      "\xE2\x96\x91"
+      "apek, K. (1920). R.U.R.";  // ░, in code page 850
   const struct {
     std::string mainFile;
     std::string newFile;
@@ -182,8 +198,13 @@ TEST(Repeats, OfUtf8FilesAreTheSameCharacters) {
 // plain, given names, blanks at the end, `ends`. Each file is sorted by key.
 std::vector<std::string> randomSortedEntries(bib::testing::RandomText& random, int count,
                                              const std::array<std::string_view, 2>& ends) {
-  static constexpr std::array<std::string_view, 6> kSurnames = {"Muller", "M\x81ller", "muller",
-                                                                "Adams",  "\x8E" "dams",  "Zeller"};
+  static constexpr std::array<std::string_view, 6> kSurnames = {"Muller",
+                                                                "M\x81ller",
+                                                                "muller",
+                                                                "Adams",
+                                                                "\x8E"
+                                                                "dams",
+                                                                "Zeller"};
   std::vector<std::pair<std::string, std::string>> keyed;
   for (int n = 0; n < count; ++n) {
     std::string text(kSurnames[static_cast<std::size_t>(random.below(kSurnames.size()))]);
@@ -195,9 +216,8 @@ std::vector<std::string> randomSortedEntries(bib::testing::RandomText& random, i
     makeKey(entry);
     keyed.emplace_back(entry.key.str(), text);
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-    return compareKeys(a.first, b.first) < 0;
-  });
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return compareKeys(a.first, b.first) < 0; });
   std::vector<std::string> texts;
   for (const auto& k : keyed) texts.push_back(k.second);
   return texts;
@@ -231,8 +251,10 @@ Pairs repeatsByEveryPair(const std::vector<std::string>& mainTexts,
 TEST(Repeats, AreTheOnesEveryPairTells) {
   bib::testing::RandomText random(5);
   for (int round = 0; round < 500; ++round) {
-    const std::vector<std::string> mainTexts = randomSortedEntries(random, random.below(12), {"", " "});
-    const std::vector<std::string> newTexts = randomSortedEntries(random, random.below(12), {" ", "  "});
+    const std::vector<std::string> mainTexts =
+        randomSortedEntries(random, random.below(12), {"", " "});
+    const std::vector<std::string> newTexts =
+        randomSortedEntries(random, random.below(12), {" ", "  "});
     const Pairs expected = repeatsByEveryPair(mainTexts, newTexts);
     const Merged merged =
         mergeOf(lines(mainTexts), lines(newTexts), 1 + random.below(40), Repeats::keepBoth);
