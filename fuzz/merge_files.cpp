@@ -4,7 +4,9 @@
 // odd ones, must equal a merge of whole lines held in memory that keys every
 // entry, and find the same first entry out of order in each file; every key
 // must keep the shape makeKey promises; the entries read in place in the
-// reader's buffer must be those read into copies.
+// reader's buffer must be those read into copies. Each new entry the merge
+// takes for a repeat of a main one must hold its text, and leaving the
+// repeats out must leave out those entries alone, whatever the buffers.
 
 #include <algorithm>
 #include <cstdint>
@@ -168,6 +170,62 @@ StreamedMerge streamedMerge(std::string_view mainData, std::string_view newData,
   return {sink.text(), order};
 }
 
+std::string_view withoutBlanksAtTheEnd(std::string_view text) {
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+merger::MergeTally tallyOf(std::string_view mainData, std::string_view newData,
+                           std::size_t readSize, merger::Repeats repeats, std::string* out) {
+  MemorySource mainSource{std::string(mainData)};
+  MemorySource newSource{std::string(newData)};
+  BufferedInput mainInput(mainSource, readSize);
+  BufferedInput newInput(newSource, readSize);
+  TextReader mainFile(mainInput);
+  TextReader newFile(newInput);
+  StringSink sink;
+  TextWriter merged(sink, readSize);
+  merger::MergeTally tally = merger::mergeBibliographies(mainFile, newFile, merged, repeats);
+  merged.flush();
+  *out = sink.text();
+  return tally;
+}
+
+std::size_t entriesIn(std::string_view merged) {
+  std::size_t count = 0;
+  for (std::size_t at = merged.find("\r\n\r\n"); at != std::string_view::npos;
+       at = merged.find("\r\n\r\n", at + 4)) {
+    ++count;
+  }
+  return count;
+}
+
+void requireTrueRepeats(std::string_view mainData, std::string_view newData, std::size_t readSize,
+                        const ModelMerge& want) {
+  std::string both;
+  std::string once;
+  const merger::MergeTally kept =
+      tallyOf(mainData, newData, readSize, merger::Repeats::keepBoth, &both);
+  const merger::MergeTally left =
+      tallyOf(mainData, newData, readSize, merger::Repeats::keepMain, &once);
+  require(both == want.merged, "keeping both is the merge as always");
+  require(kept.repeated == left.repeated, "leaving repeats out finds the same repeats");
+  require(left.inserted + left.repeated.count() == left.newEntries,
+          "every new entry is inserted or left out as a repeat");
+  require(entriesIn(once) + left.repeated.count() == entriesIn(both),
+          "leaving repeats out leaves out as many entries");
+  const std::vector<std::string_view> mainLines = dosLines(mainData);
+  const std::vector<std::string_view> newLines = dosLines(newData);
+  for (const merger::RepeatedEntry& repeated : left.repeated.shown()) {
+    require(repeated.mainLine >= 1 && repeated.mainLine <= mainLines.size() &&
+                repeated.repeat.line >= 1 && repeated.repeat.line <= newLines.size(),
+            "a repeat names lines of both files");
+    require(withoutBlanksAtTheEnd(mainLines[repeated.mainLine - 1]) ==
+                withoutBlanksAtTheEnd(newLines[repeated.repeat.line - 1]),
+            "a repeat holds the text of the main entry it names");
+  }
+}
+
 void requireSameOrder(const StreamedMerge& got, const ModelMerge& want) {
   require(lineOf(got.order.mainFile) == want.mainLine,
           "the main file's first entry out of order is the model's");
@@ -232,6 +290,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
       streamedMerge(mainData, newData, oddBufferSize(size, 3), oddBufferSize(size, 4));
   require(cut.merged == want.merged, "the merge does not depend on the buffer sizes");
   requireSameOrder(cut, want);
+  requireTrueRepeats(mainData, newData, oddBufferSize(size, 7), want);
   requireReadingInPlace(mainData, oddBufferSize(size, 5), kMergingLimit);
   requireReadingInPlace(newData, oddBufferSize(size, 6), kCopyingLimit);
   return 0;
