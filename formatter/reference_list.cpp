@@ -12,6 +12,7 @@ constexpr std::size_t kTagColon = 2;
 // The record-end line's first character, « (0xAE in code page 850), in
 // UTF-8.
 constexpr std::string_view kUtf8RecordEnd = "\xC2\xAB";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool isRecordLine(std::string_view line) {
   if (!line.empty() && static_cast<unsigned char>(line[0]) == kRecordEndMark) return true;
@@ -21,6 +22,7 @@ bool isRecordLine(std::string_view line) {
 }  // namespace
 
 bool looksLikeReferenceList(std::string_view start) {
+  if (start.starts_with(kByteOrderMark)) start.remove_prefix(kByteOrderMark.size());
   bool holdsDate = false;
   int looked = 0;
   while (!start.empty() && looked < kLinesLooked) {

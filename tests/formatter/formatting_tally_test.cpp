@@ -140,6 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"Records", kBook + kArticle, false},
         StartCase{"RecordsInUtf8",
                   "AU:M\xC3\xBCller, K.\xC2\xB7\nYR:1987\xC2\xB7\n\xC2\xABPG\xC2\xBB\n", false},
+        StartCase{"AFieldAfterAByteOrderMark", "\xEF\xBB\xBFST:Memory (1999) revisited\xC2\xB7\n",
+                  false},
         StartCase{"RecordEndFirst", std::string(kRecordEnd) + "Smith, J. (1999). Stray.\r\n",
                   false},
         StartCase{"EmptyLinesThenRecords", "\r\n\r\n" + kBook, false},
