@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 
 namespace bib::testing {
 namespace {
@@ -44,7 +45,6 @@ class WarningFixture : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     fixture = kFixtures / GetParam();
-    dir = freshDirectory("warnings-" + GetParam());
     const std::vector<std::string> command = wordsOf(readFile(fixture / "command"));
     program = command.front();
     options.assign(command.begin() + 1, command.end());
@@ -52,7 +52,6 @@ class WarningFixture : public ::testing::TestWithParam<std::string> {
                                    : std::vector<std::string>{"input"};
     for (const std::string& name : inputs) fs::copy_file(fixture / name, dir / name);
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   bool checks() const { return std::ranges::count(options, "--check") > 0; }
 
@@ -71,7 +70,7 @@ class WarningFixture : public ::testing::TestWithParam<std::string> {
   }
 
   fs::path fixture;
-  fs::path dir;
+  const TempFolder dir;
   std::string program;
   std::vector<std::string> options;
   std::vector<std::string> inputs;
