@@ -155,8 +155,9 @@ struct StreamedMerge {
   merger::InputOrder order;
 };
 
-StreamedMerge streamedMerge(std::string_view mainData, std::string_view newData,
-                            std::size_t readSize, std::size_t writeSize) {
+merger::MergeTally tallyOf(std::string_view mainData, std::string_view newData,
+                           std::size_t readSize, std::size_t writeSize, merger::Repeats repeats,
+                           std::string* out) {
   MemorySource mainSource{std::string(mainData)};
   MemorySource newSource{std::string(newData)};
   BufferedInput mainInput(mainSource, readSize);
@@ -165,30 +166,24 @@ StreamedMerge streamedMerge(std::string_view mainData, std::string_view newData,
   TextReader newFile(newInput);
   StringSink sink;
   TextWriter merged(sink, writeSize);
-  const merger::InputOrder order = merger::mergeBibliographies(mainFile, newFile, merged);
+  merger::MergeTally tally = merger::mergeBibliographies(mainFile, newFile, merged, repeats);
   merged.flush();
-  return {sink.text(), order};
+  *out = sink.text();
+  return tally;
+}
+
+StreamedMerge streamedMerge(std::string_view mainData, std::string_view newData,
+                            std::size_t readSize, std::size_t writeSize) {
+  StreamedMerge streamed;
+  streamed.order =
+      tallyOf(mainData, newData, readSize, writeSize, merger::Repeats::keepBoth, &streamed.merged)
+          .order;
+  return streamed;
 }
 
 std::string_view withoutBlanksAtTheEnd(std::string_view text) {
   const std::size_t last = text.find_last_not_of(" \t\r\n");
   return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
-
-merger::MergeTally tallyOf(std::string_view mainData, std::string_view newData,
-                           std::size_t readSize, merger::Repeats repeats, std::string* out) {
-  MemorySource mainSource{std::string(mainData)};
-  MemorySource newSource{std::string(newData)};
-  BufferedInput mainInput(mainSource, readSize);
-  BufferedInput newInput(newSource, readSize);
-  TextReader mainFile(mainInput);
-  TextReader newFile(newInput);
-  StringSink sink;
-  TextWriter merged(sink, readSize);
-  merger::MergeTally tally = merger::mergeBibliographies(mainFile, newFile, merged, repeats);
-  merged.flush();
-  *out = sink.text();
-  return tally;
 }
 
 std::size_t entriesIn(std::string_view merged) {
@@ -205,9 +200,9 @@ void requireTrueRepeats(std::string_view mainData, std::string_view newData, std
   std::string both;
   std::string once;
   const merger::MergeTally kept =
-      tallyOf(mainData, newData, readSize, merger::Repeats::keepBoth, &both);
+      tallyOf(mainData, newData, readSize, readSize, merger::Repeats::keepBoth, &both);
   const merger::MergeTally left =
-      tallyOf(mainData, newData, readSize, merger::Repeats::keepMain, &once);
+      tallyOf(mainData, newData, readSize, readSize, merger::Repeats::keepMain, &once);
   require(both == want.merged, "keeping both is the merge as always");
   require(kept.repeated == left.repeated, "leaving repeats out finds the same repeats");
   require(left.inserted + left.repeated.count() == left.newEntries,
