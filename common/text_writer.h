@@ -133,8 +133,12 @@ class TextWriter {
   void flush() {
     if (used_ == 0) return;
     sink_.write({buffer_.get(), used_});
+    sent_ += used_;
     used_ = 0;
   }
+  // The bytes written so far, gone to the sink or held: in the UTF-8
+  // writing, as they were encoded.
+  std::uint64_t written() const { return sent_ + used_; }
   void close() {
     flush();
     sink_.close();
@@ -192,6 +196,7 @@ class TextWriter {
     flush();
     const std::size_t whole = bytes.size() - bytes.size() % capacity_;
     if (whole > 0) sink_.write(bytes.substr(0, whole));
+    sent_ += whole;
     bytes.remove_prefix(whole);
     copyIn(bytes);
   }
@@ -216,6 +221,7 @@ class TextWriter {
   std::size_t capacity_;
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
+  std::uint64_t sent_ = 0;
   bool utf8_ = false;
   const StandIns* standIns_ = nullptr;
 };

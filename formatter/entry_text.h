@@ -68,15 +68,15 @@ class EntryText {
   // What is held so far goes to the writer.
   void flush() {
     out_.write({bytes_.data(), used_});
-    flushed_ += used_;
     used_ = 0;
   }
   // The writer, for an entry whose steps may take more than the room here:
   // written straight to it after a flush().
   TextWriter& writer() { return out_; }
 
-  // All the bytes written so far, held or gone to the writer.
-  std::uint64_t written() const { return flushed_ + used_; }
+  // All the bytes of entries so far, held here or gone to the writer,
+  // those written straight to it among them.
+  std::uint64_t written() const { return out_.written() + used_; }
 
  private:
   static constexpr std::size_t kBlock = 32;
@@ -105,7 +105,6 @@ class EntryText {
   TextWriter& out_;
   const std::size_t limit_;
   std::size_t used_ = 0;
-  std::uint64_t flushed_ = 0;
   std::array<char, kCapacity + kBlock> bytes_;
 };
 

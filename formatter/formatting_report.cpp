@@ -38,7 +38,8 @@ void summariseFormatting(Diagnostics& diagnostics, std::string_view fileName,
   diagnostics.line(std::string(fileName) + ": " + counted(tally.entries, "entry", "entries") +
                    " by layout: " + std::to_string(l[0]) + " book, " + std::to_string(l[1]) +
                    " chapter, " + std::to_string(l[2]) + " article, " + std::to_string(l[3]) +
-                   " other; " + std::to_string(tally.emptyEntries) + " empty");
+                   " other, " + std::to_string(tally.modern) + " modern; " +
+                   std::to_string(tally.emptyEntries) + " empty");
 }
 
 }  // namespace bib::formatter

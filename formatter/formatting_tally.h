@@ -9,6 +9,7 @@
 
 #include "common/first_few.h"
 #include "common/foreign_format.h"
+#include "formatter/modern_layouts.h"
 #include "formatter/record_buffer.h"
 
 namespace bib::formatter {
@@ -20,6 +21,8 @@ struct FormattingTally {
   // Book, chapter, article, other: a record that takes two layouts counts
   // in both.
   std::array<std::uint64_t, 4> layouts{};
+  // Records of the modern reading, laid out by their type.
+  std::uint64_t modern = 0;
   std::uint64_t emptyEntries = 0;
   // Records with a line besides empty and record-end lines that gave an
   // empty entry, by their first line.
@@ -31,13 +34,17 @@ struct FormattingTally {
   // A record gathered and its entry written, empty or not.
   void noteRecord(const RecordBuffer& record, bool entryEmpty) {
     ++entries;
-    const LayoutChoice& chosen = record.layouts;
-    layouts[0] += chosen.bookLayout;
-    layouts[1] += chosen.chapterLayout;
-    layouts[2] += chosen.articleLayout;
-    layouts[3] += chosen.otherLayout;
     if (entryEmpty) [[unlikely]] noteEmptyEntry(record);
-    line += static_cast<std::uint64_t>(record.lineCount + record.droppedLines);
+    if (record.special && isModernRecord(record)) [[unlikely]] {
+      ++modern;
+    } else {
+      const LayoutChoice& chosen = record.layouts;
+      layouts[0] += chosen.bookLayout;
+      layouts[1] += chosen.chapterLayout;
+      layouts[2] += chosen.articleLayout;
+      layouts[3] += chosen.otherLayout;
+    }
+    line += static_cast<std::uint64_t>(record.linesTaken);
   }
 
  private:

@@ -43,7 +43,7 @@ void noteRecord(RecordBuffer& record, bool inPlace, std::size_t readable) {
 
 void reset(RecordBuffer& record) {
   record.lineCount = 0;
-  record.droppedLines = 0;
+  record.linesTaken = 0;
   record.flags = {};
   record.layouts = {};
   record.linesInText = false;
@@ -65,6 +65,7 @@ int joinBeforeOverflow(RecordBuffer& record, int linesRead) {
 // buffer runs empty and must be filled before the record ends, the lines so
 // far are copied out and the rest read into copies.
 void gatherLines(TextReader& input, RecordBuffer& record, int linesRead, bool inPlace) {
+  int taken = linesRead;
   for (;;) {
     if (linesRead >= kRecordLines) {
       if (inPlace) record.copyOut(0);
@@ -83,6 +84,7 @@ void gatherLines(TextReader& input, RecordBuffer& record, int linesRead, bool in
       record.lines[slot] = LineView(record.copies[slot]);
     }
     ++linesRead;
+    ++taken;
     record.lineCount = number;
     if (endsRecord(record.lines[slot], linesRead)) break;
     if (inPlace && !input.holdsBytes()) {
@@ -93,7 +95,7 @@ void gatherLines(TextReader& input, RecordBuffer& record, int linesRead, bool in
     // it has, so nothing that was written there is lost.
     if (input.atEnd()) break;
   }
-  record.droppedLines = linesRead - record.lineCount;
+  record.linesTaken = taken;
   noteRecord(record, inPlace && linesRead <= kRecordLines, 0);
 }
 
@@ -107,6 +109,7 @@ void pointAtCopies(RecordBuffer& record) {
 // The lines from linesRead + 1 on read into their copies, and the tags of
 // all the record's lines noted; the lines before are already in theirs.
 void gatherCopies(TextReader& input, RecordBuffer& record, int linesRead) {
+  int taken = linesRead;
   for (;;) {
     if (linesRead >= kRecordLines) {
       pointAtCopies(record);
@@ -118,10 +121,11 @@ void gatherCopies(TextReader& input, RecordBuffer& record, int linesRead) {
     LineString& copy = record.copies[slot];
     input.readLine(copy);
     ++linesRead;
+    ++taken;
     if (endsRecord(copy, linesRead)) break;
     if (input.atEnd()) break;
   }
-  record.droppedLines = linesRead - record.lineCount;
+  record.linesTaken = taken;
   // The lines are pointed at their copies where the tags are noted, in one
   // pass over them.
   for (std::size_t k = 0; k < static_cast<std::size_t>(record.lineCount); ++k) {
@@ -212,8 +216,11 @@ void gatherLinesOfRecord(TextReader& input, RecordBuffer& record) {
 
 }  // namespace
 
+// A record that fitted the buffer took as many lines as it has, until its
+// continuation lines are joined.
 void gatherRecord(TextReader& input, RecordBuffer& record) {
   gatherLinesOfRecord(input, record);
+  if (record.linesTaken == 0) record.linesTaken = record.lineCount;
   if (record.special) joinContinuationLines(record);
 }
 

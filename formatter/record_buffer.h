@@ -71,7 +71,7 @@ struct RecordBuffer {
   RecordBuffer& operator=(const RecordBuffer& other) {
     if (this == &other) return *this;
     lineCount = other.lineCount;
-    droppedLines = other.droppedLines;
+    linesTaken = other.linesTaken;
     flags = other.flags;
     layouts = other.layouts;
     tagLines = other.tagLines;
@@ -124,9 +124,9 @@ struct RecordBuffer {
   // are noted.
   bool special = false;
   int lineCount = 0;
-  // The lines of a longer record that the buffer did not keep: the record
-  // took lineCount + droppedLines lines of its file.
-  int droppedLines = 0;
+  // The lines of its file the record took: more than lineCount where the
+  // buffer did not keep them all or continuation lines were joined.
+  int linesTaken = 0;
   TagFlags flags;
   LayoutChoice layouts;
   // For each of kIndexedTags, the lines that begin with its two characters.

@@ -59,21 +59,31 @@ const std::string kBook =
 const std::string kArticle =
     record({"AU:Kintsch, W.", "ST:A model", "JR:Psychological Review", "YR:1978", "V#:85"});
 const std::string kKeywordsOnly = record({"KW:[memory]"});
+// A record of the modern reading, laid out by its type straight to the
+// writer, as a record with a joined line is.
+const std::string kModern = record({"TY:book", "AU:M\x81ller, K.", "BT:Erinnern", "YR:1987"});
+const std::string kJoinedKeywords = record({"KW:[memory,", "CT: narrative]"});
+// Its title goes on in two continuation lines, which the record joins.
+const std::string kContinued = record(
+    {"AU:Bartlett, F.C.", "ST:Remembering: A study", "CT: in experimental", "CT: psychology",
+     "YR:1932"});
 
 TEST(FormattingTally, NotesEachRecordByItsFirstLine) {
   const std::string longRecord =
       fieldLines(std::vector<std::string>(25, "KW:[a keyword line]")) + std::string(kRecordEnd);
   // Records begin on lines 1, 7 (an empty line), 8 (a record-end line
-  // alone), 9, 11 (26 lines, 6 of them dropped), 37 and 43.
+  // alone), 9, 11 (26 lines, 6 of them dropped), 37 (6 lines, 2 of them
+  // joined), 43, 49, 51 (a modern record) and 56 (2 lines joined).
   const std::string file = kBook + "\r\n" + std::string(kRecordEnd) + kKeywordsOnly + longRecord +
-                           kArticle + kKeywordsOnly;
+                           kContinued + kArticle + kKeywordsOnly + kModern + kJoinedKeywords;
   const FormattingTally tally =
       tallyOf(file, BufferedInput::kDefaultCapacity, false, formatRecords);
-  EXPECT_EQ(tally.entries, 7);
-  EXPECT_EQ(tally.layouts, (std::array<std::uint64_t, 4>{1, 0, 1, 5}));
-  EXPECT_EQ(tally.emptyEntries, 5);
-  EXPECT_EQ(tally.notLaidOut.shown(), (std::vector<std::uint64_t>{9, 11, 43}));
-  EXPECT_EQ(tally.line, 45);
+  EXPECT_EQ(tally.entries, 10);
+  EXPECT_EQ(tally.layouts, (std::array<std::uint64_t, 4>{1, 0, 1, 7}));
+  EXPECT_EQ(tally.modern, 1);
+  EXPECT_EQ(tally.emptyEntries, 6);
+  EXPECT_EQ(tally.notLaidOut.shown(), (std::vector<std::uint64_t>{9, 11, 49, 56}));
+  EXPECT_EQ(tally.line, 59);
 }
 
 std::string randomRecords(unsigned seed, int count) {
@@ -82,16 +92,29 @@ std::string randomRecords(unsigned seed, int count) {
       fieldLines(std::vector<std::string>(21 + static_cast<std::size_t>(random.below(5)),
                                           "ZZ:" + std::string(200, 'z'))) +
       std::string(kRecordEnd);
-  const std::array<std::string, 6> kinds = {
-      kBook, kArticle, kKeywordsOnly, std::string(kRecordEnd), "\r\n", longRecord};
+  // A record past the buffer's lines whose continuation lines are joined
+  // before it overflows, so that it keeps them.
+  std::vector<std::string> continuedFields(22, "ZZ:" + std::string(100, 'c'));
+  continuedFields[1] = "ST:A title";
+  for (std::size_t k = 2; k < continuedFields.size(); k += 2) continuedFields[k] = "CT: goes on";
+  const std::array<std::string, 10> kinds = {kBook,
+                                             kArticle,
+                                             kKeywordsOnly,
+                                             std::string(kRecordEnd),
+                                             "\r\n",
+                                             longRecord,
+                                             kContinued,
+                                             record(continuedFields),
+                                             kModern,
+                                             kJoinedKeywords};
   std::string file;
-  for (int n = 0; n < count; ++n) file += kinds[static_cast<std::size_t>(random.below(6))];
+  for (int n = 0; n < count; ++n) file += kinds[static_cast<std::size_t>(random.below(10))];
   return file;
 }
 
 bool operator==(const FormattingTally& a, const FormattingTally& b) {
   return a.line == b.line && a.entries == b.entries && a.layouts == b.layouts &&
-         a.emptyEntries == b.emptyEntries && a.notLaidOut == b.notLaidOut;
+         a.modern == b.modern && a.emptyEntries == b.emptyEntries && a.notLaidOut == b.notLaidOut;
 }
 
 TEST(FormattingTally, IsTheSameWhereverTheBufferEnds) {
