@@ -55,15 +55,21 @@ class WarningFixture : public ::testing::TestWithParam<std::string> {
 
   bool checks() const { return std::ranges::count(options, "--check") > 0; }
 
+  // The options but -v, which ask the same of the run but its summary.
+  std::string optionsWithoutVerbose() const {
+    std::string words;
+    for (const std::string& word : options) words += word == "-v" ? "" : word + " ";
+    return words;
+  }
+
   // What the dialogue writes for the inputs, read in the same form and not
   // asked for a summary, so that it tells nothing.
   std::string dialogueResult() {
     std::string typed;
     for (const std::string& name : inputs) typed += name + "\n";
     typed += program == "quenjoin" ? "dialogue\nY\n" : "dialogue\n";
-    std::string form;
-    for (const std::string& word : options) form += word == "-v" ? "" : word + " ";
-    const ProcessResult run = runProgram(programPath(program), typed, dir, {}, form);
+    const ProcessResult run =
+        runProgram(programPath(program), typed, dir, {}, optionsWithoutVerbose());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     return readFile(dir / "dialogue");
@@ -103,9 +109,11 @@ TEST_P(VerboseDialogue, TellsWhatTheBatchRunTellsAfterItsScreen) {
   std::string typed;
   for (const std::string& name : inputs) typed += name + "\n";
   typed += program == "quenjoin" ? "out\nY\n" : "out\n";
-  const ProcessResult quiet = runProgram(programPath(program), typed, dir);
+  const ProcessResult quiet =
+      runProgram(programPath(program), typed, dir, {}, optionsWithoutVerbose());
   const std::string written = readFile(dir / "out");
-  const ProcessResult verbose = runProgram(programPath(program), typed, dir, {}, "-v");
+  const ProcessResult verbose =
+      runProgram(programPath(program), typed, dir, {}, optionsWithoutVerbose() + "-v");
   EXPECT_EQ(verbose.status, 0);
   EXPECT_EQ(quiet.err, "");
   EXPECT_EQ(verbose.err, readFile(fixture / "expected.err"));
