@@ -21,6 +21,9 @@
 # thousand references a second, so it runs only on inputs up to
 # BENCH_RIS_MAX_MB (default 10).
 #
+# The modern reading (--rules=modern) is measured against the classic rules
+# on the same bibliography; its bound is 3 ×.
+#
 # The export (--to) is measured on the record file against its line copy:
 # each format must take at most 3 times the line copy's CPU, in memory that
 # does not grow with the input but for the keys. pandoc and ris2xml read
@@ -39,6 +42,8 @@ case $results in /*) ;; *) results=$PWD/$results ;; esac
 ris_max_mb=${BENCH_RIS_MAX_MB:-10}
 reader_max_mb=${BENCH_READER_MAX_MB:-10}
 export_bound=3
+# The modern reading against the classic rules on the same bibliography.
+modern_bound=3
 timer=$build/bench/cpu_time
 [ -x "$timer" ] || { echo "bench needs $timer: build with -DBIB_BENCH=ON" >&2; exit 1; }
 mkdir -p "$scratch"
@@ -104,6 +109,7 @@ for size in "${sizes[@]}"; do
   fmt_utf8=$(measure "'$build/dralquen' --utf8 utf8-records.ibd out.bib" out.bib)
   merge_dos=$(measure "'$build/quenjoin' main.bib new.bib merged.bib" merged.bib)
   merge_utf8=$(measure "'$build/quenjoin' --utf8 utf8-main.bib utf8-new.bib merged.bib" merged.bib)
+  conv_modern=$(measure "'$build/quendral' --rules=modern refs.bib out.ibd" out.ibd)
 
   row "line_copy refs.bib" "$size" "$copy" "$copy" "copy"
   row "cat refs.bib" "$size" "$cat" "$copy" "copy"
@@ -114,6 +120,10 @@ for size in "${sizes[@]}"; do
   row "quenjoin" "$size" "$merge" "$sort" "sort"
   row "quendral refs.bib" "$size" "$conv_dos" "$conv_dos" "dos"
   row "quendral --utf8" "$size" "$conv_utf8" "$conv_dos" "dos"
+  row "quendral --rules=modern" "$size" "$conv_modern" "$conv_dos" "dos"
+  awk -v a="${conv_modern%% *}" -v b="${conv_dos%% *}" -v bound="$modern_bound" 'BEGIN {
+    verdict = (a <= bound * b) ? "within" : "OVER"
+    printf "|   modern reading: %.2f × the classic rules, %s the bound of %d ×\n", a / b, verdict, bound }'
   row "dralquen records.ibd" "$size" "$fmt_dos" "$fmt_dos" "dos"
   row "dralquen --utf8" "$size" "$fmt_utf8" "$fmt_dos" "dos"
   row "quenjoin main new" "$size" "$merge_dos" "$merge_dos" "dos"
