@@ -4,6 +4,7 @@
 
 #include "common/reporting.h"
 #include "converter/program_info.h"
+#include "modern/write_record.h"
 
 namespace bib::converter {
 
@@ -34,8 +35,15 @@ void warnOfConversion(Diagnostics& diagnostics, std::string_view fileName,
 void summariseConversion(Diagnostics& diagnostics, std::string_view fileName,
                          const ConversionTally& tally) {
   if (tally.modern) {
+    std::string kinds;
+    for (std::size_t kind = 0; kind < modern::kKindCount; ++kind) {
+      const std::uint64_t count = tally.modernRecords[kind];
+      if (count == 0) continue;
+      kinds += (kinds.empty() ? "" : ", ") + std::to_string(count) + " " +
+               std::string(modern::kindWord(static_cast<modern::Kind>(kind)));
+    }
     diagnostics.line(std::string(fileName) + ": " + counted(tally.recordCount(), "record") +
-                     " by the modern rules");
+                     " by the modern rules" + (kinds.empty() ? "" : " (" + kinds + ")"));
     return;
   }
   std::string kinds;

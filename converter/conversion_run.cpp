@@ -95,7 +95,8 @@ void convertModern(ConversionFiles& files, std::optional<exporter::Format> forma
   TextReader& bibliography = files.input->reader();
   if (!format) {
     RecordFile records(files.output->writer());
-    modern::convertLines(bibliography, files.firstLine, records, [&] { tally.noteModernRecord(); });
+    modern::convertLines(bibliography, files.firstLine, records,
+                         [&](modern::Kind kind) { tally.noteModernRecord(kind); });
     return;
   }
   std::optional<exporter::StandInDecoding> utf8;
@@ -104,9 +105,9 @@ void convertModern(ConversionFiles& files, std::optional<exporter::Format> forma
                                   utf8 ? static_cast<const exporter::Decoding&>(*utf8)
                                        : exporter::plainCodePage850());
   RecordFile records(exported.records());
-  modern::convertLines(bibliography, files.firstLine, records, [&] {
+  modern::convertLines(bibliography, files.firstLine, records, [&](modern::Kind kind) {
     exported.records().flush();
-    tally.noteModernRecord();
+    tally.noteModernRecord(kind);
   });
   exported.finish();
 }

@@ -11,6 +11,7 @@
 #include "common/first_few.h"
 #include "common/foreign_format.h"
 #include "converter/record_kind.h"
+#include "modern/reference.h"
 
 namespace bib::converter {
 
@@ -28,7 +29,8 @@ struct ConversionTally {
   // The modern reading gives a record for every line that holds more than
   // blanks, of kinds of its own: only they are counted.
   bool modern = false;
-  std::uint64_t modernRecords = 0;
+  // By the kind's value (modern/reference.h).
+  std::array<std::uint64_t, modern::kKindCount> modernRecords{};
   ForeignFormat format = ForeignFormat::none;
 
   void nextLine() { ++line; }
@@ -45,10 +47,11 @@ struct ConversionTally {
     }
   }
 
-  void noteModernRecord() { ++modernRecords; }
+  void noteModernRecord(modern::Kind kind) { ++modernRecords[static_cast<std::size_t>(kind)]; }
 
   std::uint64_t recordCount() const {
-    std::uint64_t all = modernRecords;
+    std::uint64_t all = 0;
+    for (const std::uint64_t count : modernRecords) all += count;
     for (const std::uint64_t count : records) all += count;
     return all;
   }

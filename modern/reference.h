@@ -4,12 +4,14 @@
 // bytes (the code page 850 form every step sees). A Reference is reused
 // from line to line; clear() keeps the room its texts took.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace bib::modern {
 
 enum class Kind { book, chapter, article, thesis, report, webpage, other };
+inline constexpr std::size_t kKindCount = 7;
 
 // The editor marks of a name list, as the records of the classic rules
 // write them after the names.
