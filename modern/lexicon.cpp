@@ -25,7 +25,7 @@ const List kLists[] = {
      {"van", "von", "der", "den", "de", "del", "della", "degli", "di", "da", "dos", "das", "du",
       "la", "le", "ten", "ter", "zu", "zur", "af", "al", "el", "bin", "ibn", "op", "het", "d", "l",
       "dei", "delle", "lo", "vom", "y"}},
-    {kJoiner, {"and", "und", "et", "y", "e", "og", "och", "en", "i"}},
+    {kJoiner, {"and", "und", "et", "y", "e", "og", "och", "en", "i", "with"}},
     {kMonth,
      {"January", "February", "March", "April", "May", "June", "July", "August", "September",
       "October", "November", "December", "Jan", "Feb", "Mar", "Apr", "Jun", "Jul", "Aug", "Sep",

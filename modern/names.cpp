@@ -208,6 +208,7 @@ class Pairing {
  private:
   void start(const Part& part, bool first) {
     const std::span<const Element> e = part.elements;
+    if (startsSeveral(e)) return;
     if (isCorporate(t_, part)) {
       names_.emplace_back(t_.span(e.front().first, e.back().last));
       return;
@@ -236,6 +237,27 @@ class Pairing {
     pendingFamily_ = e;
     pendingGivenFirst_ = familyStart(t_, e, 0);
     pending_ = true;
+  }
+
+  // "ARESHIAN G. SIMONYAN H.": names of a family name and its initials one
+  // after the other without a comma between them, each its own name.
+  bool startsSeveral(std::span<const Element> e) {
+    if (e.empty() || isInitialPiece(e[0].piece)) return false;
+    std::size_t names = 0;
+    for (std::size_t k = 1; k < e.size(); ++k) {
+      names += isInitialPiece(e[k - 1].piece) && !isInitialPiece(e[k].piece);
+    }
+    if (names == 0 || !isInitialPiece(e.back().piece)) return false;
+    std::size_t family = 0;
+    for (std::size_t k = 0; k < e.size(); ++k) {
+      const bool ends = k + 1 == e.size() || (isInitialPiece(e[k].piece) && !isInitialPiece(e[k + 1].piece));
+      if (!ends) continue;
+      std::size_t given = family;
+      while (given <= k && !isInitialPiece(e[given].piece)) ++given;
+      emit(e, family, given, &e[given], k + 1 - given);
+      family = k + 1;
+    }
+    return true;
   }
 
   // The name of words alone, when no given names followed it.

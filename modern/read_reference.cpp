@@ -30,7 +30,27 @@ std::size_t ReferenceReader::namesEndWithoutDate() const {
     const Token& token = tokens_[k];
     if (!(endsPart(tokens_, k) || token.is(':') || isQuoteMark(token))) continue;
     const std::size_t end = trimJoining(tokens_, 0, k);
-    return readsAsNames(tokens_, 0, end) ? end : 0;
+    if (readsAsNames(tokens_, 0, end)) return end;
+    break;
+  }
+  return oneNameBeforeComma();
+}
+
+// "David Arnold, Colonizing the Body (1993)", "Turing, Alan, Computing
+// Machinery ...", "CABANNE, Pierre, Le siècle de Picasso": one name, given
+// names first or after a comma, then a comma and the title.
+std::size_t ReferenceReader::oneNameBeforeComma() const {
+  std::size_t commas = 0, words = 0;
+  for (std::size_t k = 0; k + 1 < tokens_.size(); ++k) {
+    words += tokens_[k].isWord();
+    if (!tokens_[k].is(',')) continue;
+    ++commas;
+    if (!readsAsNames(tokens_, 0, k) || !tokens_[k + 1].capital) return 0;
+    // At the first comma, a name of two or three words written given names
+    // first; at the second, one written family name first.
+    if (commas == 1 && words >= 2 && words <= 3) return k;
+    if (commas == 2 && words <= 4) return k;
+    if (commas == 2) return 0;
   }
   return 0;
 }
@@ -98,8 +118,15 @@ void ReferenceReader::read(std::string_view line, const StandIns* standIns, Refe
   const bool read = (!r.authors.empty() || date.found) &&
                     !(r.title.empty() && r.container.empty() && r.publisher.empty());
   if (!read) {
-    // The whole line, as cleaned before its DOI and URL were taken out.
+    // The whole line, as cleaned before its DOI and URL were taken out; the
+    // names and the year, where they were found, stay with it.
+    std::vector<std::string> authors = std::move(r.authors);
+    const EditorMark mark = r.authorsEdit;
+    std::string year = std::move(r.year);
     r.clear();
+    r.authors = std::move(authors);
+    r.authorsEdit = mark;
+    r.year = std::move(year);
     cleanLine(line, chars_, text_);
     r.title = text_;
   }

@@ -32,6 +32,7 @@ class ReferenceReader {
  private:
   // The tokens up to where the names end when no date follows them.
   std::size_t namesEndWithoutDate() const;
+  std::size_t oneNameBeforeComma() const;
   bool titleBeforeDate(const DateFound& date) const;
 
   Characters chars_;
