@@ -304,17 +304,48 @@ bool takeOriginalPublication(std::string& text, Tokens& t, const Characters& cha
   return false;
 }
 
+// What the text holds that an aside could begin with, looked at once: most
+// references have few of them, and each aside is then looked for only
+// where it could be.
+struct AsideMarks {
+  bool bracket = false;
+  bool edition = false;
+  bool translator = false;
+  bool month = false;
+  bool volume = false;
+};
+
+AsideMarks asideMarks(const Tokens& t) {
+  AsideMarks marks;
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    const Token& token = t[k];
+    marks.bracket |= token.is('(') || token.is('[');
+    marks.edition |= token.has(kEditionWord);
+    marks.translator |= token.has(kTranslator);
+    marks.month |= token.has(kMonth);
+    marks.volume |= token.has(kVolumeLabel);
+  }
+  return marks;
+}
+
 void takeAsides(std::string& text, Tokens& tokens, const Characters& chars, Reference& r) {
-  while (takeContributors(text, tokens, chars)) {
+  const AsideMarks marks = asideMarks(tokens);
+  if (marks.bracket || marks.translator) {
+    while (takeContributors(text, tokens, chars)) {
+    }
   }
-  while (takeOriginalPublication(text, tokens, chars)) {
+  if (marks.bracket) {
+    while (takeOriginalPublication(text, tokens, chars)) {
+    }
   }
-  if (r.edition.empty()) takeEdition(text, tokens, chars, r);
-  takeGenreBracket(text, tokens, chars, r);
-  takePresentation(text, tokens, chars, r);
-  takePreprint(text, tokens, chars, r);
-  takeDayMonth(text, tokens, chars, r);
-  takeBookVolume(text, tokens, chars, r);
+  if (marks.edition && r.edition.empty()) takeEdition(text, tokens, chars, r);
+  if (marks.bracket) {
+    takeGenreBracket(text, tokens, chars, r);
+    takePresentation(text, tokens, chars, r);
+    takePreprint(text, tokens, chars, r);
+  }
+  if (marks.month) takeDayMonth(text, tokens, chars, r);
+  if (marks.volume || marks.bracket) takeBookVolume(text, tokens, chars, r);
   while (takeNotes(text, tokens, chars, r)) {
   }
 }

@@ -27,6 +27,15 @@ std::size_t markupLength(std::string_view text) {
   return 0;
 }
 
+// Labels may stand one after the other: "1. [12] Smith".
+void dropLabels(std::string& text) {
+  for (int round = 0; round < 2; ++round) {
+    const std::size_t label = labelLength(text);
+    if (label == 0 || label >= text.size()) break;
+    text.erase(0, label);
+  }
+}
+
 }  // namespace
 
 // A label is a number of at most four digits in brackets or parentheses, or
@@ -63,7 +72,28 @@ std::size_t labelLength(std::string_view text) {
   return k + 1;
 }
 
+// Whether the line is clean as it stands: no markup, no blank but single
+// spaces between its words, none at its ends. Most lines are.
+bool isClean(std::string_view line, const Characters& chars) {
+  if (line.empty() || line.front() == ' ' || line.back() == ' ') return line.empty();
+  char before = 0;
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    const char c = line[k];
+    if (c == '<' && markupLength(line.substr(k)) > 0) return false;
+    if (chars.flags(static_cast<unsigned char>(c)) & kBlankFlag) {
+      if (c != ' ' || before == ' ') return false;
+    }
+    before = c;
+  }
+  return true;
+}
+
 void cleanLine(std::string_view line, const Characters& chars, std::string& into) {
+  if (isClean(line, chars)) {
+    into.assign(line);
+    dropLabels(into);
+    return;
+  }
   into.clear();
   into.reserve(line.size());
   const auto plain = [&](char c) {
@@ -86,12 +116,7 @@ void cleanLine(std::string_view line, const Characters& chars, std::string& into
     if (!into.empty() && into.back() != ' ') into += ' ';
   }
   if (!into.empty() && into.back() == ' ') into.pop_back();
-  // Labels may stand one after the other: "1. [12] Smith".
-  for (int round = 0; round < 2; ++round) {
-    const std::size_t label = labelLength(into);
-    if (label == 0 || label >= into.size()) break;
-    into.erase(0, label);
-  }
+  dropLabels(into);
 }
 
 }  // namespace bib::modern

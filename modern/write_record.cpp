@@ -37,15 +37,30 @@ std::string_view markText(EditorMark mark) {
 }
 
 // Names joined by ";" with no blank, as the classic records join them, and
-// the editor mark after the last.
-std::string nameList(const std::vector<std::string>& names, EditorMark mark) {
-  std::string joined;
-  for (const std::string& name : names) {
-    if (!joined.empty()) joined += ';';
-    joined += name;
+// the editor mark after the last. A list that fits a field line goes out
+// name by name; a longer one is joined first and cut into lines.
+void writeNames(converter::RecordFile& records, std::string_view tag,
+                const std::vector<std::string>& names, EditorMark mark) {
+  if (names.empty()) return;
+  std::size_t size = markText(mark).size() + names.size() - 1;
+  for (const std::string& name : names) size += name.size();
+  if (size > kFieldTextRoom) {
+    std::string joined;
+    for (const std::string& name : names) {
+      if (!joined.empty()) joined += ';';
+      joined += name;
+    }
+    joined += markText(mark);
+    writeField(records, tag, joined);
+    return;
   }
-  if (!joined.empty()) joined += markText(mark);
-  return joined;
+  records.beginField(tag);
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (k > 0) records.mark(";");
+    records.mark(names[k]);
+  }
+  records.mark(markText(mark));
+  records.endField();
 }
 
 }  // namespace
@@ -72,14 +87,14 @@ std::string_view kindWord(Kind kind) {
 
 void writeRecord(const Reference& r, converter::RecordFile& records) {
   writeLine(records, "TY:", kindWord(r.kind));
-  writeField(records, "AU:", nameList(r.authors, r.authorsEdit));
+  writeNames(records, "AU:", r.authors, r.authorsEdit);
   // A book, thesis or report is its own title; the others name theirs in
   // ST: and their collection in BT:.
   const bool ownTitle = r.kind == Kind::book || r.kind == Kind::thesis || r.kind == Kind::report;
   writeField(records, ownTitle ? "BT:" : "ST:", r.title);
   if (r.kind == Kind::chapter) {
     writeField(records, "BT:", r.container);
-    writeField(records, "BC:", nameList(r.editors, r.editorsEdit));
+    writeNames(records, "BC:", r.editors, r.editorsEdit);
   } else {
     writeField(records, "JR:", r.container);
   }
