@@ -1,5 +1,7 @@
 #include "modern/work.h"
 
+#include <array>
+
 #include "modern/asides.h"
 #include "modern/boundaries.h"
 #include "modern/chapter.h"
@@ -280,6 +282,289 @@ std::size_t periodicalPages(const Tokens& t, std::size_t first, std::size_t last
   return range;
 }
 
+// What the readers of the rest share: the tokens, where the title begins
+// and where what follows it may begin, and the reference being filled.
+struct Rest {
+  const Tokens& t;
+  // The title's first token; the first token after the title may stand at
+  // `body` at the earliest.
+  std::size_t first;
+  std::size_t body;
+  std::size_t last;
+  // The title was read already: in quotes, or before the date.
+  bool titled;
+  Reference& r;
+
+  // The title up to `end`, where it is not read already.
+  void titleTo(std::size_t end) const {
+    if (!titled) r.title = fieldText(t, first, end);
+  }
+  // A part from `part` on leaves a title before it.
+  bool leavesTitle(std::size_t part) const { return titled || part > first; }
+};
+
+bool readChapterRest(Rest& rest) {
+  const Tokens& t = rest.t;
+  const ChapterStart chapter = findChapter(t, rest.titled ? rest.body : rest.first + 1, rest.last);
+  if (!chapter.found) return false;
+  // The pages may stand after the chapter's title: "... Perspective (pp.
+  // 1-27). In R. Gunther & A. Mughan (Eds.)".
+  std::size_t titleEnd = chapter.titleEnd;
+  const Pages pages = labelledPages(t, rest.first, titleEnd);
+  if (!rest.titled && pages.found && pages.first > rest.first &&
+      trimJoining(t, pages.last, titleEnd) == pages.last) {
+    rest.r.pages = pages.pages;
+    titleEnd = pages.first;
+  }
+  rest.titleTo(titleEnd);
+  readChapter(t, chapter, rest.last, rest.r);
+  return true;
+}
+
+bool readArticle(Rest& rest) {
+  const Tokens& t = rest.t;
+  const JournalNumbers numbers = journalNumbersAtEnd(t, rest.body, rest.last);
+  if (!numbers.found) return false;
+  std::size_t journal = journalStart(t, rest.body, numbers.first);
+  // "... in the cnidarian Clytia. Dev. Biol. 364": a guess that leaves no
+  // title was wrong.
+  if (!rest.titled && journal == rest.first) journal = journalStart(t, rest.body, numbers.first, false);
+  if (!rest.titled && journal == rest.first) journal = journalAfterComma(t, rest.first, numbers.first);
+  if (journal >= numbers.first || !rest.leavesTitle(journal)) return false;
+  Reference& r = rest.r;
+  r.container = fieldText(t, journal, numbers.first);
+  rest.titleTo(journal);
+  r.volume = numbers.volume;
+  r.issue = numbers.issue;
+  r.pages = numbers.pages;
+  r.kind = Kind::article;
+  return true;
+}
+
+// The name after a talk's kind and where it was given: "[Conference
+// session]. Annual Meeting of the Medieval Trade Society, New Haven, CT."
+void readMeetingPart(Rest& rest, std::size_t part, bool named) {
+  std::size_t comma = part;
+  while (comma < rest.last && !rest.t[comma].is(',')) ++comma;
+  if (named) {
+    rest.r.genre = fieldText(rest.t, part, comma);
+  } else {
+    rest.r.container = fieldText(rest.t, part, comma);
+  }
+  if (comma < rest.last) rest.r.eventPlace = fieldText(rest.t, comma + 1, rest.last);
+  rest.titleTo(part);
+  rest.r.kind = Kind::chapter;
+}
+
+// "“Forty Rivers.” Paper presentation, Zürich, June 1.": a talk, its kind
+// unbracketed, then where it was given; or the meeting after a talk's kind
+// in brackets.
+bool readTalk(Rest& rest) {
+  const Tokens& t = rest.t;
+  const std::size_t part = partStart(t, rest.body, rest.last);
+  if (!rest.leavesTitle(part)) return false;
+  if (part + 1 < rest.last && t[part].capital && t[part + 1].has(kTalk)) {
+    readMeetingPart(rest, part, true);
+    return true;
+  }
+  if (rest.r.kind == Kind::chapter && !rest.r.genre.empty()) {
+    readMeetingPart(rest, part, false);
+    return true;
+  }
+  return false;
+}
+
+// "“Rapid Network of İzmir.” 2005-06. Ministry of Early Literacy.", "Long
+// network in Lyon, 1831-2005. 260. Leiden: Centre ...": a number alone as a
+// part of its own after the title is a report's.
+bool readReportNumber(Rest& rest) {
+  const Tokens& t = rest.t;
+  for (std::size_t number = rest.titled ? rest.body : rest.first + 1; number < rest.last; ++number) {
+    if (!t[number].isNumber() || !(number == rest.body || endsPart(t, number - 1))) continue;
+    std::size_t end = number + 1;
+    while (end < rest.last && (t[end].isNumber() || t[end].is('-'))) ++end;
+    if (end >= rest.last || !t[end].is('.') || end + 1 >= rest.last) continue;
+    rest.titleTo(number);
+    rest.r.genre = fieldText(t, number, end);
+    rest.r.kind = Kind::report;
+    const PlacePublisher where = readPlacePublisher(t, end + 1, rest.last, true);
+    if (where.found) {
+      rest.r.place = where.place;
+      rest.r.publisher = where.publisher;
+    }
+    return true;
+  }
+  return false;
+}
+
+// A periodical named before a volume alone, or before pages alone in a
+// reference dated to the day: "Code4lib Journal, 23.", "Printing History
+// Weekly, 87-117."
+bool readPeriodical(Rest& rest) {
+  const Tokens& t = rest.t;
+  Reference& r = rest.r;
+  if (const std::size_t volume = loneVolume(t, rest.body, rest.last, rest.titled)) {
+    const std::size_t journal = partStart(t, rest.body, trimJoining(t, rest.body, volume));
+    if (rest.leavesTitle(journal)) {
+      r.container = fieldText(t, journal, volume);
+      rest.titleTo(journal);
+      r.volume = t.of(volume);
+      r.kind = Kind::article;
+      return true;
+    }
+  }
+  if (const std::size_t pages = periodicalPages(t, rest.body, rest.last, r); pages < rest.last) {
+    const std::size_t periodical = partStart(t, rest.body, pages - 1);
+    if (rest.leavesTitle(periodical)) {
+      r.container = fieldText(t, periodical, pages - 1);
+      rest.titleTo(periodical);
+      r.pages = pagesText(t, pages, rest.last);
+      r.kind = Kind::article;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool readProceedings(Rest& rest) {
+  const Tokens& t = rest.t;
+  Reference& r = rest.r;
+  const std::size_t proceedings = proceedingsPart(t, rest.body, rest.last);
+  if (proceedings >= rest.last) return false;
+  rest.titleTo(proceedings);
+  std::size_t end = proceedings;
+  while (end < rest.last && !endsPart(t, end)) ++end;
+  // "Proceedings of the 2nd Welfare Policy Conference, 70-79."
+  std::size_t nameEnd = end;
+  if (const std::size_t range = pageRangeStart(t, proceedings, end);
+      range < end && range > proceedings + 1 && t[range - 1].is(',')) {
+    r.pages = pagesText(t, range, end);
+    nameEnd = range - 1;
+  }
+  r.container = fieldText(t, proceedings, nameEnd);
+  if (const Pages pages = labelledPages(t, proceedings, rest.last); pages.found) r.pages = pages.pages;
+  if (end < rest.last) {
+    const PlacePublisher where = readPlacePublisher(t, partStart(t, end + 1, rest.last), rest.last, true);
+    if (where.found) {
+      r.place = where.place;
+      r.publisher = where.publisher;
+    }
+  }
+  r.kind = Kind::chapter;
+  return true;
+}
+
+bool readPresented(Rest& rest) {
+  const Tokens& t = rest.t;
+  const std::size_t meeting = presentedAt(t, rest.body, rest.last);
+  if (meeting >= rest.last) return false;
+  rest.titleTo(meeting);
+  std::size_t at = meeting;
+  while (at < rest.last && !(t.isWord(at, "at") || t.isWord(at, "to"))) ++at;
+  std::size_t name = skipJoining(t, at + 1, rest.last);
+  if (t.isWord(name, "the")) ++name;
+  rest.r.container = fieldText(t, name, rest.last);
+  rest.r.kind = Kind::chapter;
+  return true;
+}
+
+bool readGenre(Rest& rest) {
+  std::size_t titleEnd = rest.last;
+  if (!readGenrePart(rest.t, rest.body, rest.last, rest.titled, rest.r, titleEnd)) return false;
+  rest.titleTo(titleEnd);
+  return true;
+}
+
+// Where the place and publisher begin: in brackets at the end, in the last
+// part ("Place: Publisher", "Publisher, Place", the publisher alone), or
+// after the title's last comma when no period stands between them. A name
+// with no publisher's word before a DOI or a URL, in a reference dated to
+// the month, or after a quoted title is a periodical's or a site's:
+// "Preventing Chronic Disease. https://doi.org/...", "The Toronto Gazette.",
+// "‘Why Do Birds Migrate?’, The Tartu Courier". Returns the title's end, or
+// `end` when none is found; 0 when the name went to the container.
+std::size_t readImprint(Rest& rest, std::size_t end) {
+  const Tokens& t = rest.t;
+  Reference& r = rest.r;
+  const std::size_t bracketed = bracketedPublisher(t, rest.body, end, r);
+  if (bracketed < end) return bracketed;
+  const std::size_t part = partStart(t, rest.body, end);
+  const PlacePublisher where = rest.leavesTitle(part) ? readPlacePublisher(t, part, end, true)
+                                                      : placePublisherAfterComma(t, rest.first, end);
+  if (!where.found) return end;
+  const bool periodical = where.place.empty() && !hasPublisherWord(t, where.first, end) &&
+                          (!r.doi.empty() || !r.url.empty() || !r.date.empty() || rest.titled);
+  if (periodical) {
+    r.container = where.publisher;
+    rest.titleTo(where.first);
+    r.kind = Kind::article;
+    return 0;
+  }
+  // "[Doctoral dissertation, University of Elmsworth]. Elmsworth
+  // Repository.": the institution the bracket named stays the publisher;
+  // the archive after it is kept as a note.
+  if (r.publisher.empty()) {
+    r.place = where.place;
+    r.publisher = where.publisher;
+  } else {
+    r.description = t.span(where.first, end);
+  }
+  return where.first;
+}
+
+bool readBook(Rest& rest) {
+  const Tokens& t = rest.t;
+  Reference& r = rest.r;
+  // Pages at the very end of a book's line are those of a part of it:
+  // "Tübingen: Narr, 1-23."
+  std::size_t end = rest.last;
+  if (const std::size_t range = pageRangeStart(t, rest.body, rest.last);
+      range < rest.last && range > rest.body + 1 && t[range - 1].is(',') && range + 1 < rest.last) {
+    r.pages = pagesText(t, range, rest.last);
+    end = range - 1;
+  }
+  const std::size_t titleEnd = readImprint(rest, end);
+  if (titleEnd == 0) return true;
+  if (titleEnd >= end) return false;
+  // Pages before it without "In": a chapter in a work named after the
+  // title, "Infierno. Diccionario de las religiones (pp. 234-235)."
+  const Pages pages = labelledPages(t, rest.body, titleEnd);
+  if (pages.found && !rest.titled) {
+    const std::size_t collection = partStart(t, rest.first, pages.first);
+    if (collection > rest.first) {
+      r.title = fieldText(t, rest.first, collection);
+      r.container = fieldText(t, collection, pages.first);
+      r.pages = pages.pages;
+      r.kind = Kind::chapter;
+      return true;
+    }
+  }
+  // A quoted phrase that opens a book's title: "“Sie haben es doch gut
+  // gemeint.” Depression und Familie. Weinheim: Beltz."
+  if (!rest.titled || titleEnd > rest.body) r.title = fieldText(t, rest.first, titleEnd);
+  if (r.kind == Kind::other) r.kind = Kind::book;
+  return true;
+}
+
+// Nothing else read: the rest is the title; what follows a quoted title is
+// its container ("'Title', Journal Name").
+bool readTitleAlone(Rest& rest) {
+  if (!rest.titled) {
+    rest.r.title = fieldText(rest.t, rest.first, rest.last);
+  } else if (rest.body < rest.last) {
+    rest.r.container = fieldText(rest.t, rest.body, rest.last);
+    rest.r.kind = Kind::article;
+  }
+  return true;
+}
+
+// The readers in the order they are tried; the first that reads the rest
+// ends the reading.
+using RestReader = bool (*)(Rest&);
+constexpr std::array<RestReader, 10> kRestReaders = {
+    readChapterRest, readArticle, readTalk, readReportNumber, readPeriodical,
+    readProceedings, readPresented, readGenre, readBook, readTitleAlone};
+
 }  // namespace
 
 void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& r,
@@ -290,243 +575,22 @@ void readWork(std::string& text, Tokens& t, const Characters& chars, Reference& 
   last = trailingStatus(t, first, trailingDate(t, first, last, r), r);
   if (first >= last) return;
 
-  // A title in quotes: "“What ‘Drives’ Capitalist Development?”". What
-  // follows the title begins after it; else anywhere after the first word.
-  bool titled = titleRead;
-  std::size_t body = first;
-  if (!titled && isQuoteMark(t[first])) {
-    // A quote followed by words of the title is a quote inside it: "‘Other
-    // Animal Ethics’ and the Demand for Difference."
+  Rest rest{t, first, first, last, titleRead, r};
+  // A title in quotes: "“What ‘Drives’ Capitalist Development?”". A quote
+  // followed by words of the title is a quote inside it: "‘Other Animal
+  // Ethics’ and the Demand for Difference."
+  if (!rest.titled && isQuoteMark(t[first])) {
     const std::size_t close = closingQuote(t, first, last);
-    const bool inside = close > 0 && close + 1 < last && t[close + 1].isWord() && !t[close + 1].capital &&
-                        !t.isWord(close + 1, "in");
+    const bool inside = close > 0 && close + 1 < last && t[close + 1].isWord() &&
+                        !t[close + 1].capital && !t.isWord(close + 1, "in");
     if (close > 0 && !inside) {
       r.title = fieldText(t, first + 1, close);
-      titled = true;
-      body = skipJoining(t, close + 1, last);
+      rest.titled = true;
+      rest.body = skipJoining(t, close + 1, last);
     }
   }
-
-  if (const ChapterStart chapter = findChapter(t, titled ? body : first + 1, last); chapter.found) {
-    if (!titled) {
-      // The pages may stand after the chapter's title: "... Perspective
-      // (pp. 1-27). In R. Gunther & A. Mughan (Eds.)".
-      std::size_t titleEnd = chapter.titleEnd;
-      const Pages pages = labelledPages(t, first, titleEnd);
-      if (pages.found && pages.first > first && trimJoining(t, pages.last, titleEnd) == pages.last) {
-        r.pages = pages.pages;
-        titleEnd = pages.first;
-      }
-      r.title = fieldText(t, first, titleEnd);
-    }
-    readChapter(t, chapter, last, r);
-    return;
-  }
-
-  if (const JournalNumbers numbers = journalNumbersAtEnd(t, body, last); numbers.found) {
-    std::size_t journal = journalStart(t, body, numbers.first);
-    // "... in the cnidarian Clytia. Dev. Biol. 364": a guess that leaves no
-    // title was wrong.
-    if (!titled && journal == first) journal = journalStart(t, body, numbers.first, false);
-    if (!titled && journal == first) journal = journalAfterComma(t, first, numbers.first);
-    if (journal < numbers.first && (titled || journal > first)) {
-      r.container = fieldText(t, journal, numbers.first);
-      if (!titled) r.title = fieldText(t, first, journal);
-      r.volume = numbers.volume;
-      r.issue = numbers.issue;
-      r.pages = numbers.pages;
-      r.kind = Kind::article;
-      return;
-    }
-  }
-
-  // "“Forty Rivers.” Paper presentation, Zürich, June 1.": a talk, its kind
-  // unbracketed, then where it was given.
-  if (const std::size_t part = partStart(t, body, last);
-      (part > first || titled) && part + 1 < last && t[part].capital && t[part + 1].has(kTalk)) {
-    std::size_t comma = part;
-    while (comma < last && !t[comma].is(',')) ++comma;
-    r.genre = fieldText(t, part, comma);
-    if (comma < last) r.eventPlace = fieldText(t, comma + 1, last);
-    if (!titled) r.title = fieldText(t, first, part);
-    r.kind = Kind::chapter;
-    return;
-  }
-
-  // "“Rapid Network of İzmir.” 2005-06. Ministry of Early Literacy.", "Long
-  // network in Lyon, 1831-2005. 260. Leiden: Centre ...": a number alone as
-  // a part of its own after the title is a report's.
-  for (std::size_t number = titled ? body : first + 1; number < last; ++number) {
-    if (!t[number].isNumber() || !(number == body || endsPart(t, number - 1))) continue;
-    std::size_t end = number + 1;
-    while (end < last && (t[end].isNumber() || t[end].is('-'))) ++end;
-    if (end >= last || !t[end].is('.') || end + 1 >= last) continue;
-    if (!titled) r.title = fieldText(t, first, number);
-    {
-      r.genre = fieldText(t, number, end);
-      r.kind = Kind::report;
-      const PlacePublisher where = readPlacePublisher(t, end + 1, last, true);
-      if (where.found) {
-        r.place = where.place;
-        r.publisher = where.publisher;
-      }
-      return;
-    }
-  }
-
-  // "[Conference session]. Annual Meeting of the Medieval Trade Society,
-  // New Haven, CT.": the meeting and its place after a talk's title.
-  if (r.kind == Kind::chapter && !r.genre.empty()) {
-    const std::size_t part = partStart(t, body, last);
-    if (part > first || titled) {
-      std::size_t comma = part;
-      while (comma < last && !t[comma].is(',')) ++comma;
-      r.container = fieldText(t, part, comma);
-      if (comma < last) r.eventPlace = fieldText(t, comma + 1, last);
-      if (!titled) r.title = fieldText(t, first, part);
-      return;
-    }
-  }
-
-  if (const std::size_t volume = loneVolume(t, body, last, titled)) {
-    const std::size_t journal = partStart(t, body, trimJoining(t, body, volume));
-    if (titled || journal > first) {
-      r.container = fieldText(t, journal, volume);
-      if (!titled) r.title = fieldText(t, first, journal);
-      r.volume = t.of(volume);
-      r.kind = Kind::article;
-      return;
-    }
-  }
-
-  if (const std::size_t pages = periodicalPages(t, body, last, r); pages < last) {
-    const std::size_t periodical = partStart(t, body, pages - 1);
-    if (titled || periodical > first) {
-      r.container = fieldText(t, periodical, pages - 1);
-      if (!titled) r.title = fieldText(t, first, periodical);
-      r.pages = pagesText(t, pages, last);
-      r.kind = Kind::article;
-      return;
-    }
-  }
-
-  if (const std::size_t proceedings = proceedingsPart(t, body, last); proceedings < last) {
-    if (!titled) r.title = fieldText(t, first, proceedings);
-    std::size_t end = proceedings;
-    while (end < last && !endsPart(t, end)) ++end;
-    // "Proceedings of the 2nd Welfare Policy Conference, 70-79."
-    std::size_t nameEnd = end;
-    if (const std::size_t range = pageRangeStart(t, proceedings, end);
-        range < end && range > proceedings + 1 && t[range - 1].is(',')) {
-      r.pages = pagesText(t, range, end);
-      nameEnd = range - 1;
-    }
-    r.container = fieldText(t, proceedings, nameEnd);
-    const Pages pages = labelledPages(t, proceedings, last);
-    if (pages.found) r.pages = pages.pages;
-    if (end < last) {
-      const std::size_t part = partStart(t, end + 1, last);
-      const PlacePublisher where = readPlacePublisher(t, part, last, true);
-      if (where.found) {
-        r.place = where.place;
-        r.publisher = where.publisher;
-      }
-    }
-    r.kind = Kind::chapter;
-    return;
-  }
-
-  if (const std::size_t meeting = presentedAt(t, body, last); meeting < last) {
-    if (!titled) r.title = fieldText(t, first, meeting);
-    std::size_t at = meeting;
-    while (at < last && !(t.isWord(at, "at") || t.isWord(at, "to"))) ++at;
-    std::size_t name = skipJoining(t, at + 1, last);
-    if (t.isWord(name, "the")) ++name;
-    r.container = fieldText(t, name, last);
-    r.kind = Kind::chapter;
-    return;
-  }
-
-  std::size_t titleEnd = last;
-  if (readGenrePart(t, body, last, titled, r, titleEnd)) {
-    if (!titled) r.title = fieldText(t, first, titleEnd);
-    return;
-  }
-
-  // The place and publisher: in brackets at the end, in the last part
-  // ("Place: Publisher", "Publisher, Place", the publisher alone), or
-  // after the title's last comma when no period stands between them.
-  // Pages at the very end of a book's line are those of a part of it:
-  // "Tübingen: Narr, 1-23."
-  std::size_t end = last;
-  if (const std::size_t range = pageRangeStart(t, body, last);
-      range < last && range > body + 1 && t[range - 1].is(',') && range + 1 < last) {
-    r.pages = pagesText(t, range, last);
-    end = range - 1;
-  }
-  titleEnd = bracketedPublisher(t, body, end, r);
-  if (titleEnd == end) {
-    const std::size_t part = partStart(t, body, end);
-    const bool parted = part > first || titled;
-    const PlacePublisher where = parted ? readPlacePublisher(t, part, end, true)
-                                        : placePublisherAfterComma(t, first, end);
-    // "Preventing Chronic Disease. https://doi.org/...", "The Toronto
-    // Gazette." after a date with its day: a name with no publisher's word
-    // before a DOI or a URL, or in a reference dated to the month, is a
-    // periodical's or a site's, not a publisher's.
-    // After a title in quotes the name is what the title is a part of, as
-    // the styles that quote titles write them: "‘Why Do Birds Migrate?’,
-    // The Tartu Courier".
-    const bool periodical = where.found && where.place.empty() &&
-                            !hasPublisherWord(t, where.first, end) &&
-                            (!r.doi.empty() || !r.url.empty() || !r.date.empty() || titled);
-    if (periodical) {
-      r.container = where.publisher;
-      if (!titled) r.title = fieldText(t, first, where.first);
-      r.kind = Kind::article;
-      return;
-    }
-    if (where.found) {
-      // "[Doctoral dissertation, University of Elmsworth]. Elmsworth
-      // Repository.": the institution the bracket named stays the
-      // publisher; the archive after it is kept as a note.
-      if (r.publisher.empty()) {
-        r.place = where.place;
-        r.publisher = where.publisher;
-      } else {
-        r.description = t.span(where.first, end);
-      }
-      titleEnd = where.first;
-    }
-  }
-  if (titleEnd < end) {
-    // Pages before it without "In": a chapter in a work named after the
-    // title, "Infierno. Diccionario de las religiones (pp. 234-235)."
-    const Pages pages = labelledPages(t, body, titleEnd);
-    if (pages.found && !titled) {
-      const std::size_t collection = partStart(t, first, pages.first);
-      if (collection > first) {
-        r.title = fieldText(t, first, collection);
-        r.container = fieldText(t, collection, pages.first);
-        r.pages = pages.pages;
-        r.kind = Kind::chapter;
-        return;
-      }
-    }
-    // A quoted phrase that opens a book's title: "“Sie haben es doch gut
-    // gemeint.” Depression und Familie. Weinheim: Beltz."
-    if (titled && titleEnd > body) r.title = fieldText(t, first, titleEnd);
-    if (!titled) r.title = fieldText(t, first, titleEnd);
-    if (r.kind == Kind::other) r.kind = Kind::book;
-    return;
-  }
-
-  if (!titled) {
-    r.title = fieldText(t, first, last);
-  } else if (body < last) {
-    // "'Title', Journal Name": what follows a quoted title is its container.
-    r.container = fieldText(t, body, last);
-    r.kind = Kind::article;
+  for (const RestReader read : kRestReaders) {
+    if (read(rest)) return;
   }
 }
 

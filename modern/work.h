@@ -1,15 +1,17 @@
 #pragma once
 // What follows the names and the date: the title, and after it what the
 // work is part of and where it came out. The order of the decisions:
-//   1. asides taken out (edition, thesis or report, translators, notes);
+//   1. asides taken out (asides.h: edition, thesis or report, translators,
+//      talks, notes) and what trails after the rest (notes, a status such
+//      as "Forthcoming", a day and month);
 //   2. a title in quotes ends at its closing quote;
-//   3. "In" after the title makes a chapter: editors, collection, pages,
-//      place and publisher after it;
-//   4. else volume, issue and pages at the end make an article, its
-//      journal the words before them back to where the title ends;
-//   5. else a place and publisher (or a publisher alone) in the last part
-//      make a book, or the thesis or report the asides found;
-//   6. else the rest is the title.
+//   3. then the readers of work.cpp, in this order, the first that reads
+//      the rest ending it: a chapter after "In" (chapter.h); volume, issue
+//      and pages at the end, an article (numbers.h); a talk and its
+//      meeting; a report's number alone; a periodical before a volume or
+//      pages alone; proceedings; "presented at"; a thesis or report part;
+//      a place and publisher, a book (publisher.h); else the rest is the
+//      title.
 
 #include <string>
 
