@@ -527,8 +527,15 @@ bool readBook(Rest& rest) {
   if (titleEnd == 0) return true;
   if (titleEnd >= end) return false;
   // Pages before it without "In": a chapter in a work named after the
-  // title, "Infierno. Diccionario de las religiones (pp. 234-235)."
+  // title, "Infierno. Diccionario de las religiones (pp. 234-235).", "“How
+  // Two Minds Can Know One Thing.” Essays in Radical Empiricism, pp. 72-79."
   const Pages pages = labelledPages(t, rest.body, titleEnd);
+  if (pages.found && rest.titled && pages.first > rest.body) {
+    r.container = fieldText(t, rest.body, pages.first);
+    r.pages = pages.pages;
+    r.kind = Kind::chapter;
+    return true;
+  }
   if (pages.found && !rest.titled) {
     const std::size_t collection = partStart(t, rest.first, pages.first);
     if (collection > rest.first) {
