@@ -50,6 +50,13 @@ std::size_t editedByAt(const Tokens& t, std::size_t first, std::size_t last, std
                         (t[k].has(kEditorOne) && t.isWord(next, "par")) ||
                         (t.isWord(k, "a") && t.isWord(next, "cura") && next + 1 < last &&
                          t.isWord(next + 1, "di"));
+    // "in Book, eds. V. Śarkarter and L. Tarńska (Place: Publisher)".
+    const bool namesAfter = !phrase && k > first && t[k - 1].is(',') && t[k].has(kEditorOne | kEditorMany) &&
+                            t[k + 1].is('.') && next < last && t[next].capital;
+    if (namesAfter) {
+      after = next;
+      return k - 1;
+    }
     if (!phrase) continue;
     after = next + 1;
     if (t.isWord(next, "cura")) ++after;
@@ -74,7 +81,7 @@ std::size_t editorsEnd(const Tokens& t, std::size_t first, std::size_t last) {
       if (!goesOn) return k;
     }
     if (endsPart(t, k)) return k;
-    if (t[k].is(':')) return k;
+    if (t[k].is(':') || t[k].is('(')) return k;
   }
   return last;
 }
@@ -225,6 +232,13 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
   const bool titleBehind = editedBy < end;
   std::size_t part = partStart(t, rest, end);
   PlacePublisher where = readPlacePublisher(t, part, end, part > rest || titleBehind);
+  // "eds. L. Üukpreiski and T. Vukpoley (Frankfurt am Main: Oxford
+  // University Press), 302-314": the place and publisher in brackets.
+  if (const std::size_t bracket = bracketedPublisher(t, rest, end); bracket < end) {
+    where = readPlacePublisher(t, bracket + 1, end - 1, false);
+    part = bracket;
+    if (bracket == rest) part = end;
+  }
   // "Expanding the Frame, pp 89-116 London: Ashgate Press": the place and
   // publisher right after pages in the middle of the part.
   if (!(where.found && part > rest) && pages.found && pages.last < end && pages.last > rest) {

@@ -169,6 +169,16 @@ PlacePublisher readPlacePublisher(const Tokens& t, std::size_t first, std::size_
   return found;
 }
 
+std::size_t bracketedPublisher(const Tokens& t, std::size_t first, std::size_t last) {
+  if (last < first + 3 || !t[last - 1].is(')')) return last;
+  std::size_t open = last - 1;
+  while (open > first && !t[open - 1].is('(')) --open;
+  if (open <= first + 1) return last;
+  const PlacePublisher where = readPlacePublisher(t, open, last - 1, false);
+  if (!where.found || where.first != open) return last;
+  return open - 1;
+}
+
 PlacePublisher placePublisherAfterComma(const Tokens& t, std::size_t first, std::size_t last) {
   PlacePublisher found;
   last = trimJoining(t, first, last);

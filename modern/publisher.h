@@ -28,6 +28,11 @@ PlacePublisher readPlacePublisher(const Tokens& tokens, std::size_t first, std::
 // World Social Forum, Zed Books". `first` of the result is where they begin.
 PlacePublisher placePublisherAfterComma(const Tokens& tokens, std::size_t first, std::size_t last);
 
+// "Morals by Agreement (Oxford: Oxford University Press)": the place and
+// publisher in brackets at the end of [first, last). Returns the bracket's
+// first token, or `last` when there is none.
+std::size_t bracketedPublisher(const Tokens& tokens, std::size_t first, std::size_t last);
+
 // Whether [first, last) holds a word that names publishers: "Press",
 // "Verlag", "Éditions", "Publishing".
 bool hasPublisherWord(const Tokens& tokens, std::size_t first, std::size_t last);

@@ -143,22 +143,6 @@ std::size_t journalAfterComma(const Tokens& t, std::size_t first, std::size_t nu
   return first;
 }
 
-// "Morals by Agreement (Oxford: Oxford University Press)": the place and
-// publisher in brackets at the end. Returns the bracket's first token, or
-// `last`.
-std::size_t bracketedPublisher(const Tokens& t, std::size_t first, std::size_t last,
-                               Reference& r) {
-  if (last < first + 3 || !t[last - 1].is(')')) return last;
-  std::size_t open = last - 1;
-  while (open > first && !t[open - 1].is('(')) --open;
-  if (open <= first + 1) return last;
-  const PlacePublisher where = readPlacePublisher(t, open, last - 1, false);
-  if (!where.found || where.first != open) return last;
-  r.place = where.place;
-  r.publisher = where.publisher;
-  return open - 1;
-}
-
 // "Proceedings of CHI 2015.", "Actes du colloque ...": a part that names a
 // conference's papers is the container. Returns the part's first token, or
 // `last`.
@@ -486,8 +470,13 @@ bool readGenre(Rest& rest) {
 std::size_t readImprint(Rest& rest, std::size_t end) {
   const Tokens& t = rest.t;
   Reference& r = rest.r;
-  const std::size_t bracketed = bracketedPublisher(t, rest.body, end, r);
-  if (bracketed < end) return bracketed;
+  const std::size_t bracketed = bracketedPublisher(t, rest.body, end);
+  if (bracketed < end) {
+    const PlacePublisher where = readPlacePublisher(t, bracketed + 1, end - 1, false);
+    r.place = where.place;
+    r.publisher = where.publisher;
+    return bracketed;
+  }
   const std::size_t part = partStart(t, rest.body, end);
   const PlacePublisher where = rest.leavesTitle(part) ? readPlacePublisher(t, part, end, true)
                                                       : placePublisherAfterComma(t, rest.first, end);
