@@ -81,6 +81,10 @@ bool takeEdition(std::string& text, Tokens& t, const Characters& chars, Referenc
     if (first > 0 && last < t.size() && t[first - 1].is('(') && t[last].is(')')) {
       --first;
       ++last;
+    } else if (first > 0 && last < t.size() && t[first - 1].is(',') && t[last - 1].is('.')) {
+      // "Łukasz Winley, 2nd ed. Cambridge": the period still ends the part.
+      --first;
+      --last;
     }
     cutTokens(text, t, chars, first, last);
     return true;
@@ -101,9 +105,14 @@ bool takeContributors(std::string& text, Tokens& t, const Characters& chars) {
     const bool translator = t[word].has(kTranslator);
     // Editors with their names inside the bracket, after the title: not the
     // mark "(Eds.)" that follows a list of names.
+    // A bracket that opens with its editor word is the mark after names:
+    // "M. Adebayo (Ed. & Trans.)"; one with names before it and a comma is a
+    // book's editors: "(D. Sayer, Ed.)", not its edition: "(Rev. ed.)".
+    if (t[k + 1].has(kEditorOne | kEditorMany)) continue;
+    bool comma = false;
+    for (std::size_t j = k + 1; j < word; ++j) comma |= t[j].is(',');
     const bool editor = t[word].has(kEditorOne | kEditorMany) && k > 0 &&
-                        (t[k - 1].isWord() || t[k - 1].is('.')) && t[k + 1].capital &&
-                        !t[k + 1].has(kEditorOne | kEditorMany);
+                        (t[k - 1].isWord() || t[k - 1].is('.')) && t[k + 1].capital && comma;
     if (!translator && !editor) continue;
     cutTokens(text, t, chars, k, close + 1);
     return true;

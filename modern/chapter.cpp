@@ -12,6 +12,18 @@ namespace {
 
 // The editor mark after the editors' names: "(Eds.)", "(ed.)", ", eds.,",
 // "ed.", "(Hrsg.)". Returns the token after it, or 0.
+// "In Two Workers, eds. Lucía Gakard and Łukasz Winley.": the cut mark
+// after a comma with names after it, up to the end of their part, is the
+// collection's; "editors." in "Hanold D, Randles J, editors. Title." is
+// the names' before it.
+bool namesFollow(const Tokens& t, std::size_t mark, std::size_t end, std::size_t last) {
+  if (!t[mark - 1].is(',') || !t[end - 1].is('.') || end >= last || !t[end].capital) return false;
+  if (t.of(mark).size() > 4) return false;
+  std::size_t partEnd = end;
+  while (partEnd < last && !endsPart(t, partEnd) && !t[partEnd].is('(')) ++partEnd;
+  return readsAsNames(t, end, partEnd);
+}
+
 std::size_t editorMarkEnd(const Tokens& t, std::size_t first, std::size_t last) {
   // The editors stand close after "In"; a mark far from it belongs to
   // something else.
@@ -21,6 +33,12 @@ std::size_t editorMarkEnd(const Tokens& t, std::size_t first, std::size_t last) 
     const bool bracketed = t[k - 1].is('(') || t[k - 1].is('[');
     const bool listed = t[k - 1].is(',') || t[k - 1].isWord() || t[k - 1].is('.');
     if (!bracketed && !listed) continue;
+    // "Hafengeschichten, hrsg. von M. Adebayo": the names come after.
+    std::size_t word = k + 1;
+    if (word < last && t[word].is('.')) ++word;
+    if (t.isWord(word, "by") || t.isWord(word, "von") || t.isWord(word, "par") || t.isWord(word, "v")) {
+      continue;
+    }
     std::size_t end = k + 1;
     if (end < last && t[end].is('.')) ++end;
     if (bracketed) {
@@ -29,6 +47,8 @@ std::size_t editorMarkEnd(const Tokens& t, std::size_t first, std::size_t last) 
       if (end >= last || !(t[end].is(')') || t[end].is(']'))) continue;
       ++end;
     } else if (end < last && !(isJoiningMark(t[end]) || t[end - 1].is('.') || t[end].capital)) {
+      continue;
+    } else if (namesFollow(t, k, end, last)) {
       continue;
     }
     return end;
@@ -121,9 +141,15 @@ ChapterStart findChapter(const Tokens& t, std::size_t first, std::size_t last) {
     const bool in = t.isWord(k, "in") || (t[k].capital && (t.isWord(k, "Dans") || t.isWord(k, "En") ||
                                                           t.isWord(k, "Em")));
     if (!in) continue;
+    // At the first token the title stood before the date: "The quay.
+    // (2003). In M. Adebayo (Ed.), ..." A quote before it opens a part only
+    // where it closed the title: "‘Title’ in S. Hantke (ed.)", not "The
+    // “northern ledger” in Baltic literature".
+    if (k == 0) {
+      found = {true, k, k + 1};
+      return found;
+    }
     const Token& before = t[k - 1];
-    // A quote before it opens a part only where it closed the title: "‘Title’
-    // in S. Hantke (ed.)", not "The “northern ledger” in Baltic literature".
     const bool opensPart = endsPart(t, k - 1) || before.is(',') ||
                            (isQuoteMark(before) && k == first) || before.is(':') || before.is(')');
     if (!opensPart) continue;
@@ -203,7 +229,7 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
   std::size_t rest = collection;
   if (editedBy < end) {
     const std::size_t namesEnd = editorsEnd(t, after, end);
-    readNames(t, after, namesEnd, r.editors);
+    readNames(t, after, namesEnd, r.editors, NameOrder::givenFirst);
     r.editorsEdit = r.editors.size() > 1 ? EditorMark::editors : EditorMark::editor;
     r.container = fieldText(t, collection, editedBy);
     rest = skipJoining(t, namesEnd, end);
@@ -217,7 +243,8 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
   // "In: Schule und Psychologie 14 7, 201-214": a journal after all.
   if (r.editors.empty() && editedBy >= end) {
     const JournalNumbers numbers = journalNumbersAtEnd(t, collection, last);
-    if (numbers.found && numbers.first > collection && !numbers.labelledPages) {
+    if (numbers.found && numbers.first > collection &&
+        (!numbers.labelledPages || !numbers.volume.empty())) {
       r.container = fieldText(t, collection, numbers.first);
       r.volume = numbers.volume;
       r.issue = numbers.issue;
@@ -234,10 +261,12 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
   PlacePublisher where = readPlacePublisher(t, part, end, part > rest || titleBehind);
   // "eds. L. Üukpreiski and T. Vukpoley (Frankfurt am Main: Oxford
   // University Press), 302-314": the place and publisher in brackets.
-  if (const std::size_t bracket = bracketedPublisher(t, rest, end); bracket < end) {
+  // Right after the editors ("ed. by David Fak (Berlin: Polity)") the
+  // bracket needs no title before it.
+  const std::size_t opens = titleBehind ? rest : rest + 1;
+  if (const std::size_t bracket = bracketedPublisher(t, opens, end); bracket < end) {
     where = readPlacePublisher(t, bracket + 1, end - 1, false);
     part = bracket;
-    if (bracket == rest) part = end;
   }
   // "Expanding the Frame, pp 89-116 London: Ashgate Press": the place and
   // publisher right after pages in the middle of the part.

@@ -93,6 +93,8 @@ DateFound bracketDate(const Tokens& t, std::size_t open) {
       }
       return date;
     }
+    // "(c. 1850)": about, no month or day.
+    if (t.isWord(k, "c") || t.isWord(k, "ca")) continue;
     if (restFirst == 0) restFirst = k;
     restLast = k + 1;
   }

@@ -188,9 +188,14 @@ void takeDoi(std::string& text, std::string& doiFound) {
   // "Available at: https://doi.org/10...": the words before a link to it too.
   std::size_t from = urlLeadStart(text, doiLeadStart(text, doi));
   std::size_t to = end;
-  // "<https://doi.org/10...>": the brackets around it go with it.
+  // "<https://doi.org/10...>", "(doi:10...)": the brackets around it go
+  // with it.
   if (to < text.size() && text[to] == '>' && text.find('<', from) < doi) ++to;
   if (from > 0 && text[from - 1] == '<' && to > 0 && text[to - 1] == '>') --from;
+  if (from > 0 && text[from - 1] == '(' && to < text.size() && text[to] == ')') {
+    --from;
+    ++to;
+  }
   cut(text, from, to);
 }
 

@@ -144,7 +144,7 @@ bool isInitialPiece(Piece p) { return p == Piece::initial || p == Piece::maybeIn
 
 // A part that names a body: a lower-case word that is no particle ("of",
 // "for"), a word such as "Association", or three words and no initial.
-bool isCorporate(const Tokens& t, const Part& part) {
+bool isCorporate(const Tokens& t, const Part& part, NameOrder order) {
   if (hasPiece(part, Piece::lower)) return true;
   std::size_t words = 0;
   for (const Element& e : part.elements) {
@@ -154,7 +154,7 @@ bool isCorporate(const Tokens& t, const Part& part) {
     }
     if (e.piece == Piece::initial) return false;
   }
-  return words >= 3;
+  return words >= 3 && order == NameOrder::either;
 }
 
 // Where the family name begins among the words of a name written given
@@ -168,13 +168,21 @@ std::size_t familyStart(const Tokens& t, std::span<const Element> e, std::size_t
   return k;
 }
 
+// "John Zai Jr.", "Rui Banbroumton Sr": a word after a name that is no
+// family name.
+bool isNameSuffix(const Tokens& t, const Element& e) {
+  return t.isWord(e.first, "Jr") || t.isWord(e.first, "Sr") || t.isWord(e.first, "II") ||
+         t.isWord(e.first, "III") || t.isWord(e.first, "IV");
+}
+
 // Pairs the parts into names. A part of words alone waits: the part after
 // it may hold its given names ("Bryk, A. S."), or it is a name of its own
 // ("Alfred Sander and ...").
 class Pairing {
  public:
   // The names go to `names`, after those it holds.
-  Pairing(const Tokens& t, std::vector<std::string>& names) : t_(t), names_(names) {}
+  Pairing(const Tokens& t, std::vector<std::string>& names, NameOrder order)
+      : t_(t), names_(names), order_(order) {}
 
   void add(const Part& part, bool first) {
     const std::span<const Element> e = part.elements;
@@ -193,7 +201,7 @@ class Pairing {
       // one word after a family name of several.
       const std::size_t most = pendingGivenFirst_ > 0 ? 1 : 2;
       if (part.afterComma && countPiece(part, Piece::word) <= most && !hasPiece(part, Piece::lower) &&
-          !isCorporate(t_, part)) {
+          !isCorporate(t_, part, order_)) {
         emit(pendingFamily_, 0, pendingFamily_.size(), &e[0], e.size());
         pending_ = false;
         return;
@@ -209,35 +217,45 @@ class Pairing {
   void start(const Part& part, bool first) {
     const std::span<const Element> e = part.elements;
     if (startsSeveral(e)) return;
-    if (isCorporate(t_, part)) {
+    if (isCorporate(t_, part, order_)) {
       names_.emplace_back(t_.span(e.front().first, e.back().last));
       return;
     }
+    // "Tondmann O Sr", "E. Zai Jr.": the suffix goes after the given names.
+    const bool suffix = e.size() >= 3 && isNameSuffix(t_, e.back());
+    const std::span<const Element> name = suffix ? e.first(e.size() - 1) : e;
     std::size_t lead = 0;
-    while (lead < e.size() && isInitialPiece(e[lead].piece)) ++lead;
-    std::size_t tail = e.size();
-    while (tail > lead && isInitialPiece(e[tail - 1].piece)) --tail;
-    if (lead == e.size()) {
+    while (lead < name.size() && isInitialPiece(name[lead].piece)) ++lead;
+    std::size_t tail = name.size();
+    while (tail > lead && isInitialPiece(name[tail - 1].piece)) --tail;
+    if (lead == name.size()) {
       // Initials alone: a name of letters ("AAG") when it stands first;
       // else nothing more can be made of them.
       if (first || names_.empty()) names_.emplace_back(t_.span(e.front().first, e.back().last));
       return;
     }
-    if (tail < e.size()) {
+    if (tail < name.size()) {
       // The initials after the family name: "Hanold D", "Molina Jimenez M".
-      emit(e, lead, tail, &e[tail], e.size() - tail);
+      emit(name, lead, tail, &name[tail], name.size() - tail);
+      if (suffix) appendSuffix(e.back());
       return;
     }
     if (lead > 0) {
       // The initials before it: "M. Ménard", "A. C. McFarlane".
-      const std::size_t family = familyStart(t_, e, lead);
-      emit(e, family, e.size(), &e[0], family);
+      const std::size_t family = familyStart(t_, name, lead);
+      emit(name, family, name.size(), &name[0], family);
+      if (suffix) appendSuffix(e.back());
       return;
     }
     pendingFamily_ = e;
     pendingGivenFirst_ = familyStart(t_, e, 0);
     pending_ = true;
+    // "edited by John Drainini, Ü. Grous": words of a name given first
+    // close it at once; only one word alone waits for its initials.
+    if (order_ == NameOrder::givenFirst && pendingGivenFirst_ > 0) flush();
   }
+
+  void appendSuffix(const Element& suffix) { names_.back().append(" ").append(t_.of(suffix.first)); }
 
   // "ARESHIAN G. SIMONYAN H.": names of a family name and its initials one
   // after the other without a comma between them, each its own name.
@@ -265,6 +283,14 @@ class Pairing {
     if (!pending_) return;
     pending_ = false;
     const std::span<const Element> e = pendingFamily_;
+    if (e.size() >= 3 && isNameSuffix(t_, e.back())) {
+      // The suffix goes with the given names: "Zai, John Jr".
+      const std::span<const Element> name = e.first(e.size() - 1);
+      const std::size_t family = familyStart(t_, name, 0);
+      emit(name, family, name.size(), &name[0], family);
+      appendSuffix(e.back());
+      return;
+    }
     if (pendingGivenFirst_ > 0) {
       emit(e, pendingGivenFirst_, e.size(), &e[0], pendingGivenFirst_);
     } else {
@@ -286,6 +312,7 @@ class Pairing {
   std::span<const Element> pendingFamily_;
   bool pending_ = false;
   std::size_t pendingGivenFirst_ = 0;
+  const NameOrder order_;
 };
 
 }  // namespace
@@ -355,13 +382,13 @@ bool readsAsNames(const Tokens& t, std::size_t first, std::size_t last) {
 }
 
 EditorMark readNames(const Tokens& t, std::size_t first, std::size_t last,
-                     std::vector<std::string>& names) {
+                     std::vector<std::string>& names, NameOrder order) {
   names.clear();
   EditorMark mark = EditorMark::none;
   last = editorMarkStart(t, first, last, mark);
   Split split;
   splitParts(t, first, last, split);
-  Pairing pairing(t, names);
+  Pairing pairing(t, names, order);
   for (std::size_t k = 0; k < split.parts.size(); ++k) pairing.add(split.parts[k], k == 0);
   pairing.finish();
   if (split.etAl && !names.empty()) names.emplace_back("et al.");

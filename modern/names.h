@@ -13,10 +13,15 @@
 
 namespace bib::modern {
 
+// How the names of a list are written: family or given names first, as
+// the list shows; or given names first, as after "edited by", where three
+// words are a person's name and not a body's.
+enum class NameOrder { either, givenFirst };
+
 // The names in tokens [first, last) into `names`, which is cleared first;
 // returns the editor mark after them ("(Ed.)", "(Eds.)", "(Hrsg.)"), if any.
 EditorMark readNames(const Tokens& tokens, std::size_t first, std::size_t last,
-                     std::vector<std::string>& names);
+                     std::vector<std::string>& names, NameOrder order = NameOrder::either);
 
 // Whether tokens [first, last) could be a list of names and nothing else:
 // words that begin with a capital, initials, particles, the words and marks

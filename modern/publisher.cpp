@@ -173,7 +173,7 @@ std::size_t bracketedPublisher(const Tokens& t, std::size_t first, std::size_t l
   if (last < first + 3 || !t[last - 1].is(')')) return last;
   std::size_t open = last - 1;
   while (open > first && !t[open - 1].is('(')) --open;
-  if (open <= first + 1) return last;
+  if (open == first) return last;
   const PlacePublisher where = readPlacePublisher(t, open, last - 1, false);
   if (!where.found || where.first != open) return last;
   return open - 1;

@@ -29,8 +29,9 @@ PlacePublisher readPlacePublisher(const Tokens& tokens, std::size_t first, std::
 PlacePublisher placePublisherAfterComma(const Tokens& tokens, std::size_t first, std::size_t last);
 
 // "Morals by Agreement (Oxford: Oxford University Press)": the place and
-// publisher in brackets at the end of [first, last). Returns the bracket's
-// first token, or `last` when there is none.
+// publisher in brackets at the end of [first, last), the bracket opening at
+// `first` or after it. Returns the bracket's first token, or `last` when
+// there is none.
 std::size_t bracketedPublisher(const Tokens& tokens, std::size_t first, std::size_t last);
 
 // Whether [first, last) holds a word that names publishers: "Press",

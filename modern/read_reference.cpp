@@ -25,9 +25,32 @@ bool holdsText(std::string_view line) {
 // Without a date after them the names end at the first part's end, a colon
 // or an opening quote: "Kapoor, Ilan. “What ‘Drives’ ...", "Alfred Sander:
 // Begabung, ...", "Klijn, A.F.J., “The Pseudo-Clementines ...".
+// "Hanold D, Randles JM. Title.": family names each followed by its
+// initials run together, the period after the last initials ending the list.
+// One name alone needs two initials: "Dankwart A. Rustow, ..." is no list.
+static bool endsInitialsList(const Tokens& t, std::size_t k) {
+  if (!t[k].is('.') || k < 2 || k + 1 >= t.size() || !t[k + 1].capital) return false;
+  std::size_t partFirst = 0, parts = 0;
+  for (std::size_t j = 0; j <= k; ++j) {
+    if (!(j == k || t[j].is(','))) continue;
+    ++parts;
+    if (j < partFirst + 2) return false;
+    const Token& initials = t[j - 1];
+    if (!(initials.isWord() && initials.allCaps && initials.size() <= 3)) return false;
+    for (std::size_t w = partFirst; w + 1 < j; ++w) {
+      const bool family = t[w].isWord() && t[w].capital && !t[w].allCaps;
+      if (!family && !t[w].is('-') && !t[w].has(kParticle)) return false;
+    }
+    if (parts == 1 && j == k && initials.size() < 2) return false;
+    partFirst = j + 1;
+  }
+  return true;
+}
+
 std::size_t ReferenceReader::namesEndWithoutDate() const {
   for (std::size_t k = 1; k < tokens_.size(); ++k) {
     const Token& token = tokens_[k];
+    if (endsInitialsList(tokens_, k) && readsAsNames(tokens_, 0, k)) return k;
     if (!(endsPart(tokens_, k) || token.is(':') || isQuoteMark(token))) continue;
     const std::size_t end = trimJoining(tokens_, 0, k);
     if (readsAsNames(tokens_, 0, end)) return end;
@@ -99,9 +122,11 @@ void ReferenceReader::read(std::string_view line, const StandIns* standIns, Refe
     const std::size_t from = tokens_[restFirst].begin;
     if (date.found && !date.afterNames && date.first >= restFirst) {
       // The mark after the date stays: in "22,2 (1920): 111-126" it joins
-      // the issue to the pages.
+      // the issue to the pages; the semicolon of "Lancet. 2018;22(4)" goes.
       std::size_t dateLast = date.last;
-      if (dateLast > date.first + 1 && isJoiningMark(tokens_[dateLast - 1])) --dateLast;
+      if (dateLast > date.first + 1 && isJoiningMark(tokens_[dateLast - 1]) && !tokens_[dateLast - 1].is(';')) {
+        --dateLast;
+      }
       const std::size_t cutFrom = tokens_[date.first].begin;
       const std::size_t cutTo = tokens_[dateLast - 1].end;
       rest_.assign(text_, from, cutFrom - from);

@@ -447,7 +447,17 @@ bool readPresented(Rest& rest) {
   while (at < rest.last && !(t.isWord(at, "at") || t.isWord(at, "to"))) ++at;
   std::size_t name = skipJoining(t, at + 1, rest.last);
   if (t.isWord(name, "the")) ++name;
-  rest.r.container = fieldText(t, name, rest.last);
+  // "... Linguistics Society, Accra, Ghana.": where it was held, a place's
+  // words after the meeting's name; not "Washington, DC" alone, nor the
+  // universities of "Talk given at Stockholm University, Uppsala University".
+  std::size_t comma = name;
+  while (comma < rest.last && !t[comma].is(',')) ++comma;
+  const std::size_t place = comma + 1;
+  const bool held = comma < rest.last && readsAsPlace(t, place, rest.last) &&
+                    !hasPublisherWord(t, place, rest.last) &&
+                    !(place + 1 >= trimJoining(t, place, rest.last) && t[place].size() == 2);
+  rest.r.container = fieldText(t, name, held ? comma : rest.last);
+  if (held) rest.r.eventPlace = fieldText(t, place, rest.last);
   rest.r.kind = Kind::chapter;
   return true;
 }
@@ -470,7 +480,8 @@ bool readGenre(Rest& rest) {
 std::size_t readImprint(Rest& rest, std::size_t end) {
   const Tokens& t = rest.t;
   Reference& r = rest.r;
-  const std::size_t bracketed = bracketedPublisher(t, rest.body, end);
+  // A title stands before the bracket.
+  const std::size_t bracketed = bracketedPublisher(t, rest.body + 1, end);
   if (bracketed < end) {
     const PlacePublisher where = readPlacePublisher(t, bracketed + 1, end - 1, false);
     r.place = where.place;
