@@ -142,6 +142,13 @@ std::size_t countPiece(const Part& part, Piece piece) {
 
 bool isInitialPiece(Piece p) { return p == Piece::initial || p == Piece::maybeInitial; }
 
+// "John Zai Jr.", "Rui Banbroumton Sr": a word after a name that is no
+// family name.
+bool isNameSuffix(const Tokens& t, const Element& e) {
+  return t.isWord(e.first, "Jr") || t.isWord(e.first, "Sr") || t.isWord(e.first, "II") ||
+         t.isWord(e.first, "III") || t.isWord(e.first, "IV");
+}
+
 // A part that names a body: a lower-case word that is no particle ("of",
 // "for"), a word such as "Association", or three words and no initial.
 bool isCorporate(const Tokens& t, const Part& part, NameOrder order) {
@@ -154,6 +161,8 @@ bool isCorporate(const Tokens& t, const Part& part, NameOrder order) {
     }
     if (e.piece == Piece::initial) return false;
   }
+  // "John Quist Sr" is a person's name of two words.
+  if (part.elements.back().piece == Piece::word && isNameSuffix(t, part.elements.back())) --words;
   return words >= 3 && order == NameOrder::either;
 }
 
@@ -166,13 +175,6 @@ std::size_t familyStart(const Tokens& t, std::span<const Element> e, std::size_t
     --k;
   }
   return k;
-}
-
-// "John Zai Jr.", "Rui Banbroumton Sr": a word after a name that is no
-// family name.
-bool isNameSuffix(const Tokens& t, const Element& e) {
-  return t.isWord(e.first, "Jr") || t.isWord(e.first, "Sr") || t.isWord(e.first, "II") ||
-         t.isWord(e.first, "III") || t.isWord(e.first, "IV");
 }
 
 // Pairs the parts into names. A part of words alone waits: the part after
