@@ -207,6 +207,7 @@ struct StartCase {
   std::string_view text;
   // The word the title ends before, or empty for none.
   std::string_view titleEnd;
+  friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.text; }
 };
 
 class ChapterStarts : public ::testing::TestWithParam<StartCase> {};

@@ -24,6 +24,7 @@ struct DateCase {
   // The tokens the date takes, its brackets and the mark after it.
   std::string_view taken;
   bool afterNames;
+  friend void PrintTo(const DateCase& c, std::ostream* os) { *os << c.text; }
 };
 
 class Dates : public ::testing::TestWithParam<DateCase> {};

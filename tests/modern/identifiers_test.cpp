@@ -22,6 +22,7 @@ struct IdentifierCase {
   std::string_view url;
   // What is left, less the periods and blanks at its end.
   std::string_view rest;
+  friend void PrintTo(const IdentifierCase& c, std::ostream* os) { *os << c.text; }
 };
 
 class Identifiers : public ::testing::TestWithParam<IdentifierCase> {};

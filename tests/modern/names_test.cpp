@@ -20,6 +20,7 @@ struct NamesCase {
   std::string_view text;
   // The names with " | " between them and the editor mark after them.
   std::string_view names;
+  friend void PrintTo(const NamesCase& c, std::ostream* os) { *os << c.text; }
 };
 
 class Names : public ::testing::TestWithParam<NamesCase> {};
@@ -110,6 +111,7 @@ struct ListCase {
   const char* name;
   std::string_view text;
   bool names;
+  friend void PrintTo(const ListCase& c, std::ostream* os) { *os << c.text; }
 };
 
 class ReadsAsNames : public ::testing::TestWithParam<ListCase> {};

@@ -24,6 +24,7 @@ struct NumbersCase {
   std::string_view issue;
   std::string_view pages;
   bool labelled;
+  friend void PrintTo(const NumbersCase& c, std::ostream* os) { *os << c.text; }
 };
 
 class JournalNumbers : public ::testing::TestWithParam<NumbersCase> {};
@@ -102,6 +103,7 @@ struct PagesCase {
   // The tokens the pages take with their label and brackets, or empty.
   std::string_view taken;
   std::string_view pages;
+  friend void PrintTo(const PagesCase& c, std::ostream* os) { *os << c.text; }
 };
 
 class LabelledPages : public ::testing::TestWithParam<PagesCase> {};

@@ -21,6 +21,7 @@ struct WhereCase {
   // Both empty: nothing found.
   std::string_view place;
   std::string_view publisher;
+  friend void PrintTo(const WhereCase& c, std::ostream* os) { *os << c.text; }
 };
 
 class PlaceAndPublisher : public ::testing::TestWithParam<WhereCase> {};
@@ -74,6 +75,7 @@ struct AfterCommaCase {
   std::string_view from;
   std::string_view place;
   std::string_view publisher;
+  friend void PrintTo(const AfterCommaCase& c, std::ostream* os) { *os << c.text; }
 };
 
 class AfterTheTitlesComma : public ::testing::TestWithParam<AfterCommaCase> {};

@@ -317,6 +317,7 @@ struct HeadingCase {
   const char* name;
   std::string_view line;
   bool reference;
+  friend void PrintTo(const HeadingCase& c, std::ostream* os) { *os << c.line; }
 };
 
 class FirstLine : public ::testing::TestWithParam<HeadingCase> {};
