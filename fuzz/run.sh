@@ -9,7 +9,7 @@ build=${1:?build folder}
 seconds=${2:?seconds per target}
 fork=${3:-0}
 source_dir="$(cd "$(dirname "$0")" && pwd)"
-targets=(convert_line format_records merge_files export_records utf8_runs)
+targets=(convert_line format_records merge_files export_records utf8_runs modern_lines)
 
 mkdir -p "$build/fuzz-artifacts" "$build/fuzz-logs"
 pids=()

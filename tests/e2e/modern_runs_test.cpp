@@ -70,7 +70,8 @@ TEST_F(ModernRun, BatchWritesTheFixturesRecordFile) {
 
 TEST_F(ModernRun, DialogueWritesWhatTheBatchRunWrites) {
   fs::copy_file(kFixture / "input.bib", dir / "refs.bib");
-  const ProcessResult modern = runProgram(programPath("quendral"), "refs.bib\nrefs.ibd\n", dir, {}, "-m");
+  const ProcessResult modern =
+      runProgram(programPath("quendral"), "refs.bib\nrefs.ibd\n", dir, {}, "-m");
   ASSERT_EQ(modern.status, 0) << modern.err;
   EXPECT_EQ(readFile(dir / "refs.ibd"), readFile(kFixture / "expected-modern.ibd"));
   // The screen is the one the classic rules show.
@@ -80,8 +81,8 @@ TEST_F(ModernRun, DialogueWritesWhatTheBatchRunWrites) {
             classic.out.substr(0, classic.out.find("old.ibd")));
   EXPECT_EQ(readFile(dir / "old.ibd"), readFile(kFixture / "expected.ibd"));
   // The answers and the bibliography in one stream.
-  const ProcessResult piped = runProgram(programPath("quendral"),
-                                         "\nout.ibd\n" + readFile(kFixture / "input.bib"), dir, {}, "-m");
+  const ProcessResult piped = runProgram(
+      programPath("quendral"), "\nout.ibd\n" + readFile(kFixture / "input.bib"), dir, {}, "-m");
   ASSERT_EQ(piped.status, 0) << piped.err;
   EXPECT_EQ(readFile(dir / "out.ibd"), readFile(kFixture / "expected-modern.ibd"));
 }
@@ -129,7 +130,8 @@ TEST_F(ModernRun, FirstLineIsConvertedOnlyWhenItIsAReference) {
     const std::string records = recordsOf(c.file, c.options);
     EXPECT_EQ(recordCount(records), c.records) << c.options << " " << c.file;
   }
-  EXPECT_TRUE(recordsOf(reference + other, "-m").starts_with("TY:book\xFA\r\nAU:Okonkwo, A. B.\xFA\r\n"));
+  EXPECT_TRUE(
+      recordsOf(reference + other, "-m").starts_with("TY:book\xFA\r\nAU:Okonkwo, A. B.\xFA\r\n"));
 }
 
 // Every line that holds more than blanks gives one record, whatever it
@@ -169,15 +171,16 @@ TEST_F(ModernRun, ExportsWhatTheFormatterExportsOfItsRecords) {
   batch("-m -u refs.txt refs.ibd");
   for (const char* format : {"csljson", "bibtex", "ris"}) {
     const std::string direct = batch(std::string("-m -u --to=") + format + " refs.txt");
-    const ProcessResult formatted =
-        runProgram(programPath("dralquen"), "", dir, {}, std::string("-u --to=") + format + " refs.ibd");
+    const ProcessResult formatted = runProgram(programPath("dralquen"), "", dir, {},
+                                               std::string("-u --to=") + format + " refs.ibd");
     ASSERT_EQ(formatted.status, 0) << formatted.err;
     EXPECT_EQ(direct, formatted.out) << format;
   }
   batch("-m -u --to=csljson refs.txt refs.json");
   const ProcessResult entries = runProgram("jq", "", dir, {}, "-r '.[].title' refs.json");
   ASSERT_EQ(entries.status, 0) << entries.err;
-  EXPECT_TRUE(entries.out.starts_with("Tidal memory in small estuaries\nHandbook of imagined harbours\n"))
+  EXPECT_TRUE(
+      entries.out.starts_with("Tidal memory in small estuaries\nHandbook of imagined harbours\n"))
       << entries.out;
   std::size_t lines = 0;
   for (const char c : entries.out) lines += c == '\n';

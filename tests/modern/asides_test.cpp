@@ -30,7 +30,8 @@ struct AsideCase {
 
 // The blank a cut leaves before the mark after it says nothing.
 std::string withoutBlanksBeforeMarks(std::string text) {
-  for (std::size_t at = text.find(" ."); at != std::string::npos; at = text.find(" .")) text.erase(at, 1);
+  for (std::size_t at = text.find(" ."); at != std::string::npos; at = text.find(" ."))
+    text.erase(at, 1);
   return text;
 }
 
@@ -57,61 +58,106 @@ const std::string_view kBook = "The tide book. London: Sage.";
 const AsideCase kEditions[] = {
     {"Apa", "The tide book (2nd ed.). London: Sage.", kBook, {.kind = "other", .edition = "2nd"}},
     {"Harvard", "The tide book. 2nd ed. London: Sage.", kBook, {.kind = "other", .edition = "2nd"}},
-    {"WordsWrittenOut", "The tide book (Second edition). London: Sage.", kBook,
+    {"WordsWrittenOut",
+     "The tide book (Second edition). London: Sage.",
+     kBook,
      {.kind = "other", .edition = "Second"}},
-    {"RevisedAndNumbered", "The tide book (3rd rev. ed.). London: Sage.", kBook,
+    {"RevisedAndNumbered",
+     "The tide book (3rd rev. ed.). London: Sage.",
+     kBook,
      {.kind = "other", .edition = "3rd rev"}},
-    {"GermanAufl", "Das Gezeitenbuch. 2. Aufl. Berlin: Beck.", "Das Gezeitenbuch. Berlin: Beck.",
+    {"GermanAufl",
+     "Das Gezeitenbuch. 2. Aufl. Berlin: Beck.",
+     "Das Gezeitenbuch. Berlin: Beck.",
      {.kind = "other", .edition = "2"}},
-    {"GermanAuflage", "Das Gezeitenbuch (5. Auflage). Berlin: Beck.", "Das Gezeitenbuch. Berlin: Beck.",
+    {"GermanAuflage",
+     "Das Gezeitenbuch (5. Auflage). Berlin: Beck.",
+     "Das Gezeitenbuch. Berlin: Beck.",
      {.kind = "other", .edition = "5"}},
-    {"French", "Le livre des marées (2e éd.). Paris : Seuil.", "Le livre des marées. Paris : Seuil.",
+    {"French",
+     "Le livre des marées (2e éd.). Paris : Seuil.",
+     "Le livre des marées. Paris : Seuil.",
      {.kind = "other", .edition = "2e"}},
-    {"YearOfTheEdition", "The tide book (1978 ed.). London: Sage.", kBook,
+    {"YearOfTheEdition",
+     "The tide book (1978 ed.). London: Sage.",
+     kBook,
      {.kind = "other", .edition = "1978"}},
-    {"EditionWordsInATitle", "The Second World War at sea. London: Sage.",
-     "The Second World War at sea. London: Sage.", {.kind = "other"}},
+    {"EditionWordsInATitle",
+     "The Second World War at sea. London: Sage.",
+     "The Second World War at sea. London: Sage.",
+     {.kind = "other"}},
 };
 
 const AsideCase kContributors[] = {
     {"Translator", "The tide book (L. Marsh, Trans.). London: Sage.", kBook, {.kind = "other"}},
-    {"EditorAndTranslator", "The tide book (J. A. Miller, Ed., & J. Forrester, Trans.). London: Sage.",
-     kBook, {.kind = "other"}},
-    {"EditorOfTheBook", "The tide book (D. Sayer, Ed.). London: Sage.", kBook, {.kind = "other"}},
-    {"TransSentence", "The tide book. Trans. Lydia Marsh and Nick Roe. London: Sage.", kBook,
+    {"EditorAndTranslator",
+     "The tide book (J. A. Miller, Ed., & J. Forrester, Trans.). London: Sage.",
+     kBook,
      {.kind = "other"}},
-    {"TranslatedBy", "The tide book. Translated by L. Marsh. London: Sage.", kBook, {.kind = "other"}},
-    {"UebersetztVon", "Das Gezeitenbuch. Übersetzt von L. Marsh. Berlin: Beck.",
-     "Das Gezeitenbuch. Berlin: Beck.", {.kind = "other"}},
-    {"OriginalWorkPublished", "The tide book. London: Sage. (Original work published 1949)", kBook,
+    {"EditorOfTheBook", "The tide book (D. Sayer, Ed.). London: Sage.", kBook, {.kind = "other"}},
+    {"TransSentence",
+     "The tide book. Trans. Lydia Marsh and Nick Roe. London: Sage.",
+     kBook,
+     {.kind = "other"}},
+    {"TranslatedBy",
+     "The tide book. Translated by L. Marsh. London: Sage.",
+     kBook,
+     {.kind = "other"}},
+    {"UebersetztVon",
+     "Das Gezeitenbuch. Übersetzt von L. Marsh. Berlin: Beck.",
+     "Das Gezeitenbuch. Berlin: Beck.",
+     {.kind = "other"}},
+    {"OriginalWorkPublished",
+     "The tide book. London: Sage. (Original work published 1949)",
+     kBook,
      {.kind = "other"}},
     {"OrigPubl", "The tide book (Orig. publ. 1871). London: Sage.", kBook, {.kind = "other"}},
 };
 
 const AsideCase kGenres[] = {
-    {"DissertationWithItsInstitution", "The tide book [Doctoral dissertation, University of Tromsø].",
+    {"DissertationWithItsInstitution",
+     "The tide book [Doctoral dissertation, University of Tromsø].",
      "The tide book.",
      {.kind = "thesis", .publisher = "University of Tromsø", .genre = "Doctoral dissertation"}},
-    {"MastersThesis", "The tide book (Master's thesis).", "The tide book.",
+    {"MastersThesis",
+     "The tide book (Master's thesis).",
+     "The tide book.",
      {.kind = "thesis", .genre = "Master's thesis"}},
-    {"ReportNumber", "The tide book (Report No. 12). Geneva: WLO.", "The tide book. Geneva: WLO.",
+    {"ReportNumber",
+     "The tide book (Report No. 12). Geneva: WLO.",
+     "The tide book. Geneva: WLO.",
      {.kind = "report", .genre = "Report No. 12"}},
-    {"WorkingPaper", "The tide book [Working paper]. Geneva: WLO.", "The tide book. Geneva: WLO.",
+    {"WorkingPaper",
+     "The tide book [Working paper]. Geneva: WLO.",
+     "The tide book. Geneva: WLO.",
      {.kind = "report", .genre = "Working paper"}},
-    {"Talk", "The tide book [Conference session]. Tide Days, Porto.", "The tide book. Tide Days, Porto.",
+    {"Talk",
+     "The tide book [Conference session]. Tide Days, Porto.",
+     "The tide book. Tide Days, Porto.",
      {.kind = "chapter", .genre = "Conference session"}},
-    {"LanguageNoteStays", "The tide book. London: Sage. [in Polish]",
-     "The tide book. London: Sage. [in Polish]", {.kind = "other"}},
+    {"LanguageNoteStays",
+     "The tide book. London: Sage. [in Polish]",
+     "The tide book. London: Sage. [in Polish]",
+     {.kind = "other"}},
 };
 
 const AsideCase kVolumesAndNotes[] = {
     {"Volume", "The tide book (Vol. 4). London: Sage.", kBook, {.kind = "other", .volume = "4"}},
-    {"GermanBand", "Das Gezeitenbuch (Bd. 2). Berlin: Beck.", "Das Gezeitenbuch. Berlin: Beck.",
+    {"GermanBand",
+     "Das Gezeitenbuch (Bd. 2). Berlin: Beck.",
+     "Das Gezeitenbuch. Berlin: Beck.",
      {.kind = "other", .volume = "2"}},
-    {"Volumes", "The tide book (Vols. 1-3). London: Sage.", kBook, {.kind = "other", .volume = "1-3"}},
-    {"DescriptionAndKeywords", "The tide book. London: Sage. <with a preface> [tides, sea]", kBook,
+    {"Volumes",
+     "The tide book (Vols. 1-3). London: Sage.",
+     kBook,
+     {.kind = "other", .volume = "1-3"}},
+    {"DescriptionAndKeywords",
+     "The tide book. London: Sage. <with a preface> [tides, sea]",
+     kBook,
      {.kind = "other", .description = "with a preface", .keywords = "[tides, sea]"}},
-    {"DescriptionBeforeAPeriod", "The tide book. London: Sage. <a note>.", kBook,
+    {"DescriptionBeforeAPeriod",
+     "The tide book. London: Sage. <a note>.",
+     kBook,
      {.kind = "other", .description = "a note"}},
 };
 
@@ -125,16 +171,18 @@ INSTANTIATE_TEST_SUITE_P(VolumesAndNotes, Asides, ::testing::ValuesIn(kVolumesAn
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NamesGenre, ThesesAndReportsByTheirWords) {
-  const std::pair<std::string_view, bool> kTheses[] = {
-      {"Doctoral dissertation", true}, {"Master's thesis", true}, {"Thèse de doctorat", true},
-      {"Unveröffentlichte Diplomarbeit", true}, {"Harbour stories", false}};
+  const std::pair<std::string_view, bool> kTheses[] = {{"Doctoral dissertation", true},
+                                                       {"Master's thesis", true},
+                                                       {"Thèse de doctorat", true},
+                                                       {"Unveröffentlichte Diplomarbeit", true},
+                                                       {"Harbour stories", false}};
   for (const auto& [text, thesis] : kTheses) {
     const testing::Piece piece(text);
     EXPECT_EQ(namesThesis(piece.tokens(), 0, piece.size()), thesis) << text;
   }
   const std::pair<std::string_view, bool> kReports[] = {
-      {"Technical Report", true},  {"Working Paper 12", true}, {"Discussion Papers", true},
-      {"Policy Brief", true},      {"Forschungsbericht", true}, {"Working hours", false},
+      {"Technical Report", true}, {"Working Paper 12", true},  {"Discussion Papers", true},
+      {"Policy Brief", true},     {"Forschungsbericht", true}, {"Working hours", false},
       {"Paper boats", false}};
   for (const auto& [text, report] : kReports) {
     const testing::Piece piece(text);

@@ -13,15 +13,8 @@ namespace bib::modern {
 namespace {
 
 using testing::caseName;
-using testing::read;
+using testing::ReadsReferences;
 using testing::ReferenceCase;
-using testing::shown;
-
-class Chapters : public ::testing::TestWithParam<ReferenceCase> {};
-
-TEST_P(Chapters, GiveCollectionEditorsAndPages) {
-  EXPECT_EQ(read(GetParam().line), shown(GetParam().fields));
-}
 
 const ReferenceCase kEditorsBeforeTheCollection[] = {
     {"ParticleInAnEditorsName",
@@ -193,12 +186,14 @@ const ReferenceCase kJournalsAfterIn[] = {
       .pages = "201-214"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(EditorsFirst, Chapters, ::testing::ValuesIn(kEditorsBeforeTheCollection),
+INSTANTIATE_TEST_SUITE_P(ChapterEditorsFirst, ReadsReferences,
+                         ::testing::ValuesIn(kEditorsBeforeTheCollection), caseName);
+INSTANTIATE_TEST_SUITE_P(ChapterEditorsAfter, ReadsReferences,
+                         ::testing::ValuesIn(kEditorsAfterTheCollection), caseName);
+INSTANTIATE_TEST_SUITE_P(ChapterWithoutIn, ReadsReferences, ::testing::ValuesIn(kWithoutIn),
                          caseName);
-INSTANTIATE_TEST_SUITE_P(EditorsAfter, Chapters, ::testing::ValuesIn(kEditorsAfterTheCollection),
+INSTANTIATE_TEST_SUITE_P(ArticleAfterIn, ReadsReferences, ::testing::ValuesIn(kJournalsAfterIn),
                          caseName);
-INSTANTIATE_TEST_SUITE_P(WithoutIn, Chapters, ::testing::ValuesIn(kWithoutIn), caseName);
-INSTANTIATE_TEST_SUITE_P(JournalAfterIn, Chapters, ::testing::ValuesIn(kJournalsAfterIn), caseName);
 
 // Where findChapter sees the chapter begin, and where it must not: an "in"
 // inside a title, after a quote inside it, or before a word in lower case.

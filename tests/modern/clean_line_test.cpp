@@ -66,11 +66,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, CleanLine, ::testing::ValuesIn(kCleanLines),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LabelLength, CountsTheLabelAndTheBlankAfterIt) {
-  const std::pair<std::string_view, std::size_t> kLabels[] = {
-      {"54. Frazier", 4}, {"[36] Garmire", 5}, {"(12) Frazier", 5}, {"*Santini", 1},
-      {"* Santini", 2},   {"# Santini", 2},    {"0123. Frazier", 6}, {"1999. Tide", 0},
-      {"2019) Frazier", 0}, {"(1999) Tide", 0}, {"Frazier", 0},     {"", 0},
-      {"12", 0},          {"[1]", 3}};
+  const std::pair<std::string_view, std::size_t> kLabels[] = {{"54. Frazier", 4},
+                                                              {"[36] Garmire", 5},
+                                                              {"(12) Frazier", 5},
+                                                              {"*Santini", 1},
+                                                              {"* Santini", 2},
+                                                              {"# Santini", 2},
+                                                              {"0123. Frazier", 6},
+                                                              {"1999. Tide", 0},
+                                                              {"2019) Frazier", 0},
+                                                              {"(1999) Tide", 0},
+                                                              {"Frazier", 0},
+                                                              {"", 0},
+                                                              {"12", 0},
+                                                              {"[1]", 3}};
   for (const auto& [text, length] : kLabels) EXPECT_EQ(labelLength(text), length) << text;
 }
 

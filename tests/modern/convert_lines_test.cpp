@@ -21,7 +21,8 @@ using converter::testing::record;
 
 // The records of `file`, read through a buffer of `bufferSize` bytes; the
 // first line is read before the records begin, as the converter reads it.
-std::string recordsOf(const std::string& file, std::size_t bufferSize, std::size_t* afterRecords = nullptr) {
+std::string recordsOf(const std::string& file, std::size_t bufferSize,
+                      std::size_t* afterRecords = nullptr) {
   MemoryReader in(file, bufferSize);
   MemoryWriter out;
   converter::RecordFile records(out.writer());
@@ -35,12 +36,18 @@ std::string recordsOf(const std::string& file, std::size_t bufferSize, std::size
 
 const std::string kSage = "Okonkwo, A. B. (2019). Tidal memory. London: Sage.";
 const std::string kBrill = "Abara, K. (2016). The gull book. Leiden: Brill.";
-const std::string kSageRecord = record(
-    {{"TY:", "book"}, {"AU:", "Okonkwo, A. B."}, {"BT:", "Tidal memory"}, {"PL:", "London"},
-     {"PR:", "Sage"}, {"YR:", "2019"}});
-const std::string kBrillRecord = record(
-    {{"TY:", "book"}, {"AU:", "Abara, K."}, {"BT:", "The gull book"}, {"PL:", "Leiden"},
-     {"PR:", "Brill"}, {"YR:", "2016"}});
+const std::string kSageRecord = record({{"TY:", "book"},
+                                        {"AU:", "Okonkwo, A. B."},
+                                        {"BT:", "Tidal memory"},
+                                        {"PL:", "London"},
+                                        {"PR:", "Sage"},
+                                        {"YR:", "2019"}});
+const std::string kBrillRecord = record({{"TY:", "book"},
+                                         {"AU:", "Abara, K."},
+                                         {"BT:", "The gull book"},
+                                         {"PL:", "Leiden"},
+                                         {"PR:", "Brill"},
+                                         {"YR:", "2016"}});
 
 struct FileCase {
   const char* name;
@@ -65,10 +72,13 @@ const FileCase kFiles[] = {
     {"HeadingPassedOver", "References\r\n\r\n" + kSage + "\r\n", kSageRecord, 1},
     {"FirstLineAReference", kSage + "\r\n" + kBrill + "\r\n", kSageRecord + kBrillRecord, 2},
     {"OnlyAReference", kSage, kSageRecord, 1},
-    {"BlankLinesGiveNone", "References\r\n \r\n\t\r\n\r\n" + kSage + "\r\n  \r\n" + kBrill + "\r\n\r\n",
+    {"BlankLinesGiveNone",
+     "References\r\n \r\n\t\r\n\r\n" + kSage + "\r\n  \r\n" + kBrill + "\r\n\r\n",
      kSageRecord + kBrillRecord, 2},
-    {"LastLineWithoutLineEnd", "References\r\n" + kSage + "\r\n" + kBrill, kSageRecord + kBrillRecord, 2},
-    {"EndOfTextEndsTheFile", "References\r\n" + kSage + "\r\n\x1A" + kBrill + "\r\n", kSageRecord, 1},
+    {"LastLineWithoutLineEnd", "References\r\n" + kSage + "\r\n" + kBrill,
+     kSageRecord + kBrillRecord, 2},
+    {"EndOfTextEndsTheFile", "References\r\n" + kSage + "\r\n\x1A" + kBrill + "\r\n", kSageRecord,
+     1},
     {"BareLineFeedIsNoLineEnd", "References\r\n\n" + kSage + "\r\n", kSageRecord, 1},
     {"Empty", "", "", 0},
 };
@@ -80,10 +90,14 @@ TEST(ConvertLines, ReadsALongLineWhole) {
   std::string title = "Tidal memory";
   while (title.size() < 700) title += ", and the tides of the northern coast";
   const std::string line = "Okonkwo, A. B. (2019). " + title + ". London: Sage.";
-  const std::string expected =
-      record({{"TY:", "book"}, {"AU:", "Okonkwo, A. B."}, {"BT:", title.substr(0, 251)},
-              {"CT:", title.substr(251, 251)}, {"CT:", title.substr(502)}, {"PL:", "London"},
-              {"PR:", "Sage"}, {"YR:", "2019"}});
+  const std::string expected = record({{"TY:", "book"},
+                                       {"AU:", "Okonkwo, A. B."},
+                                       {"BT:", title.substr(0, 251)},
+                                       {"CT:", title.substr(251, 251)},
+                                       {"CT:", title.substr(502)},
+                                       {"PL:", "London"},
+                                       {"PR:", "Sage"},
+                                       {"YR:", "2019"}});
   for (const std::size_t bufferSize : {1, 100, 4096}) {
     EXPECT_EQ(recordsOf("References\r\n" + line + "\r\n" + kSage + "\r\n", bufferSize),
               expected + kSageRecord)
@@ -98,7 +112,8 @@ TEST(ConvertLines, ReadsALongLineWhole) {
 TEST(ConvertLines, KeepsTheStandInsOfAWholeUtf8Line) {
   std::string names;
   for (int k = 0; k < 40; ++k) names += "Łukasz, W., ";
-  const std::string file = "References\n" + names + "& Żak, T. (2013). Harbour lights. Gdańsk: Słowo.\n";
+  const std::string file =
+      "References\n" + names + "& Żak, T. (2013). Harbour lights. Gdańsk: Słowo.\n";
   MemoryReader in(file, 64, Utf8Reading{"refs.txt"});
   MemoryWriter out;
   // Each record is written as UTF-8 at its end, while its line's

@@ -42,24 +42,27 @@ TEST_P(Dates, AreFoundAndRead) {
 
 const DateCase kAfterNames[] = {
     {"YearWithLetter", "Okonkwo, A. B. (1999b). Tide.", "1999b", "", "(1999b).", true},
-    {"MonthAndDay", "Okonkwo, A. B. (2001, August 2). Tide.", "2001", "August 2", "(2001, August 2).",
-     true},
+    {"MonthAndDay", "Okonkwo, A. B. (2001, August 2). Tide.", "2001", "August 2",
+     "(2001, August 2).", true},
     {"DayBeforeMonth", "Okonkwo, A. B. (2001, 2 August). Tide.", "2001", "2 August",
      "(2001, 2 August).", true},
-    {"AbbreviatedMonth", "Okonkwo, A. B. (2019, Aug. 2). Tide.", "2019", "Aug. 2", "(2019, Aug. 2).",
-     true},
+    {"AbbreviatedMonth", "Okonkwo, A. B. (2019, Aug. 2). Tide.", "2019", "Aug. 2",
+     "(2019, Aug. 2).", true},
     {"SpanOfDays", "Okonkwo, A. B. (2019, March 3-5). Tide.", "2019", "March 3-5",
      "(2019, March 3-5).", true},
     {"YearLast", "Okonkwo, A. B. (May 3, 2010). Tide.", "2010", "May 3", "(May 3, 2010).", true},
     {"Season", "Okonkwo, A. B. (2004, Spring). Tide.", "2004", "Spring", "(2004, Spring).", true},
-    {"GermanSeason", "Okonkwo, A. B. (Herbst 2004). Tide.", "2004", "Herbst", "(Herbst 2004).", true},
+    {"GermanSeason", "Okonkwo, A. B. (Herbst 2004). Tide.", "2004", "Herbst", "(Herbst 2004).",
+     true},
     {"FrenchMonth", "Okonkwo, A. B. (2003, 15 mars). Tide.", "2003", "15 mars", "(2003, 15 mars).",
      true},
     {"GermanMonthWithUmlaut", "Okonkwo, A. B. (2003, 15. März). Tide.", "2003", "15. März",
      "(2003, 15. März).", true},
     {"TwoYears", "Okonkwo, A. B. (1977/1983). Tide.", "1977/1983", "", "(1977/1983).", true},
-    {"FirstEditionInside", "Okonkwo, A. B. (2011 [1991]). Tide.", "2011", "", "(2011 [1991]).", true},
-    {"FirstEditionAfter", "Okonkwo, A. B. (2011) [1991]. Tide.", "2011", "", "(2011) [1991].", true},
+    {"FirstEditionInside", "Okonkwo, A. B. (2011 [1991]). Tide.", "2011", "", "(2011 [1991]).",
+     true},
+    {"FirstEditionAfter", "Okonkwo, A. B. (2011) [1991]. Tide.", "2011", "", "(2011) [1991].",
+     true},
     {"SquareBrackets", "Okonkwo, A. B. [1970]. Tide.", "1970", "", "[1970].", true},
     {"ColonAfter", "Okonkwo, A. B. (1999): Tide.", "1999", "", "(1999):", true},
     {"HarvardBareYear", "Okonkwo, A. B. 1999: Tide.", "1999", "", "1999:", true},
@@ -67,8 +70,8 @@ const DateCase kAfterNames[] = {
     {"BodyInCapitals", "POITOU-CHARENTES NATURE, 2013. Plan.", "2013", "", "2013.", true},
     {"BodyWithLowerCaseWords", "Ministère des phares imaginaires (2000). Tide.", "2000", "",
      "(2000).", true},
-    {"LaterYearInTheTitleStays", "Okonkwo, A. B. (2019). Tide tables (1999). Leiden: Brill.", "2019",
-     "", "(2019).", true},
+    {"LaterYearInTheTitleStays", "Okonkwo, A. B. (2019). Tide tables (1999). Leiden: Brill.",
+     "2019", "", "(2019).", true},
 };
 
 const DateCase kUndated[] = {
@@ -111,10 +114,10 @@ struct YearCase {
 };
 
 TEST(IsYearToken, FourDigitsFrom1500To2099AndUpToTwoSmallLetters) {
-  const YearCase kCases[] = {{"1500", true},    {"2099", true},   {"1999b", true},
-                             {"2014ab", true},  {"1499", false},  {"2100", false},
-                             {"999", false},    {"19999", false}, {"2014abc", false},
-                             {"1999B", false},  {"b1999", false}, {"Tide", false}};
+  const YearCase kCases[] = {{"1500", true},   {"2099", true},   {"1999b", true},
+                             {"2014ab", true}, {"1499", false},  {"2100", false},
+                             {"999", false},   {"19999", false}, {"2014abc", false},
+                             {"1999B", false}, {"b1999", false}, {"Tide", false}};
   for (const YearCase& c : kCases) {
     const Piece piece(c.token);
     ASSERT_EQ(piece.size(), 1u) << c.token;

@@ -45,15 +45,16 @@ TEST_P(Identifiers, AreTakenOutWithTheirWords) {
 const std::string_view kArticle = "Tide. Journal of Tides, 1(2), 3-4";
 
 const IdentifierCase kDois[] = {
-    {"DoiColon", "Tide. Journal of Tides, 1(2), 3-4. doi:10.5555/jt.2019.045", "10.5555/jt.2019.045", "",
-     kArticle},
+    {"DoiColon", "Tide. Journal of Tides, 1(2), 3-4. doi:10.5555/jt.2019.045",
+     "10.5555/jt.2019.045", "", kArticle},
     {"DoiLabelInCapitals", "Tide. Journal of Tides, 1(2), 3-4. DOI: 10.5555/jt.2019.045",
      "10.5555/jt.2019.045", "", kArticle},
     {"DoiLink", "Tide. Journal of Tides, 1(2), 3-4. https://doi.org/10.5555/jt.2019.045",
      "10.5555/jt.2019.045", "", kArticle},
     {"OldDoiLink", "Tide. Journal of Tides, 1(2), 3-4. http://dx.doi.org/10.5555/jt.2019.045",
      "10.5555/jt.2019.045", "", kArticle},
-    {"LabelBeforeTheLink", "Tide. Journal of Tides, 1(2), 3-4. DOI: https://doi.org/10.5555/jt.2019.045",
+    {"LabelBeforeTheLink",
+     "Tide. Journal of Tides, 1(2), 3-4. DOI: https://doi.org/10.5555/jt.2019.045",
      "10.5555/jt.2019.045", "", kArticle},
     {"AvailableAtTheLink",
      "Tide. Journal of Tides, 1(2), 3-4. Available at: https://doi.org/10.5555/jt.2019.045",
@@ -70,8 +71,8 @@ const IdentifierCase kDois[] = {
 };
 
 const IdentifierCase kUrls[] = {
-    {"RetrievedFrom", "Tide. Retrieved from https://example.org/tide", "", "https://example.org/tide",
-     "Tide"},
+    {"RetrievedFrom", "Tide. Retrieved from https://example.org/tide", "",
+     "https://example.org/tide", "Tide"},
     {"RetrievedOnADate", "Tide. Retrieved May 5, 2010, from https://example.org/tide", "",
      "https://example.org/tide", "Tide"},
     {"AvailableAtWithAccessDate",
@@ -87,13 +88,14 @@ const IdentifierCase kUrls[] = {
      "https://example.org/tide?a=b&c=d", "Tide"},
     {"FtpLink", "Tide. Journal of Tides, 1(2), 3-4. ftp://files.example.org/tide.pdf", "",
      "ftp://files.example.org/tide.pdf", kArticle},
-    {"GermanLead", "Tide. Abgerufen von https://example.de/tide", "", "https://example.de/tide", "Tide"},
+    {"GermanLead", "Tide. Abgerufen von https://example.de/tide", "", "https://example.de/tide",
+     "Tide"},
     {"FrenchLeadWithDate", "Tide. Consulté le 3 mai 2020, à l'adresse https://example.fr/tide", "",
      "https://example.fr/tide", "Tide"},
     {"SpanishLead", "Tide. Recuperado de https://example.es/marea", "", "https://example.es/marea",
      "Tide"},
-    {"TheFirstOfTwo", "Tide. https://example.org/a https://example.org/b", "", "https://example.org/a",
-     "Tide"},
+    {"TheFirstOfTwo", "Tide. https://example.org/a https://example.org/b", "",
+     "https://example.org/a", "Tide"},
 };
 
 const IdentifierCase kNumbers[] = {

@@ -40,7 +40,8 @@ TEST_P(Names, SplitIntoFamilyAndGivenNames) {
 
 const NamesCase kFamilyFirst[] = {
     {"ApaInitials", "Bryk, A. S., & Raudenbush, S. W.", "Bryk, A. S. | Raudenbush, S. W."},
-    {"Semicolons", "Bryk, A.; Raudenbush, S.; Lindqvist, M.", "Bryk, A. | Raudenbush, S. | Lindqvist, M."},
+    {"Semicolons", "Bryk, A.; Raudenbush, S.; Lindqvist, M.",
+     "Bryk, A. | Raudenbush, S. | Lindqvist, M."},
     {"GivenNamesWrittenOut", "Kornmann, Reimer, and Gabilliet, Jean-Paul",
      "Kornmann, Reimer | Gabilliet, Jean-Paul"},
     {"FamilyNameOfTwoWords", "García Márquez, Gabriel", "García Márquez, Gabriel"},
@@ -61,7 +62,8 @@ const NamesCase kGivenFirst[] = {
     {"InitialsThenFamily", "E. Garmire and S. Wang", "Garmire, E. | Wang, S."},
     {"SeveralInitials", "A. C. McFarlane", "McFarlane, A. C."},
     {"AccentedFamilyName", "M. Ménard", "Ménard, M."},
-    {"ParticleAfterInitials", "B. A. Van der Kolk & L. Weisaeth", "Van der Kolk, B. A. | Weisaeth, L."},
+    {"ParticleAfterInitials", "B. A. Van der Kolk & L. Weisaeth",
+     "Van der Kolk, B. A. | Weisaeth, L."},
     {"ParticleAfterGivenName", "Ludwig van Beethoven and Clara Wieck",
      "van Beethoven, Ludwig | Wieck, Clara"},
     {"HyphenatedInitials", "J.-L. Marchand", "Marchand, J.-L."},

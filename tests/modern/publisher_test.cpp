@@ -38,7 +38,8 @@ TEST_P(PlaceAndPublisher, AreToldApart) {
 const WhereCase kWheres[] = {
     {"PlaceColonPublisher", "Thousand Oaks, CA: Sage", false, "Thousand Oaks, CA", "Sage"},
     {"BlankBeforeTheColon", "Paris : Éditions du Large", false, "Paris", "Éditions du Large"},
-    {"SeveralPlaces", "London ; New York, NY: Routledge", false, "London ; New York, NY", "Routledge"},
+    {"SeveralPlaces", "London ; New York, NY: Routledge", false, "London ; New York, NY",
+     "Routledge"},
     {"PlacesJoinedByAnd", "Tokyo and Washington: Harbour Books", false, "Tokyo and Washington",
      "Harbour Books"},
     {"PlaceWithSmallWords", "Frankfurt am Main: Suhrkamp", false, "Frankfurt am Main", "Suhrkamp"},
@@ -54,9 +55,10 @@ const WhereCase kWheres[] = {
     {"PlaceCommaPublisher", "Paris, Gallimard", false, "Paris", "Gallimard"},
     {"PlaceOfOneWordBeforeALongerName", "Paris, Beaux-Arts de Paris", false, "Paris",
      "Beaux-Arts de Paris"},
-    {"PublisherFirstWhenNoWordTells", "Allen and Unwin, Sydney", false, "Sydney", "Allen and Unwin"},
-    {"StrongPublisherWordDecides", "University Park, The Pennsylvania State University Press", false,
-     "University Park", "The Pennsylvania State University Press"},
+    {"PublisherFirstWhenNoWordTells", "Allen and Unwin, Sydney", false, "Sydney",
+     "Allen and Unwin"},
+    {"StrongPublisherWordDecides", "University Park, The Pennsylvania State University Press",
+     false, "University Park", "The Pennsylvania State University Press"},
     {"KnownPublisherAlone", "Routledge", false, "", "Routledge"},
     {"PublisherWordAlone", "Harbour Books", false, "", "Harbour Books"},
     {"ShortPhraseAloneWhenAllowed", "Moana Fancy", true, "", "Moana Fancy"},
@@ -92,8 +94,8 @@ TEST_P(AfterTheTitlesComma, AreTheLastParts) {
 }
 
 const AfterCommaCase kAfterComma[] = {
-    {"PlaceColonPublisher", "A Theory of Harbours, New York: Harper", "New York: Harper", "New York",
-     "Harper"},
+    {"PlaceColonPublisher", "A Theory of Harbours, New York: Harper", "New York: Harper",
+     "New York", "Harper"},
     {"PlaceOfTwoParts", "Gulls and terns, Enschede, The Netherlands: University of Twente",
      "Enschede, The Netherlands: University of Twente", "Enschede, The Netherlands",
      "University of Twente"},
@@ -125,8 +127,8 @@ TEST(ReadsAsPlace, AFewCapitalisedWordsEachPart) {
 }
 
 TEST(HasPublisherWord, FindsTheWordsOfPublishersNames) {
-  for (const std::string_view text : {"Harbour Press", "Springer", "Éditions du Large", "Wiley-Blackwell",
-                                      "Moana Verlag", "MIT Press"}) {
+  for (const std::string_view text : {"Harbour Press", "Springer", "Éditions du Large",
+                                      "Wiley-Blackwell", "Moana Verlag", "MIT Press"}) {
     const Piece piece(text);
     EXPECT_TRUE(hasPublisherWord(piece.tokens(), 0, piece.size())) << text;
   }

@@ -20,12 +20,11 @@ using testing::caseName;
 using testing::Fields;
 using testing::LineForm;
 using testing::read;
+using testing::ReadsReferences;
 using testing::ReferenceCase;
 using testing::shown;
 
-class Styles : public ::testing::TestWithParam<ReferenceCase> {};
-
-TEST_P(Styles, GiveTheFieldsOfTheReference) {
+TEST_P(ReadsReferences, GivesTheirFields) {
   EXPECT_EQ(read(GetParam().line), shown(GetParam().fields));
 }
 
@@ -294,24 +293,24 @@ const ReferenceCase kStyles[] = {
       .publisher = "Edições Maré"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, Styles, ::testing::ValuesIn(kStyles), caseName);
+INSTANTIATE_TEST_SUITE_P(Styles, ReadsReferences, ::testing::ValuesIn(kStyles), caseName);
 
 // A line that gives no title, container or publisher, or neither names nor
 // a date, is kept whole as the title of an "other" record.
-class Unread : public ::testing::TestWithParam<ReferenceCase> {};
-
-TEST_P(Unread, KeepsTheWholeLine) { EXPECT_EQ(read(GetParam().line), shown(GetParam().fields)); }
 
 const ReferenceCase kUnread[] = {
-    {"NoNamesNoDate", "Minutes of the reading group, spring term.",
+    {"NoNamesNoDate",
+     "Minutes of the reading group, spring term.",
      {.kind = "other", .title = "Minutes of the reading group, spring term."}},
-    {"OnlyNamesAndDate", "Okonkwo, A. B. (2019).", {.kind = "other", .title = "Okonkwo, A. B. (2019)."}},
+    {"OnlyNamesAndDate",
+     "Okonkwo, A. B. (2019).",
+     {.kind = "other", .title = "Okonkwo, A. B. (2019)."}},
     {"BlanksMadeSingle", "A  note\ton   nothing", {.kind = "other", .title = "A note on nothing"}},
     {"LabelTakenOff", "12. A note on nothing", {.kind = "other", .title = "A note on nothing"}},
     {"MarksOnly", "--- * ---", {.kind = "other", .title = "--- * ---"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, Unread, ::testing::ValuesIn(kUnread), caseName);
+INSTANTIATE_TEST_SUITE_P(Unread, ReadsReferences, ::testing::ValuesIn(kUnread), caseName);
 
 struct HeadingCase {
   const char* name;

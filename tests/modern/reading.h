@@ -125,17 +125,25 @@ struct Fields {
 
 // The fields one a line, "name: text", those with text only.
 inline std::string shown(const Fields& f) {
-  const std::pair<std::string_view, std::string_view> named[] = {
-      {"kind", f.kind},           {"authors", f.authors},
-      {"editors", f.editors},     {"year", f.year},
-      {"date", f.date},           {"title", f.title},
-      {"container", f.container}, {"edition", f.edition},
-      {"volume", f.volume},       {"issue", f.issue},
-      {"pages", f.pages},         {"place", f.place},
-      {"publisher", f.publisher}, {"eventPlace", f.eventPlace},
-      {"genre", f.genre},         {"doi", f.doi},
-      {"url", f.url},             {"description", f.description},
-      {"keywords", f.keywords}};
+  const std::pair<std::string_view, std::string_view> named[] = {{"kind", f.kind},
+                                                                 {"authors", f.authors},
+                                                                 {"editors", f.editors},
+                                                                 {"year", f.year},
+                                                                 {"date", f.date},
+                                                                 {"title", f.title},
+                                                                 {"container", f.container},
+                                                                 {"edition", f.edition},
+                                                                 {"volume", f.volume},
+                                                                 {"issue", f.issue},
+                                                                 {"pages", f.pages},
+                                                                 {"place", f.place},
+                                                                 {"publisher", f.publisher},
+                                                                 {"eventPlace", f.eventPlace},
+                                                                 {"genre", f.genre},
+                                                                 {"doi", f.doi},
+                                                                 {"url", f.url},
+                                                                 {"description", f.description},
+                                                                 {"keywords", f.keywords}};
   std::string text;
   for (const auto& [name, value] : named) {
     if (!value.empty()) text.append(name).append(": ").append(value).append("\n");
@@ -159,9 +167,9 @@ inline std::string nameList(const std::vector<std::string>& names, EditorMark ma
 inline std::string shown(const Reference& r, const LineForm& form) {
   const std::string authors = nameList(r.authors, r.authorsEdit, form);
   const std::string editors = nameList(r.editors, r.editorsEdit, form);
-  std::string texts[] = {r.year,  r.date,      r.title,      r.container, r.edition, r.volume,
-                         r.issue, r.pages,     r.place,      r.publisher, r.eventPlace,
-                         r.genre, r.doi,       r.url,        r.description, r.keywords};
+  std::string texts[] = {r.year,  r.date,  r.title,       r.container, r.edition,    r.volume,
+                         r.issue, r.pages, r.place,       r.publisher, r.eventPlace, r.genre,
+                         r.doi,   r.url,   r.description, r.keywords};
   for (std::string& text : texts) text = form.utf8(text);
   return shown(Fields{kindWord(r.kind), authors, editors, texts[0], texts[1], texts[2], texts[3],
                       texts[4], texts[5], texts[6], texts[7], texts[8], texts[9], texts[10],
@@ -192,5 +200,9 @@ struct ReferenceCase {
 inline std::string caseName(const ::testing::TestParamInfo<ReferenceCase>& info) {
   return info.param.name;
 }
+
+// The tables of whole references: each file instantiates this fixture with
+// its own; the test itself is in read_reference_test.cpp.
+class ReadsReferences : public ::testing::TestWithParam<ReferenceCase> {};
 
 }  // namespace bib::modern::testing

@@ -174,7 +174,9 @@ TEST(Characters, StandInsTakeTheClassOfTheirCharacter) {
   const LineForm form("Ł ł … – “ 東");
   Characters chars;
   chars.useStandIns(form.standIns());
-  const auto byteOf = [&](std::size_t k) { return static_cast<unsigned char>(form.bytes()[k * 2]); };
+  const auto byteOf = [&](std::size_t k) {
+    return static_cast<unsigned char>(form.bytes()[k * 2]);
+  };
   EXPECT_EQ(chars.of(byteOf(0)), CharClass::upper);
   EXPECT_EQ(chars.of(byteOf(1)), CharClass::lower);
   EXPECT_EQ(chars.of(byteOf(2)), CharClass::ellipsis);
@@ -189,7 +191,8 @@ TEST(Characters, StandInsTakeTheClassOfTheirCharacter) {
 
 TEST(Characters, LowerCaseOfLatinLetters) {
   const std::pair<std::string_view, std::string_view> kPairs[] = {
-      {"A", "a"}, {"É", "é"}, {"Ä", "ä"}, {"Ø", "ø"}, {"Ñ", "ñ"}, {"ß", "ß"}, {"7", "7"}, {",", ","}};
+      {"A", "a"}, {"É", "é"}, {"Ä", "ä"}, {"Ø", "ø"},
+      {"Ñ", "ñ"}, {"ß", "ß"}, {"7", "7"}, {",", ","}};
   for (const auto& [upper, lower] : kPairs) {
     const auto byte = static_cast<unsigned char>(LineForm(upper).bytes()[0]);
     EXPECT_EQ(lowerOf(byte), static_cast<unsigned char>(LineForm(lower).bytes()[0])) << upper;

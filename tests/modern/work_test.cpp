@@ -14,16 +14,12 @@ namespace bib::modern {
 namespace {
 
 using testing::caseName;
-using testing::read;
+using testing::ReadsReferences;
 using testing::ReferenceCase;
-using testing::shown;
-
-class Works : public ::testing::TestWithParam<ReferenceCase> {};
-
-TEST_P(Works, GiveTheirKindAndFields) { EXPECT_EQ(read(GetParam().line), shown(GetParam().fields)); }
 
 const ReferenceCase kArticles[] = {
-    {"VolumeAlone", "Abara, K. (2020a). Gull census notes. Harbour Review, 7, 11.",
+    {"VolumeAlone",
+     "Abara, K. (2020a). Gull census notes. Harbour Review, 7, 11.",
      {.kind = "article",
       .authors = "Abara, K.",
       .year = "2020a",
@@ -31,7 +27,8 @@ const ReferenceCase kArticles[] = {
       .container = "Harbour Review",
       .volume = "7",
       .pages = "11"}},
-    {"SeasonInTheDate", "Abara, K. (2020, Spring). Gull census notes. Harbour Review, 7(1), 11-19.",
+    {"SeasonInTheDate",
+     "Abara, K. (2020, Spring). Gull census notes. Harbour Review, 7(1), 11-19.",
      {.kind = "article",
       .authors = "Abara, K.",
       .year = "2020",
@@ -41,21 +38,24 @@ const ReferenceCase kArticles[] = {
       .volume = "7",
       .issue = "1",
       .pages = "11-19"}},
-    {"LoneVolumeAfterPeriodical", "Abara, K. (2019). Gull census notes. Code Harbour Journal, 23.",
+    {"LoneVolumeAfterPeriodical",
+     "Abara, K. (2019). Gull census notes. Code Harbour Journal, 23.",
      {.kind = "article",
       .authors = "Abara, K.",
       .year = "2019",
       .title = "Gull census notes",
       .container = "Code Harbour Journal",
       .volume = "23"}},
-    {"LoneVolumeAfterQuotedTitle", "Abara, K. (2019). \"Gull census notes.\" Quay Studies Quarterly 19.",
+    {"LoneVolumeAfterQuotedTitle",
+     "Abara, K. (2019). \"Gull census notes.\" Quay Studies Quarterly 19.",
      {.kind = "article",
       .authors = "Abara, K.",
       .year = "2019",
       .title = "Gull census notes",
       .container = "Quay Studies Quarterly",
       .volume = "19"}},
-    {"MagazinePagesAfterADay", "Abara, K. (2019, May 4). Gull census notes. Printing History Weekly, 87-117.",
+    {"MagazinePagesAfterADay",
+     "Abara, K. (2019, May 4). Gull census notes. Printing History Weekly, 87-117.",
      {.kind = "article",
       .authors = "Abara, K.",
       .year = "2019",
@@ -114,48 +114,55 @@ const ReferenceCase kArticles[] = {
 };
 
 const ReferenceCase kBooks[] = {
-    {"PublisherInBrackets", "Abara, K. (2016). Morals of the gull (Oxford: Clarendon).",
+    {"PublisherInBrackets",
+     "Abara, K. (2016). Morals of the gull (Oxford: Clarendon).",
      {.kind = "book",
       .authors = "Abara, K.",
       .year = "2016",
       .title = "Morals of the gull",
       .place = "Oxford",
       .publisher = "Clarendon"}},
-    {"PlaceAfterTheTitlesComma", "Abara, K. (2016). An economic theory of gulls, New York: Harper.",
+    {"PlaceAfterTheTitlesComma",
+     "Abara, K. (2016). An economic theory of gulls, New York: Harper.",
      {.kind = "book",
       .authors = "Abara, K.",
       .year = "2016",
       .title = "An economic theory of gulls",
       .place = "New York",
       .publisher = "Harper"}},
-    {"PublisherAfterTheTitlesComma", "Abara, K. (2016). Voices at the gull forum, Zed Books.",
+    {"PublisherAfterTheTitlesComma",
+     "Abara, K. (2016). Voices at the gull forum, Zed Books.",
      {.kind = "book",
       .authors = "Abara, K.",
       .year = "2016",
       .title = "Voices at the gull forum",
       .publisher = "Zed Books"}},
-    {"PublisherBeforePlace", "Abara, K. (2016). The gull book. Polity, Cambridge.",
+    {"PublisherBeforePlace",
+     "Abara, K. (2016). The gull book. Polity, Cambridge.",
      {.kind = "book",
       .authors = "Abara, K.",
       .year = "2016",
       .title = "The gull book",
       .place = "Cambridge",
       .publisher = "Polity"}},
-    {"ForthcomingAfterThePublisher", "Abara, Kofi. The Gull Book. New York: Routledge. Forthcoming.",
+    {"ForthcomingAfterThePublisher",
+     "Abara, Kofi. The Gull Book. New York: Routledge. Forthcoming.",
      {.kind = "book",
       .authors = "Abara, Kofi",
       .year = "Forthcoming",
       .title = "The Gull Book",
       .place = "New York",
       .publisher = "Routledge"}},
-    {"PageCountSetAside", "Abara, K. (2016). The gull book. Dijon: Éditions Raison et Passions. 250 p.",
+    {"PageCountSetAside",
+     "Abara, K. (2016). The gull book. Dijon: Éditions Raison et Passions. 250 p.",
      {.kind = "book",
       .authors = "Abara, K.",
       .year = "2016",
       .title = "The gull book",
       .place = "Dijon",
       .publisher = "Éditions Raison et Passions"}},
-    {"DatabaseCountSetAside", "Abara, K. (2016). The gull book. Dijon: Éditions Raison. Cited 58 times.",
+    {"DatabaseCountSetAside",
+     "Abara, K. (2016). The gull book. Dijon: Éditions Raison. Cited 58 times.",
      {.kind = "book",
       .authors = "Abara, K.",
       .year = "2016",
@@ -195,7 +202,8 @@ const ReferenceCase kTheses[] = {
       .publisher = "University of Iowa",
       .genre = "PhD thesis"}},
     {"InstitutionInTheNextPart",
-     "Halvorsen, P. K. (2010). Weather diaries of the north. Doctoral thesis. Melbourne University.",
+     "Halvorsen, P. K. (2010). Weather diaries of the north. Doctoral thesis. Melbourne "
+     "University.",
      {.kind = "thesis",
       .authors = "Halvorsen, P. K.",
       .year = "2010",
@@ -203,7 +211,8 @@ const ReferenceCase kTheses[] = {
       .publisher = "Melbourne University",
       .genre = "Doctoral thesis"}},
     {"PlaceColonInstitution",
-     "Halvorsen, P. K. (2010). Weather diaries of the north. PhD thesis, Aarhus: Aarhus University.",
+     "Halvorsen, P. K. (2010). Weather diaries of the north. PhD thesis, Aarhus: Aarhus "
+     "University.",
      {.kind = "thesis",
       .authors = "Halvorsen, P. K.",
       .year = "2010",
@@ -248,7 +257,8 @@ const ReferenceCase kReports[] = {
       .publisher = "Centre for Invented Studies",
       .genre = "No. 2014-28"}},
     {"TechnicalReportInstitutionPlace",
-     "Novak, D. (2014). Mapping rumours. Technical Report 14-3, Institute of Fable Research, Prague.",
+     "Novak, D. (2014). Mapping rumours. Technical Report 14-3, Institute of Fable Research, "
+     "Prague.",
      {.kind = "report",
       .authors = "Novak, D.",
       .year = "2014",
@@ -373,14 +383,14 @@ const ReferenceCase kNewspapersAndPages[] = {
       .url = "https://beacons.example.org/keeping"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Articles, Works, ::testing::ValuesIn(kArticles), caseName);
-INSTANTIATE_TEST_SUITE_P(Books, Works, ::testing::ValuesIn(kBooks), caseName);
-INSTANTIATE_TEST_SUITE_P(Theses, Works, ::testing::ValuesIn(kTheses), caseName);
-INSTANTIATE_TEST_SUITE_P(Reports, Works, ::testing::ValuesIn(kReports), caseName);
-INSTANTIATE_TEST_SUITE_P(TalksAndProceedings, Works, ::testing::ValuesIn(kTalksAndProceedings),
-                         caseName);
-INSTANTIATE_TEST_SUITE_P(NewspapersAndPages, Works, ::testing::ValuesIn(kNewspapersAndPages),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(Articles, ReadsReferences, ::testing::ValuesIn(kArticles), caseName);
+INSTANTIATE_TEST_SUITE_P(Books, ReadsReferences, ::testing::ValuesIn(kBooks), caseName);
+INSTANTIATE_TEST_SUITE_P(Theses, ReadsReferences, ::testing::ValuesIn(kTheses), caseName);
+INSTANTIATE_TEST_SUITE_P(Reports, ReadsReferences, ::testing::ValuesIn(kReports), caseName);
+INSTANTIATE_TEST_SUITE_P(TalksAndProceedings, ReadsReferences,
+                         ::testing::ValuesIn(kTalksAndProceedings), caseName);
+INSTANTIATE_TEST_SUITE_P(NewspapersAndPages, ReadsReferences,
+                         ::testing::ValuesIn(kNewspapersAndPages), caseName);
 
 }  // namespace
 }  // namespace bib::modern

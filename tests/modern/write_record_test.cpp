@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/byte_stream.h"
 #include "common/text_writer.h"
@@ -51,48 +52,44 @@ Reference everyField(Kind kind) {
                    .keywords = "[keywords]"};
 }
 
-struct OrderCase {
-  Kind kind;
-  std::string expected;
-};
+using Fields = std::vector<converter::testing::Field>;
+
+// A record of the kind with these fields after its TY: line.
+std::string spelled(std::string_view kind, const std::vector<Fields>& parts) {
+  std::string bytes = record({{"TY:", kind}});
+  bytes.resize(bytes.size() - converter::kRecordEndLine.size());
+  for (const Fields& part : parts) {
+    for (const auto& [tag, text] : part) bytes.append(tag).append(text).append("\xFA\r\n");
+  }
+  return bytes.append(converter::kRecordEndLine);
+}
 
 // A book, thesis or report is its own title (BT:, BD:); a chapter names
 // its collection in BT: and the collection's editors in BC:; the others
 // name their own title in ST: and their container in JR:.
 TEST(WriteRecord, PutsTheFieldsOfEachKindInTheirOrder) {
-  const auto ownTitle = [](std::string_view kind) {
-    return record({{"TY:", kind},         {"AU:", "Author, A.;Second, B."}, {"BT:", "title"},
-                   {"JR:", "container"},  {"ET:", "2nd"},     {"V#:", "12"},
-                   {"I#:", "3"},          {"PG:", "45-67"},   {"PL:", "place"},
-                   {"PR:", "publisher"},  {"EP:", "event place"}, {"YR:", "1999b"},
-                   {"DA:", "May 2"},      {"GN:", "genre"},   {"DO:", "10.5555/x"},
-                   {"UR:", "https://example.org/x"}, {"BD:", "description"},
-                   {"KW:", "[keywords]"}});
+  const Fields authors = {{"AU:", "Author, A.;Second, B."}};
+  const Fields ownTitle = {{"BT:", "title"}, {"JR:", "container"}};
+  const Fields chapter = {{"ST:", "title"}, {"BT:", "container"}, {"BC:", "Editor, E. <ed>"}};
+  const Fields part = {{"ST:", "title"}, {"JR:", "container"}};
+  const Fields middle = {
+      {"ET:", "2nd"},         {"V#:", "12"},        {"I#:", "3"},
+      {"PG:", "45-67"},       {"PL:", "place"},     {"PR:", "publisher"},
+      {"EP:", "event place"}, {"YR:", "1999b"},     {"DA:", "May 2"},
+      {"GN:", "genre"},       {"DO:", "10.5555/x"}, {"UR:", "https://example.org/x"}};
+  const Fields ownNotes = {{"BD:", "description"}, {"KW:", "[keywords]"}};
+  const Fields partNotes = {{"SD:", "description"}, {"KW:", "[keywords]"}};
+  const std::pair<Kind, std::string> kOrders[] = {
+      {Kind::book, spelled("book", {authors, ownTitle, middle, ownNotes})},
+      {Kind::thesis, spelled("thesis", {authors, ownTitle, middle, ownNotes})},
+      {Kind::report, spelled("report", {authors, ownTitle, middle, ownNotes})},
+      {Kind::chapter, spelled("chapter", {authors, chapter, middle, partNotes})},
+      {Kind::article, spelled("article", {authors, part, middle, partNotes})},
+      {Kind::webpage, spelled("webpage", {authors, part, middle, partNotes})},
+      {Kind::other, spelled("other", {authors, part, middle, partNotes})},
   };
-  const auto partOfAnother = [](std::string_view kind, bool chapter) {
-    std::string bytes = record({{"TY:", kind}, {"AU:", "Author, A.;Second, B."}, {"ST:", "title"}});
-    bytes.resize(bytes.size() - converter::kRecordEndLine.size());
-    const std::string containers = chapter ? record({{"BT:", "container"}, {"BC:", "Editor, E. <ed>"}})
-                                           : record({{"JR:", "container"}});
-    bytes += containers.substr(0, containers.size() - converter::kRecordEndLine.size());
-    return bytes + record({{"ET:", "2nd"},         {"V#:", "12"},      {"I#:", "3"},
-                           {"PG:", "45-67"},       {"PL:", "place"},   {"PR:", "publisher"},
-                           {"EP:", "event place"}, {"YR:", "1999b"},   {"DA:", "May 2"},
-                           {"GN:", "genre"},       {"DO:", "10.5555/x"},
-                           {"UR:", "https://example.org/x"}, {"SD:", "description"},
-                           {"KW:", "[keywords]"}});
-  };
-  const OrderCase kOrders[] = {
-      {Kind::book, ownTitle("book")},
-      {Kind::thesis, ownTitle("thesis")},
-      {Kind::report, ownTitle("report")},
-      {Kind::chapter, partOfAnother("chapter", true)},
-      {Kind::article, partOfAnother("article", false)},
-      {Kind::webpage, partOfAnother("webpage", false)},
-      {Kind::other, partOfAnother("other", false)},
-  };
-  for (const OrderCase& c : kOrders) {
-    EXPECT_EQ(recordOf(everyField(c.kind)), c.expected) << kindWord(c.kind);
+  for (const auto& [kind, expected] : kOrders) {
+    EXPECT_EQ(recordOf(everyField(kind)), expected) << kindWord(kind);
   }
 }
 
@@ -123,8 +120,8 @@ TEST(WriteRecord, PutsTheEditorMarkAfterTheLastName) {
 
 TEST(WriteRecord, NamesEachKindInItsTyLine) {
   const std::pair<Kind, std::string_view> kWords[] = {
-      {Kind::book, "book"},       {Kind::chapter, "chapter"}, {Kind::article, "article"},
-      {Kind::thesis, "thesis"},   {Kind::report, "report"},   {Kind::webpage, "webpage"},
+      {Kind::book, "book"},     {Kind::chapter, "chapter"}, {Kind::article, "article"},
+      {Kind::thesis, "thesis"}, {Kind::report, "report"},   {Kind::webpage, "webpage"},
       {Kind::other, "other"}};
   for (const auto& [kind, word] : kWords) EXPECT_EQ(kindWord(kind), word);
 }
@@ -144,8 +141,10 @@ TEST(WriteRecord, ContinuesALongFieldInCtLines) {
   const LongCase kCases[] = {
       {t251, record({{"TY:", "other"}, {"ST:", t251}})},
       {t252, record({{"TY:", "other"}, {"ST:", t251}, {"CT:", text.substr(251, 1)}})},
-      {text,
-       record({{"TY:", "other"}, {"ST:", t251}, {"CT:", text.substr(251, 251)}, {"CT:", text.substr(502)}})},
+      {text, record({{"TY:", "other"},
+                     {"ST:", t251},
+                     {"CT:", text.substr(251, 251)},
+                     {"CT:", text.substr(502)}})},
   };
   for (const LongCase& c : kCases) {
     Reference r;
