@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/support/process.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/text_files.h"
 
 namespace bib::testing {
@@ -22,12 +23,6 @@ const fs::path kFixture = fs::path(BIB_FIXTURE_DIR) / "converter" / "modern_styl
 
 class ModernRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = freshDirectory(std::string("modern-") +
-                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   // A batch run that must succeed in silence; its standard output.
   std::string batch(const std::string& arguments, const std::string& input = {}) {
     const ProcessResult result = runProgram(programPath("quendral"), input, dir, {}, arguments);
@@ -41,7 +36,7 @@ class ModernRun : public ::testing::Test {
     return batch(options + " refs.bib");
   }
 
-  fs::path dir;
+  TempFolder dir;
 };
 
 // How many record-end lines the text holds.

@@ -116,14 +116,16 @@ const ReferenceCase kEditorsBeforeTheCollection[] = {
 const ReferenceCase kEditorsAfterTheCollection[] = {
     {"ChicagoEditedBy",
      "Ferro, Lucia. 2017. \"Lanterns on the Quay.\" In Harbour Stories, edited by Mira Adebayo "
-     "and Piet Quist, 101–20.",
+     "and Piet Quist, 101–20. Oxford: Oxford University Press.",
      {.kind = "chapter",
       .authors = "Ferro, Lucia",
       .editors = "Adebayo, Mira | Quist, Piet <eds>",
       .year = "2017",
       .title = "Lanterns on the Quay",
       .container = "Harbour Stories",
-      .pages = "101-20"}},
+      .pages = "101-20",
+      .place = "Oxford",
+      .publisher = "Oxford University Press"}},
     {"EditedByAListWithCommas",
      "Ferro, Lucia. 2017. \"Lanterns on the Quay.\" In Harbour Stories, edited by M. Adebayo, P. "
      "Quist, and J. Roe, 101–20.",
@@ -134,15 +136,30 @@ const ReferenceCase kEditorsAfterTheCollection[] = {
       .title = "Lanterns on the Quay",
       .container = "Harbour Stories",
       .pages = "101-20"}},
+    {"FrenchEdPar",
+     "Ferro, L. (2017). Les lanternes du quai. In Histoires de port, éd. par M. Adebayo, 101-120. "
+     "Paris : Seuil.",
+     {.kind = "chapter",
+      .authors = "Ferro, L.",
+      .editors = "Adebayo, M. <ed>",
+      .year = "2017",
+      .title = "Les lanternes du quai",
+      .container = "Histoires de port",
+      .pages = "101-120",
+      .place = "Paris",
+      .publisher = "Seuil"}},
     {"ItalianACuraDi",
-     "Ferro, L. (2017). Le lanterne del molo. In Storie di porto, a cura di M. Adebayo, 101-120.",
+     "Ferro, L. (2017). Le lanterne del molo. In Storie di porto, a cura di M. Adebayo, 101-120. "
+     "Roma: Laterza.",
      {.kind = "chapter",
       .authors = "Ferro, L.",
       .editors = "Adebayo, M. <ed>",
       .year = "2017",
       .title = "Le lanterne del molo",
       .container = "Storie di porto",
-      .pages = "101-120"}},
+      .pages = "101-120",
+      .place = "Roma",
+      .publisher = "Laterza"}},
 };
 
 const ReferenceCase kWithoutIn[] = {

@@ -36,9 +36,10 @@ TEST_P(Identifiers, AreTakenOutWithTheirWords) {
   const IdentifierCase& c = GetParam();
   const LineForm form(c.text);
   std::string text = form.bytes();
-  const auto found = takeIdentifiers(text);
-  EXPECT_EQ(form.utf8(found.doi), c.doi);
-  EXPECT_EQ(form.utf8(found.url), c.url);
+  std::string doi, url;
+  takeIdentifiers(text, doi, url);
+  EXPECT_EQ(form.utf8(doi), c.doi);
+  EXPECT_EQ(form.utf8(url), c.url);
   EXPECT_EQ(withoutClosingMarks(form.utf8(text)), c.rest);
 }
 
@@ -59,6 +60,9 @@ const IdentifierCase kDois[] = {
     {"AvailableAtTheLink",
      "Tide. Journal of Tides, 1(2), 3-4. Available at: https://doi.org/10.5555/jt.2019.045",
      "10.5555/jt.2019.045", "", kArticle},
+    {"DoiLinkInAngleBrackets",
+     "Tide. Journal of Tides, 1(2), 3-4. <https://doi.org/10.5555/jt.2019.045>", "10.5555/jt.2019.045",
+     "", kArticle},
     {"BareDoi", "Tide. Journal of Tides, 1(2), 3-4. 10.5555/jt.2019.045", "10.5555/jt.2019.045", "",
      kArticle},
     {"BracketsInsideTheDoi", "Tide. Journal of Tides, 1(2), 3-4. doi:10.5555/0003-066X(59)1.29",

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/modern/reading.h"
 
@@ -27,14 +28,15 @@ class Names : public ::testing::TestWithParam<NamesCase> {};
 
 TEST_P(Names, SplitIntoFamilyAndGivenNames) {
   const Piece piece(GetParam().text);
-  const NameList list = readNames(piece.tokens(), 0, piece.size());
+  std::vector<std::string> list = {"left from the names before"};
+  const EditorMark mark = readNames(piece.tokens(), 0, piece.size(), list);
   std::string names;
-  for (const std::string& name : list.names) {
+  for (const std::string& name : list) {
     if (!names.empty()) names += " | ";
     names += piece.utf8(name);
   }
-  if (list.mark == EditorMark::editor) names += " <ed>";
-  if (list.mark == EditorMark::editors) names += " <eds>";
+  if (mark == EditorMark::editor) names += " <ed>";
+  if (mark == EditorMark::editors) names += " <eds>";
   EXPECT_EQ(names, GetParam().names);
 }
 

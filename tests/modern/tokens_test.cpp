@@ -144,10 +144,13 @@ TEST(Lexicon, GivesEachWordItsRoles) {
   };
   for (const RoleCase& c : kRoles) {
     const Piece piece(c.word);
-    const std::uint64_t roles = c.word.empty() ? rolesOf("") : piece.tokens()[0].roles;
-    EXPECT_EQ(roles, c.roles) << c.word;
+    // The lexicon's own look-up by the word's hash, as the split makes it.
+    const std::string_view folded = c.word.empty() ? std::string_view() : piece.tokens().folded(0);
+    std::uint64_t hash = kWordHashStart;
+    for (const char byte : folded) hash = nextWordHash(hash, static_cast<unsigned char>(byte));
+    EXPECT_EQ(rolesOf(folded, hash), c.roles) << c.word;
     if (!c.word.empty()) {
-      EXPECT_EQ(rolesOf(piece.tokens().folded(0)), c.roles) << c.word;
+      EXPECT_EQ(piece.tokens()[0].roles, c.roles) << c.word;
     }
   }
 }

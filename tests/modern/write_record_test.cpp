@@ -75,7 +75,7 @@ TEST(WriteRecord, PutsTheFieldsOfEachKindInTheirOrder) {
   const Fields middle = {
       {"ET:", "2nd"},         {"V#:", "12"},        {"I#:", "3"},
       {"PG:", "45-67"},       {"PL:", "place"},     {"PR:", "publisher"},
-      {"EP:", "event place"}, {"YR:", "1999b"},     {"DA:", "May 2"},
+      {"EV:", "event place"}, {"YR:", "1999b"},     {"DA:", "May 2"},
       {"GN:", "genre"},       {"DO:", "10.5555/x"}, {"UR:", "https://example.org/x"}};
   const Fields ownNotes = {{"BD:", "description"}, {"KW:", "[keywords]"}};
   const Fields partNotes = {{"SD:", "description"}, {"KW:", "[keywords]"}};
