@@ -28,13 +28,13 @@ namespace {
 // its own title, for a chapter, and for the others.
 const std::vector<std::string_view> kOwnTitleOrder{
     "AU:", "BT:", "JR:", "ET:", "V#:", "I#:", "PG:", "PL:", "PR:",
-    "EP:", "YR:", "DA:", "GN:", "DO:", "UR:", "BD:", "KW:"};
+    "EV:", "YR:", "DA:", "GN:", "DO:", "UR:", "BD:", "KW:"};
 const std::vector<std::string_view> kChapterOrder{
     "AU:", "ST:", "BT:", "BC:", "ET:", "V#:", "I#:", "PG:", "PL:",
-    "PR:", "EP:", "YR:", "DA:", "GN:", "DO:", "UR:", "SD:", "KW:"};
+    "PR:", "EV:", "YR:", "DA:", "GN:", "DO:", "UR:", "SD:", "KW:"};
 const std::vector<std::string_view> kPartOrder{
     "AU:", "ST:", "JR:", "ET:", "V#:", "I#:", "PG:", "PL:", "PR:",
-    "EP:", "YR:", "DA:", "GN:", "DO:", "UR:", "SD:", "KW:"};
+    "EV:", "YR:", "DA:", "GN:", "DO:", "UR:", "SD:", "KW:"};
 
 const std::vector<std::string_view>& orderOf(std::string_view kind) {
   if (kind == "book" || kind == "thesis" || kind == "report") return kOwnTitleOrder;
