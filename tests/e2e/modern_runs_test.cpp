@@ -23,17 +23,21 @@ const fs::path kFixture = fs::path(BIB_FIXTURE_DIR) / "converter" / "modern_styl
 
 class ModernRun : public ::testing::Test {
  protected:
-  // A batch run that must succeed in silence; its standard output.
-  std::string batch(const std::string& arguments, const std::string& input = {}) {
-    const ProcessResult result = runProgram(programPath("quendral"), input, dir, {}, arguments);
+  // A batch run that must succeed, in silence unless it reads by the
+  // classic rules, which warn of the lines they cut and of a heading that
+  // reads as a reference; its standard output.
+  std::string batch(const std::string& arguments, bool classic = false) {
+    const ProcessResult result = runProgram(programPath("quendral"), "", dir, {}, arguments);
     EXPECT_EQ(result.status, 0) << arguments << ": " << result.err;
-    EXPECT_EQ(result.err, "") << arguments;
+    if (!classic) {
+      EXPECT_EQ(result.err, "") << arguments;
+    }
     return result.out;
   }
   // The records of `bibliography` (DOS lines) read with `options`.
   std::string recordsOf(const std::string& bibliography, const std::string& options) {
     writeFile(dir / "refs.bib", bibliography);
-    return batch(options + " refs.bib");
+    return batch(options + " refs.bib", options.empty());
   }
 
   TempFolder dir;
@@ -60,7 +64,7 @@ TEST_F(ModernRun, BatchWritesTheFixturesRecordFile) {
   EXPECT_EQ(readFile(dir / "refs.ibd"), expected);
   EXPECT_EQ(batch("--rules=modern refs.bib"), expected);
   EXPECT_EQ(batch("refs.bib --rules modern"), expected);
-  EXPECT_EQ(batch("--rules=classic refs.bib"), readFile(kFixture / "expected.ibd"));
+  EXPECT_EQ(batch("--rules=classic refs.bib", true), readFile(kFixture / "expected.ibd"));
 }
 
 TEST_F(ModernRun, DialogueWritesWhatTheBatchRunWrites) {
