@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "modern/write_record.h"
 #include "tests/converter/line_analysis.h"
 #include "tests/support/text_files.h"
 
@@ -21,16 +22,18 @@ using converter::testing::record;
 
 // The records of `file`, read through a buffer of `bufferSize` bytes; the
 // first line is read before the records begin, as the converter reads it.
+// `kinds` receives the kind given after each record, a blank after each.
 std::string recordsOf(const std::string& file, std::size_t bufferSize,
-                      std::size_t* afterRecords = nullptr) {
+                      std::string* kinds = nullptr) {
   MemoryReader in(file, bufferSize);
   MemoryWriter out;
   converter::RecordFile records(out.writer());
   std::string firstLine;
   in.reader().readWholeLine(firstLine);
-  std::size_t calls = 0;
-  convertLines(in.reader(), firstLine, records, [&] { ++calls; });
-  if (afterRecords != nullptr) *afterRecords = calls;
+  std::string given;
+  convertLines(in.reader(), firstLine, records,
+               [&](Kind kind) { given.append(kindWord(kind)).append(" "); });
+  if (kinds != nullptr) *kinds = given;
   return out.text();
 }
 
@@ -53,34 +56,36 @@ struct FileCase {
   const char* name;
   std::string file;
   std::string records;
-  std::size_t count;
+  std::string kinds;
   friend void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ConvertLines : public ::testing::TestWithParam<FileCase> {};
 
-// Whatever the buffer cuts, the same records, and a call after each.
+// Whatever the buffer cuts, the same records, and a call with its kind
+// after each.
 TEST_P(ConvertLines, WritesARecordForEachLineWithText) {
   for (const std::size_t bufferSize : {1, 2, 7, 64, 4096}) {
-    std::size_t calls = 0;
-    EXPECT_EQ(recordsOf(GetParam().file, bufferSize, &calls), GetParam().records) << bufferSize;
-    EXPECT_EQ(calls, GetParam().count) << bufferSize;
+    std::string kinds;
+    EXPECT_EQ(recordsOf(GetParam().file, bufferSize, &kinds), GetParam().records) << bufferSize;
+    EXPECT_EQ(kinds, GetParam().kinds) << bufferSize;
   }
 }
 
 const FileCase kFiles[] = {
-    {"HeadingPassedOver", "References\r\n\r\n" + kSage + "\r\n", kSageRecord, 1},
-    {"FirstLineAReference", kSage + "\r\n" + kBrill + "\r\n", kSageRecord + kBrillRecord, 2},
-    {"OnlyAReference", kSage, kSageRecord, 1},
+    {"HeadingPassedOver", "References\r\n\r\n" + kSage + "\r\n", kSageRecord, "book "},
+    {"FirstLineAReference", kSage + "\r\n" + kBrill + "\r\n", kSageRecord + kBrillRecord,
+     "book book "},
+    {"OnlyAReference", kSage, kSageRecord, "book "},
     {"BlankLinesGiveNone",
-     "References\r\n \r\n\t\r\n\r\n" + kSage + "\r\n  \r\n" + kBrill + "\r\n\r\n",
-     kSageRecord + kBrillRecord, 2},
+     "References\r\n \r\n\t\r\n\r\n" + kSage + "\r\n  \r\n" + kBrill + "\r\n\r\nx\r\n",
+     kSageRecord + kBrillRecord + record({{"TY:", "other"}, {"ST:", "x"}}), "book book other "},
     {"LastLineWithoutLineEnd", "References\r\n" + kSage + "\r\n" + kBrill,
-     kSageRecord + kBrillRecord, 2},
+     kSageRecord + kBrillRecord, "book book "},
     {"EndOfTextEndsTheFile", "References\r\n" + kSage + "\r\n\x1A" + kBrill + "\r\n", kSageRecord,
-     1},
-    {"BareLineFeedIsNoLineEnd", "References\r\n\n" + kSage + "\r\n", kSageRecord, 1},
-    {"Empty", "", "", 0},
+     "book "},
+    {"BareLineFeedIsNoLineEnd", "References\r\n\n" + kSage + "\r\n", kSageRecord, "book "},
+    {"Empty", "", "", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, ConvertLines, ::testing::ValuesIn(kFiles),

@@ -296,7 +296,8 @@ const ReferenceCase kStyles[] = {
 INSTANTIATE_TEST_SUITE_P(Styles, ReadsReferences, ::testing::ValuesIn(kStyles), caseName);
 
 // A line that gives no title, container or publisher, or neither names nor
-// a date, is kept whole as the title of an "other" record.
+// a date, is kept whole as the title of an "other" record, with the names
+// and the year it holds.
 
 const ReferenceCase kUnread[] = {
     {"NoNamesNoDate",
@@ -304,7 +305,10 @@ const ReferenceCase kUnread[] = {
      {.kind = "other", .title = "Minutes of the reading group, spring term."}},
     {"OnlyNamesAndDate",
      "Okonkwo, A. B. (2019).",
-     {.kind = "other", .title = "Okonkwo, A. B. (2019)."}},
+     {.kind = "other",
+      .authors = "Okonkwo, A. B.",
+      .year = "2019",
+      .title = "Okonkwo, A. B. (2019)."}},
     {"BlanksMadeSingle", "A  note\ton   nothing", {.kind = "other", .title = "A note on nothing"}},
     {"LabelTakenOff", "12. A note on nothing", {.kind = "other", .title = "A note on nothing"}},
     {"MarksOnly", "--- * ---", {.kind = "other", .title = "--- * ---"}},
