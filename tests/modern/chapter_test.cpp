@@ -136,6 +136,18 @@ const ReferenceCase kEditorsAfterTheCollection[] = {
       .title = "Lanterns on the Quay",
       .container = "Harbour Stories",
       .pages = "101-20"}},
+    {"EdAfterTheCollection",
+     "Ferro, L. (2017). Lanterns on the quay. In Harbour stories, ed. M. Adebayo, 101-120. "
+     "Oxford: Clarendon.",
+     {.kind = "chapter",
+      .authors = "Ferro, L.",
+      .editors = "Adebayo, M. <ed>",
+      .year = "2017",
+      .title = "Lanterns on the quay",
+      .container = "Harbour stories",
+      .pages = "101-120",
+      .place = "Oxford",
+      .publisher = "Clarendon"}},
     {"FrenchEdPar",
      "Ferro, L. (2017). Les lanternes du quai. In Histoires de port, éd. par M. Adebayo, 101-120. "
      "Paris : Seuil.",
