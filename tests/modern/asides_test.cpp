@@ -78,6 +78,16 @@ const AsideCase kEditions[] = {
      "Le livre des marées (2e éd.). Paris : Seuil.",
      "Le livre des marées. Paris : Seuil.",
      {.kind = "other", .edition = "2e"}},
+    // An edition word the bracket opens with names no contributor.
+    {"RevisedInBrackets",
+     "The tide book (Rev. ed.). London: Sage.",
+     kBook,
+     {.kind = "other", .edition = "Rev"}},
+    // The period after it still ends the part before the place.
+    {"AfterACommaBeforeAPeriod",
+     "The tide book, 2nd ed. London: Sage.",
+     kBook,
+     {.kind = "other", .edition = "2nd"}},
     {"YearOfTheEdition",
      "The tide book (1978 ed.). London: Sage.",
      kBook,

@@ -111,6 +111,20 @@ const ReferenceCase kEditorsBeforeTheCollection[] = {
       .container = "Facing the limits of the harbour",
       .pages = "443-464",
       .publisher = "Clarendon"}},
+    // The title before the date, "In" the first word after it.
+    {"TitleBeforeTheDate",
+     "The quay. (2003). In M. Adebayo (Ed.), Harbour stories (pp. 3-9). Oxford: Clarendon.",
+     {.kind = "chapter",
+      .editors = "Adebayo, M. <ed>",
+      .year = "2003",
+      .title = "The quay",
+      .container = "Harbour stories",
+      .pages = "3-9",
+      .place = "Oxford",
+      .publisher = "Clarendon"}},
+    {"TitleBeforeTheDateAndNoMore",
+     "The quay. (forthcoming). In Harbour stories.",
+     {.kind = "chapter", .year = "forthcoming", .title = "The quay", .container = "Harbour stories"}},
 };
 
 const ReferenceCase kEditorsAfterTheCollection[] = {
@@ -174,6 +188,71 @@ const ReferenceCase kEditorsAfterTheCollection[] = {
       .publisher = "Laterza"}},
 };
 
+// Names after "edited by" are written given names first, whatever their
+// number of words; after ", eds." and "ed. by" the place may follow in
+// brackets or in a part of its own.
+const ReferenceCase kEditorsGivenFirst[] = {
+    {"ThreeWordNamesAndInitials",
+     "Ferro, Lucia. 2017. \"Lanterns.\" In Harbour Stories, edited by Mira Adebayo, P. Quist, "
+     "and Ana Maria Roe, 101–20. Oxford: Clarendon.",
+     {.kind = "chapter",
+      .authors = "Ferro, Lucia",
+      .editors = "Adebayo, Mira | Quist, P. | Roe, Ana Maria <eds>",
+      .year = "2017",
+      .title = "Lanterns",
+      .container = "Harbour Stories",
+      .pages = "101-20",
+      .place = "Oxford",
+      .publisher = "Clarendon"}},
+    {"SuffixAfterTheGivenNames",
+     "Ferro, Lucia. 2017. \"Lanterns.\" In Harbour Stories, edited by John Quist Jr. and Mira "
+     "Adebayo, 101–20. Oxford: Clarendon.",
+     {.kind = "chapter",
+      .authors = "Ferro, Lucia",
+      .editors = "Quist, John Jr | Adebayo, Mira <eds>",
+      .year = "2017",
+      .title = "Lanterns",
+      .container = "Harbour Stories",
+      .pages = "101-20",
+      .place = "Oxford",
+      .publisher = "Clarendon"}},
+    {"EdByThenPlaceInBrackets",
+     "Ferro, Lucia. 2017. ‘Lanterns’, in Harbour Stories, ed. by Mira Adebayo (Oxford: "
+     "Clarendon), pp. 101–20",
+     {.kind = "chapter",
+      .authors = "Ferro, Lucia",
+      .editors = "Adebayo, Mira <ed>",
+      .year = "2017",
+      .title = "Lanterns",
+      .container = "Harbour Stories",
+      .pages = "101-20",
+      .place = "Oxford",
+      .publisher = "Clarendon"}},
+    {"EdsAfterACommaThenAPart",
+     "Ferro, Lucia. 2017. “Lanterns.” In Harbour Stories, eds. Mira Adebayo and Piet Quist. "
+     "Oxford: Clarendon.",
+     {.kind = "chapter",
+      .authors = "Ferro, Lucia",
+      .editors = "Adebayo, Mira | Quist, Piet <eds>",
+      .year = "2017",
+      .title = "Lanterns",
+      .container = "Harbour Stories",
+      .place = "Oxford",
+      .publisher = "Clarendon"}},
+    {"EditionAfterTheEditors",
+     "Ferro, Lucia. 2017. “Lanterns.” In Harbour Stories, edited by Mira Adebayo and Piet Quist, "
+     "2nd ed. Oxford: Clarendon.",
+     {.kind = "chapter",
+      .authors = "Ferro, Lucia",
+      .editors = "Adebayo, Mira | Quist, Piet <eds>",
+      .year = "2017",
+      .title = "Lanterns",
+      .container = "Harbour Stories",
+      .edition = "2nd",
+      .place = "Oxford",
+      .publisher = "Clarendon"}},
+};
+
 const ReferenceCase kWithoutIn[] = {
     {"EditorsWithTheirMarkOpenAPart",
      "Ferro, Lucia. \"Introduction.\" Mira Adebayo and Piet Quist (eds.). Harbour Stories. "
@@ -219,6 +298,8 @@ INSTANTIATE_TEST_SUITE_P(ChapterEditorsFirst, ReadsReferences,
                          ::testing::ValuesIn(kEditorsBeforeTheCollection), caseName);
 INSTANTIATE_TEST_SUITE_P(ChapterEditorsAfter, ReadsReferences,
                          ::testing::ValuesIn(kEditorsAfterTheCollection), caseName);
+INSTANTIATE_TEST_SUITE_P(ChapterEditorsGivenFirst, ReadsReferences,
+                         ::testing::ValuesIn(kEditorsGivenFirst), caseName);
 INSTANTIATE_TEST_SUITE_P(ChapterWithoutIn, ReadsReferences, ::testing::ValuesIn(kWithoutIn),
                          caseName);
 INSTANTIATE_TEST_SUITE_P(ArticleAfterIn, ReadsReferences, ::testing::ValuesIn(kJournalsAfterIn),

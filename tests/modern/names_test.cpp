@@ -69,12 +69,14 @@ const NamesCase kGivenFirst[] = {
     {"ParticleAfterGivenName", "Ludwig van Beethoven and Clara Wieck",
      "van Beethoven, Ludwig | Wieck, Clara"},
     {"HyphenatedInitials", "J.-L. Marchand", "Marchand, J.-L."},
+    {"SuffixAfterTheFamilyName", "E. Zai Jr. and John Quist Sr", "Zai, E. Jr | Quist, John Sr"},
 };
 
 const NamesCase kInitialsRunTogether[] = {
     {"VancouverLike", "Hanold D, Randles J", "Hanold, D | Randles, J"},
     {"PeriodAfterTheLast", "Hanold D, Randles J.", "Hanold, D | Randles, J."},
     {"FamilyNameOfTwoWords", "Molina Jimenez M", "Molina Jimenez, M"},
+    {"SuffixAfterTheInitials", "Tondmann O Sr, Leski H", "Tondmann, O Sr | Leski, H"},
     {"PeriodsBetweenNames", "Schumann, CM. Barnes, CC.", "Schumann, CM | Barnes, CC"},
 };
 
