@@ -265,7 +265,7 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
   // bracket needs no title before it.
   const std::size_t opens = titleBehind ? rest : rest + 1;
   if (const std::size_t bracket = bracketedPublisher(t, opens, end); bracket < end) {
-    where = readPlacePublisher(t, bracket + 1, end - 1, false);
+    where = readPlacePublisher(t, bracket + 1, end - 1, true);
     part = bracket;
   }
   // "Expanding the Frame, pp 89-116 London: Ashgate Press": the place and
@@ -277,7 +277,16 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
       part = pages.last;
     }
   }
-  const std::size_t publisherPart = where.found && (part > rest || titleBehind) ? part : end;
+  std::size_t publisherPart = where.found && (part > rest || titleBehind) ? part : end;
+  if (publisherPart == end && !pages.found) {
+    // "Stratégies identitaires, Paris, France : PUF": a place and its
+    // publisher after the collection's last comma.
+    const PlacePublisher afterComma = placePublisherAfterComma(t, rest, end);
+    if (afterComma.found && !afterComma.place.empty() && afterComma.first > rest + 1) {
+      where = afterComma;
+      publisherPart = afterComma.first - 1;
+    }
+  }
   if (publisherPart < end) {
     r.place = where.place;
     r.publisher = where.publisher;

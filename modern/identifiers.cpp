@@ -177,7 +177,8 @@ std::size_t accessDateEnd(std::string_view text, std::size_t from) {
     const std::size_t close = text.find(rest[0] == '(' ? ')' : ']', k);
     return close == npos ? text.size() : close + 1;
   }
-  return from;
+  // The bracket that closes "<https://...>" goes with it.
+  return from < text.size() && text[from] == '>' ? from + 1 : from;
 }
 
 void takeDoi(std::string& text, std::string& doiFound) {

@@ -227,6 +227,26 @@ JournalNumbers journalNumbersAtEnd(const Tokens& t, std::size_t first, std::size
         --volumeEnd;
       }
     }
+  } else if (v > first + 3 && t[v - 2].is('-') && isSmallNumber(t, v - 3) &&
+             isSmallNumber(t, v - 1) && labelBefore(t, first, v - 3, isIssueLabel) != v - 3) {
+    // "n° 609-610": a double issue by its label.
+    n.issue = t.span(v - 3, v);
+    volumeEnd = labelBefore(t, first, v - 3, isIssueLabel);
+  } else if (v > first + 2 && t[v - 2].is('/') && !t[v - 2].blankBefore && !t[v - 1].blankBefore &&
+             isSmallNumber(t, v - 3) && isSmallNumber(t, v - 1)) {
+    // "XLII/248", "1/4": volume and issue; after a volume and a comma a
+    // double issue: "35, 11/12".
+    const bool volumeBefore = v > first + 4 && t[v - 4].is(',') && isSmallNumber(t, v - 5);
+    if (volumeBefore) {
+      n.issue = t.span(v - 3, v);
+      volumeEnd = v - 4;
+    } else if (isYearToken(t, v - 1)) {
+      // "3/2007": the issue of a year.
+      n.issue = t.of(v - 3);
+      volumeEnd = v - 3;
+    } else {
+      issueAt(v - 1, v - 2);
+    }
   } else if (v > first + 1 && isSmallNumber(t, v - 1)) {
     const std::size_t issue = v - 1;
     const std::size_t label = labelBefore(t, first, issue, isIssueLabel);
@@ -242,7 +262,8 @@ JournalNumbers journalNumbersAtEnd(const Tokens& t, std::size_t first, std::size
     } else if (before.is(',') && joint == ':' && issue >= first + 2 && t[issue - 2].isNumber()) {
       // "Journal of Scholarly Publishing 40, 4 (2009): 408-419".
       issueAt(issue, issue - 1);
-    } else if (before.is(':') && joint == ',' && issue >= first + 2 && t[issue - 2].isNumber()) {
+    } else if (before.is(':') && joint == ',' && issue >= first + 2 &&
+               isSmallNumber(t, issue - 2)) {
       // "Comparative Politics, 2: 3 (1970), 337-363".
       issueAt(issue, issue - 1);
     } else if (before.is(',') && joint == ',' && issue >= first + 2 && t[issue - 2].isNumber() &&

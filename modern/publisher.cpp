@@ -33,6 +33,11 @@ bool hasPublisherWord(const Tokens& t, std::size_t first, std::size_t last) {
 bool readsAsPlace(const Tokens& t, std::size_t first, std::size_t last) {
   first = skipJoining(t, first, last);
   last = trimJoining(t, first, last);
+  // "[Paris]": a place the cataloguer supplied.
+  if (last >= first + 3 && t[first].is('[') && t[last - 1].is(']')) {
+    ++first;
+    --last;
+  }
   if (first >= last || !t[first].capital) return false;
   // Places of a few words each, perhaps several: "Thousand Oaks, CA",
   // "London ; New York, NY", "Tokyo and Washington"; not "Creating and
@@ -174,10 +179,24 @@ std::size_t bracketedPublisher(const Tokens& t, std::size_t first, std::size_t l
   std::size_t open = last - 1;
   while (open > first && !t[open - 1].is('(')) --open;
   if (open == first) return last;
-  const PlacePublisher where = readPlacePublisher(t, open, last - 1, false);
+  // A body alone may publish: "(Ministry of Early Literacy)".
+  bool body = false;
+  for (std::size_t k = open; k + 1 < last; ++k) body |= t[k].has(kOrganisation);
+  const PlacePublisher where = readPlacePublisher(t, open, last - 1, body);
   if (!where.found || where.first != open) return last;
   return open - 1;
 }
+
+namespace {
+
+bool hasJoinerWord(const Tokens& t, std::size_t first, std::size_t last) {
+  for (std::size_t k = first; k < last; ++k) {
+    if (t[k].isWord() && !t[k].capital && t[k].has(kJoiner)) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 PlacePublisher placePublisherAfterComma(const Tokens& t, std::size_t first, std::size_t last) {
   PlacePublisher found;
@@ -197,6 +216,10 @@ PlacePublisher placePublisherAfterComma(const Tokens& t, std::size_t first, std:
       if (!t[c - 1].is(',')) continue;
       ++commas;
       if (!readsAsPlace(t, c, colon)) break;
+      // The part nearest the colon a region of a word or two, the one
+      // before it a city: not "Museums, Material Culture and Popular
+      // Imagination, New Haven: Yale University Press".
+      if (commas == 2 && !(wordCount(t, place, colon) <= 2 && !hasJoinerWord(t, c, place))) break;
       place = c;
     }
     if (place == 0) break;
@@ -213,6 +236,26 @@ PlacePublisher placePublisherAfterComma(const Tokens& t, std::size_t first, std:
     if (where.found) {
       found = where;
       found.first = c;
+      // "..., Albuquerque, New Mexico, University of New Mexico Press": the
+      // place before the publisher, a city and its region at most.
+      if (found.place.empty() && hasPublisherWord(t, c, last)) {
+        const std::size_t placeEnd = c - 1;
+        std::size_t place = placeEnd;
+        for (std::size_t b = placeEnd, commas = 0; b > first + 1 && commas < 2; --b) {
+          if (!t[b - 1].is(',')) continue;
+          ++commas;
+          if (!readsAsPlace(t, b, placeEnd) || hasPublisherWord(t, b, placeEnd) ||
+              hasJoinerWord(t, b, placeEnd)) {
+            break;
+          }
+          if (commas == 2 && wordCount(t, place, placeEnd) > 2) break;
+          place = b;
+        }
+        if (place < placeEnd) {
+          found.place = t.span(place, trimJoining(t, place, placeEnd));
+          found.first = place;
+        }
+      }
       return found;
     }
     // A place alone here may have its publisher before the comma before it.

@@ -22,9 +22,6 @@ bool holdsText(std::string_view line) {
   return false;
 }
 
-// Without a date after them the names end at the first part's end, a colon
-// or an opening quote: "Kapoor, Ilan. “What ‘Drives’ ...", "Alfred Sander:
-// Begabung, ...", "Klijn, A.F.J., “The Pseudo-Clementines ...".
 // "Hanold D, Randles JM. Title.": family names each followed by its
 // initials run together, the period after the last initials ending the list.
 // One name alone needs two initials: "Dankwart A. Rustow, ..." is no list.
@@ -47,12 +44,45 @@ static bool endsInitialsList(const Tokens& t, std::size_t k) {
   return true;
 }
 
+// "Moss, T. Title of the work.", "Moss, T. A. Title": the period after the
+// initials of a name written family name first, a title's word after it
+// that no comma follows.
+static bool endsFamilyFirstInitials(const Tokens& t, std::size_t k) {
+  if (!t[k].is('.') || k < 3 || k + 2 >= t.size()) return false;
+  const Token& next = t[k + 1];
+  if (!next.isWord() || !next.capital || next.size() < 2 || t[k + 2].is(',') || t[k + 2].is('.')) {
+    return false;
+  }
+  // Initials back to the last comma, and a name before it.
+  std::size_t j = k;
+  while (j > 0 && (t[j - 1].is('.') || t[j - 1].is('-') ||
+                   (t[j - 1].isWord() && t[j - 1].capital && t[j - 1].size() == 1))) {
+    --j;
+  }
+  if (!(j < k && j >= 2 && t[j - 1].is(',') && t[j - 2].isWord())) return false;
+  // The first name too is written family name first: no initial before
+  // the first comma ("J. Lujan, S.K. Ostwald, M. Ortiz Title" is no such list).
+  for (std::size_t w = 0; w < k && !t[w].is(','); ++w) {
+    if (t[w].isWord() && t[w].size() == 1) return false;
+  }
+  return true;
+}
+
+// Without a date after them the names end at the first part's end, a colon
+// or an opening quote: "Kapoor, Ilan. “What ‘Drives’ ...", "Alfred Sander:
+// Begabung, ...", "Klijn, A.F.J., “The Pseudo-Clementines ...". The
+// period of an initial stays with it.
 std::size_t ReferenceReader::namesEndWithoutDate() const {
   for (std::size_t k = 1; k < tokens_.size(); ++k) {
     const Token& token = tokens_[k];
     if (endsInitialsList(tokens_, k) && readsAsNames(tokens_, 0, k)) return k;
+    if (endsFamilyFirstInitials(tokens_, k) && readsAsNames(tokens_, 0, k)) return k + 1;
     if (!(endsPart(tokens_, k) || token.is(':') || isQuoteMark(token))) continue;
-    const std::size_t end = trimJoining(tokens_, 0, k);
+    std::size_t end = trimJoining(tokens_, 0, k);
+    if (end < k && end > 0 && tokens_[end].is('.') && tokens_[end - 1].isWord() &&
+        tokens_[end - 1].capital && tokens_[end - 1].size() == 1) {
+      ++end;
+    }
     if (readsAsNames(tokens_, 0, end)) return end;
     break;
   }

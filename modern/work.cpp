@@ -469,6 +469,19 @@ bool readGenre(Rest& rest) {
   return true;
 }
 
+// Whether tokens [first, last) hold a word that names nothing but a
+// periodical: "Journal of Aging Research", "Revue d'histoire".
+bool namesJournal(const Tokens& t, std::size_t first, std::size_t last) {
+  for (std::size_t k = first; k < last; ++k) {
+    if (t[k].capital &&
+        (t.isWord(k, "Journal") || t.isWord(k, "Zeitschrift") || t.isWord(k, "Revue") ||
+         t.isWord(k, "Revista") || t.isWord(k, "Rivista") || t.isWord(k, "Tijdschrift"))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Where the place and publisher begin: in brackets at the end, in the last
 // part ("Place: Publisher", "Publisher, Place", the publisher alone), or
 // after the title's last comma when no period stands between them. A name
@@ -483,7 +496,7 @@ std::size_t readImprint(Rest& rest, std::size_t end) {
   // A title stands before the bracket.
   const std::size_t bracketed = bracketedPublisher(t, rest.body + 1, end);
   if (bracketed < end) {
-    const PlacePublisher where = readPlacePublisher(t, bracketed + 1, end - 1, false);
+    const PlacePublisher where = readPlacePublisher(t, bracketed + 1, end - 1, true);
     r.place = where.place;
     r.publisher = where.publisher;
     return bracketed;
@@ -493,7 +506,8 @@ std::size_t readImprint(Rest& rest, std::size_t end) {
                                                       : placePublisherAfterComma(t, rest.first, end);
   if (!where.found) return end;
   const bool periodical = where.place.empty() && !hasPublisherWord(t, where.first, end) &&
-                          (!r.doi.empty() || !r.url.empty() || !r.date.empty() || rest.titled);
+                          (!r.doi.empty() || !r.url.empty() || !r.date.empty() || rest.titled ||
+                           namesJournal(t, where.first, end));
   if (periodical) {
     r.container = where.publisher;
     rest.titleTo(where.first);
@@ -554,9 +568,16 @@ bool readBook(Rest& rest) {
 }
 
 // Nothing else read: the rest is the title; what follows a quoted title is
-// its container ("'Title', Journal Name").
+// its container ("'Title', Journal Name"), and so is a last part that
+// names a journal ("Title. Journal of Aging Research.").
 bool readTitleAlone(Rest& rest) {
-  if (!rest.titled) {
+  const Tokens& t = rest.t;
+  const std::size_t part = rest.titled ? rest.last : partStart(t, rest.first, rest.last);
+  if (!rest.titled && rest.leavesTitle(part) && namesJournal(t, part, rest.last)) {
+    rest.r.container = fieldText(t, part, rest.last);
+    rest.titleTo(part);
+    rest.r.kind = Kind::article;
+  } else if (!rest.titled) {
     rest.r.title = fieldText(rest.t, rest.first, rest.last);
   } else if (rest.body < rest.last) {
     rest.r.container = fieldText(rest.t, rest.body, rest.last);

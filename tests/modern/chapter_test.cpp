@@ -122,9 +122,24 @@ const ReferenceCase kEditorsBeforeTheCollection[] = {
       .pages = "3-9",
       .place = "Oxford",
       .publisher = "Clarendon"}},
+    {"PlaceAfterTheCollectionsComma",
+     "Ferro, L. (1990). Lanternes. In C. Roe & A. Vasquez (Eds). Histoires du port, Paris, France "
+     ": "
+     "PUF.",
+     {.kind = "chapter",
+      .authors = "Ferro, L.",
+      .editors = "Roe, C. | Vasquez, A. <eds>",
+      .year = "1990",
+      .title = "Lanternes",
+      .container = "Histoires du port",
+      .place = "Paris, France",
+      .publisher = "PUF"}},
     {"TitleBeforeTheDateAndNoMore",
      "The quay. (forthcoming). In Harbour stories.",
-     {.kind = "chapter", .year = "forthcoming", .title = "The quay", .container = "Harbour stories"}},
+     {.kind = "chapter",
+      .year = "forthcoming",
+      .title = "The quay",
+      .container = "Harbour stories"}},
 };
 
 const ReferenceCase kEditorsAfterTheCollection[] = {

@@ -87,6 +87,8 @@ const IdentifierCase kUrls[] = {
      "http://example.org/tide", "Tide"},
     {"AccessDateAsALastSentence", "Tide. https://example.org/tide. Accessed 25 February 2016.", "",
      "https://example.org/tide", "Tide"},
+    {"InAngleBrackets", "Tide (Sage) <https://example.org/tide>", "", "https://example.org/tide",
+     "Tide (Sage)"},
     {"WwwWithoutScheme", "Tide. Online: www.example.org/tide", "", "www.example.org/tide", "Tide"},
     {"QueryKeptWhole", "Tide. URL: https://example.org/tide?a=b&c=d.", "",
      "https://example.org/tide?a=b&c=d", "Tide"},

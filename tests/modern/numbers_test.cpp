@@ -90,6 +90,15 @@ const NumbersCase kNumbers[] = {
     {"LabelledPagesAlone", "Journal of Tides, pp. 12-34", "Journal of Tides,", "", "", "12-34",
      true},
     {"VolumeAfterItsLabel", "Tides Rev. Vol 65", "Tides Rev.", "65", "", "", false},
+    {"RomanVolumeColonIssue", "Tides Review XIV:2, 65-77", "Tides Review", "XIV", "2", "65-77",
+     false},
+    {"VolumeSlashIssue", "Tides Review XLII/248, 133-145", "Tides Review", "XLII", "248", "133-145",
+     false},
+    {"DoubleIssueAfterTheVolume", "Tides Review, 35, 11/12, 39-54", "Tides Review,", "35", "11/12",
+     "39-54", false},
+    {"IssueOfAYear", "Tides Review. 3/2007, 3-9", "Tides Review.", "", "3", "3-9", false},
+    {"DoubleIssueByItsLabel", "Annales des marées, n° 609-610, pp. 648-650", "Annales des marées,",
+     "", "609-610", "648-650", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, JournalNumbers, ::testing::ValuesIn(kNumbers),

@@ -102,6 +102,17 @@ const AfterCommaCase kAfterComma[] = {
     {"PublisherAlone", "Voices at the gull forum, Zed Books", "Zed Books", "", "Zed Books"},
     {"PublisherThenPlace", "Voices at the gull forum, Verso, London", "Verso, London", "London",
      "Verso"},
+    {"PlaceOfTwoPartsBeforeThePublisher",
+     "Gulls and terns, Albuquerque, New Mexico, University of New Mexico Press",
+     "Albuquerque, New Mexico, University of New Mexico Press", "Albuquerque, New Mexico",
+     "University of New Mexico Press"},
+    // A title's words before the place are no place of two parts.
+    {"TitleWordsBeforeThePlace",
+     "Reinventing Harbours, Museums, Material Culture and Popular Memory, New Haven: Yale "
+     "University Press",
+     "New Haven: Yale University Press", "New Haven", "Yale University Press"},
+    {"TitleWordsBeforeThePublisher", "Reinventing Harbours, Gulls and Terns, Yale University Press",
+     "Yale University Press", "", "Yale University Press"},
     {"NoComma", "Voices at the gull forum", "", "", ""},
     {"TitleWordsAfterTheComma", "Gulls, terns and other birds", "", "", ""},
 };
@@ -116,6 +127,7 @@ TEST(ReadsAsPlace, AFewCapitalisedWordsEachPart) {
       {"London ; New York, NY", true},
       {"Frankfurt am Main", true},
       {"Tokyo and Washington", true},
+      {"[Paris]", true},
       {"the harbour", false},
       {"Four Capital Words Here", false},
       {"Route 66", false},
