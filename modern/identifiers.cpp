@@ -1,5 +1,6 @@
 #include "modern/identifiers.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -177,8 +178,10 @@ std::size_t accessDateEnd(std::string_view text, std::size_t from) {
     const std::size_t close = text.find(rest[0] == '(' ? ')' : ']', k);
     return close == npos ? text.size() : close + 1;
   }
-  // The bracket that closes "<https://...>" goes with it.
-  return from < text.size() && text[from] == '>' ? from + 1 : from;
+  // The bracket that closes "<https://...>" or "< http://... >" goes with it.
+  std::size_t close = from;
+  while (close < text.size() && isBlank(text[close])) ++close;
+  return close < text.size() && text[close] == '>' ? close + 1 : from;
 }
 
 void takeDoi(std::string& text, std::string& doiFound) {
@@ -200,13 +203,51 @@ void takeDoi(std::string& text, std::string& doiFound) {
   cut(text, from, to);
 }
 
+// Whether the piece of a URL after a blank goes on with it, as in text
+// copied from a PDF: after "//" or "/" a piece of a path ("http://
+// www.resalliance.org/ index.php/ resilience_assessment"), after a period
+// the rest of a host name ("http://www.rfidjournal. com/article/2779").
+bool urlGoesOn(std::string_view before, std::string_view piece) {
+  if (piece.empty() || before.empty()) return false;
+  const auto pathByte = [](char c) {
+    return c == '/' || c == '.' || c == '_' || c == '%' || c == '=' || c == '?';
+  };
+  const char first = piece.front();
+  if (before.back() == '/') {
+    const bool starts =
+        isDigit(first) || (first >= 'a' && first <= 'z') || first == '_' || first == '~';
+    return starts && (before.ends_with("//") || std::any_of(piece.begin(), piece.end(), pathByte));
+  }
+  if (before.back() == '.') {
+    std::size_t letters = 0;
+    while (letters < piece.size() && piece[letters] >= 'a' && piece[letters] <= 'z') ++letters;
+    return letters >= 2 && letters <= 4 && letters < piece.size() && piece[letters] == '/';
+  }
+  return false;
+}
+
+// The end of a URL at `url`, over the blanks that broke it.
+std::size_t urlEnd(std::string_view text, std::size_t url) {
+  std::size_t end = identifierEnd(text, url);
+  for (std::size_t blank = text.find(' ', url); blank != npos && blank + 1 < text.size();
+       blank = text.find(' ', blank + 1)) {
+    const std::size_t next = std::min(text.find(' ', blank + 1), text.size());
+    if (!urlGoesOn(text.substr(url, blank - url), text.substr(blank + 1, next - blank - 1))) break;
+    end = identifierEnd(text, blank + 1);
+  }
+  return end;
+}
+
 void takeUrl(std::string& text, std::string& urlFound) {
   const std::size_t url = findUrl(text);
   if (url == npos) return;
-  const std::size_t end = identifierEnd(text, url);
+  const std::size_t end = urlEnd(text, url);
   // A link to the DOI that was already taken says nothing more.
   const std::string_view value = std::string_view(text).substr(url, end - url);
-  if (urlFound.empty() && value.find("doi.org/") == npos) urlFound = value;
+  if (urlFound.empty() && value.find("doi.org/") == npos) {
+    urlFound = value;
+    std::erase(urlFound, ' ');
+  }
   cut(text, urlLeadStart(text, url), accessDateEnd(text, end));
 }
 

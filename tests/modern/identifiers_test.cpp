@@ -89,6 +89,13 @@ const IdentifierCase kUrls[] = {
      "https://example.org/tide", "Tide"},
     {"InAngleBrackets", "Tide (Sage) <https://example.org/tide>", "", "https://example.org/tide",
      "Tide (Sage)"},
+    // Blanks in a URL, as text copied from a PDF has them.
+    {"BrokenAfterItsSlashes", "Tide. < http:// www.example.org/ index.php/ tide_notes >.", "",
+     "http://www.example.org/index.php/tide_notes", "Tide"},
+    {"BrokenInItsHostName", "Tide. http://www.example. com/tide/2779. Accessed 11 April 2012.", "",
+     "http://www.example.com/tide/2779", "Tide"},
+    {"WordsAfterASlash", "Tide. Online: http://www.example.org/ and more", "",
+     "http://www.example.org/", "Tide. and more"},
     {"WwwWithoutScheme", "Tide. Online: www.example.org/tide", "", "www.example.org/tide", "Tide"},
     {"QueryKeptWhole", "Tide. URL: https://example.org/tide?a=b&c=d.", "",
      "https://example.org/tide?a=b&c=d", "Tide"},
