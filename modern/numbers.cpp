@@ -17,12 +17,25 @@ bool isVolumeLabel(const Tokens& t, std::size_t k) { return t[k].has(kVolumeLabe
 
 bool isIssueLabel(const Tokens& t, std::size_t k) { return t[k].has(kIssueLabel); }
 
+// A numeral written the one way Roman numerals are, up to CCCXCIX: not "IL"
+// (as in "Northfield, IL") nor "IIII".
 bool isRomanNumeral(std::string_view word) {
-  if (word.empty() || word.size() > 7) return false;
-  for (const char c : word) {
-    if (c != 'I' && c != 'V' && c != 'X' && c != 'L' && c != 'C') return false;
+  if (word.empty() || word.size() > 9) return false;
+  constexpr std::string_view kHundreds[] = {"", "C", "CC", "CCC"};
+  constexpr std::string_view kTens[] = {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC"};
+  constexpr std::string_view kOnes[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+  for (const std::string_view hundreds : kHundreds) {
+    if (!word.starts_with(hundreds)) continue;
+    const std::string_view afterHundreds = word.substr(hundreds.size());
+    for (const std::string_view tens : kTens) {
+      if (!afterHundreds.starts_with(tens)) continue;
+      const std::string_view ones = afterHundreds.substr(tens.size());
+      for (const std::string_view one : kOnes) {
+        if (ones == one) return true;
+      }
+    }
   }
-  return true;
+  return false;
 }
 
 // A volume or issue: a number, a short run of letters and digits ("12A",

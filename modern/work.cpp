@@ -470,8 +470,16 @@ bool readGenre(Rest& rest) {
 }
 
 // Whether tokens [first, last) hold a word that names nothing but a
-// periodical: "Journal of Aging Research", "Revue d'histoire".
+// periodical: "Journal of Aging Research", "Revue d'histoire"; or are the
+// cut words of a journal's name alone: "Int. J. Dev. Biol.".
 bool namesJournal(const Tokens& t, std::size_t first, std::size_t last) {
+  std::size_t words = 0, cut = 0;
+  for (std::size_t k = first; k < last; ++k) {
+    if (!t[k].isWord()) continue;
+    ++words;
+    cut += t[k].has(kJournalCut) && (k + 1 == last || t[k + 1].is('.'));
+  }
+  if (words >= 2 && cut == words) return true;
   for (std::size_t k = first; k < last; ++k) {
     if (t[k].capital &&
         (t.isWord(k, "Journal") || t.isWord(k, "Zeitschrift") || t.isWord(k, "Revue") ||
@@ -505,6 +513,16 @@ std::size_t readImprint(Rest& rest, std::size_t end) {
   const PlacePublisher where = rest.leavesTitle(part) ? readPlacePublisher(t, part, end, true)
                                                       : placePublisherAfterComma(t, rest.first, end);
   if (!where.found) return end;
+  // "Int. J. Dev. Biol.": a journal's name of cut words, whose periods
+  // seemed to end parts.
+  std::size_t cut = where.first;
+  while (cut >= rest.body + 2 && t[cut - 1].is('.') && t[cut - 2].has(kJournalCut)) cut -= 2;
+  if (cut < where.first && where.place.empty() && namesJournal(t, cut, end)) {
+    r.container = fieldText(t, cut, end);
+    rest.titleTo(cut);
+    r.kind = Kind::article;
+    return 0;
+  }
   const bool periodical = where.place.empty() && !hasPublisherWord(t, where.first, end) &&
                           (!r.doi.empty() || !r.url.empty() || !r.date.empty() || rest.titled ||
                            namesJournal(t, where.first, end));
