@@ -127,8 +127,13 @@ bool sidesAt(const Tokens& t, std::size_t first, std::size_t k, std::size_t last
   }
   // No word tells: a place of one word before a longer name is a place
   // ("Paris, Beaux-Arts de Paris"); else the publisher comes first
-  // ("Allen and Unwin, Sydney", "Polity, Cambridge").
+  // ("Allen and Unwin, Sydney", "Polity, Cambridge"). A state's code after
+  // the comma makes one place: "Beaufort, NC".
   if (!readsAsPublisher(t, first, k) && !readsAsPublisher(t, k + 1, last)) return false;
+  const std::size_t right = skipJoining(t, k + 1, last);
+  if (right + 1 == trimJoining(t, right, last) && t[right].allCaps && t[right].size() == 2) {
+    return false;
+  }
   if (leftPlace && wordCount(t, first, k) == 1 && wordCount(t, k + 1, last) > 1) {
     found = split(t, first, k, k + 1, last, first);
     return true;
@@ -166,6 +171,14 @@ PlacePublisher readPlacePublisher(const Tokens& t, std::size_t first, std::size_
   // Studies, Brighton, UK" splits at its first comma.
   for (std::size_t k = first + 1; k + 1 < last; ++k) {
     if (t[k].is(',') && sidesAt(t, first, k, last, found)) return found;
+  }
+  // "Beaufort, NC": a city and its state's code, a place without its
+  // publisher.
+  if (last >= first + 3 && t[last - 2].is(',') && t[last - 1].allCaps && t[last - 1].size() == 2 &&
+      readsAsPlace(t, first, last)) {
+    found.found = true;
+    found.place = t.span(first, last);
+    return found;
   }
   if ((alone || hasPublisherWord(t, first, last)) && readsAsPublisher(t, first, last)) {
     found.found = true;

@@ -30,7 +30,7 @@ TEST_P(PlaceAndPublisher, AreToldApart) {
   const WhereCase& c = GetParam();
   const Piece piece(c.text);
   const PlacePublisher where = readPlacePublisher(piece.tokens(), 0, piece.size(), c.alone);
-  EXPECT_EQ(where.found, !c.publisher.empty());
+  EXPECT_EQ(where.found, !c.place.empty() || !c.publisher.empty());
   EXPECT_EQ(piece.utf8(where.place), c.place);
   EXPECT_EQ(piece.utf8(where.publisher), c.publisher);
 }
@@ -60,6 +60,8 @@ const WhereCase kWheres[] = {
     {"StrongPublisherWordDecides", "University Park, The Pennsylvania State University Press",
      false, "University Park", "The Pennsylvania State University Press"},
     {"KnownPublisherAlone", "Routledge", false, "", "Routledge"},
+    {"PlaceAndStateAlone", "Beaufort, NC", true, "Beaufort, NC", ""},
+    {"BodyPlaceAndState", "Gull Books, Beaufort, NC", false, "Beaufort, NC", "Gull Books"},
     {"PublisherWordAlone", "Harbour Books", false, "", "Harbour Books"},
     {"ShortPhraseAloneWhenAllowed", "Moana Fancy", true, "", "Moana Fancy"},
     {"ShortPhraseAloneOtherwiseNot", "Moana Fancy", false, "", ""},
