@@ -313,6 +313,18 @@ bool takeOriginalPublication(std::string& text, Tokens& t, const Characters& cha
   return false;
 }
 
+// "[Internet]", "[Online]": the medium Vancouver names after a title or a
+// journal; the URL says as much.
+bool takeMedium(std::string& text, Tokens& t, const Characters& chars) {
+  for (std::size_t k = 0; k + 2 < t.size(); ++k) {
+    if (!t[k].is('[') || !t[k + 2].is(']')) continue;
+    if (!(t.isWord(k + 1, "Internet") || t.isWord(k + 1, "Online"))) continue;
+    cutTokens(text, t, chars, k, k + 3);
+    return true;
+  }
+  return false;
+}
+
 // What the text holds that an aside could begin with, looked at once: most
 // references have few of them, and each aside is then looked for only
 // where it could be.
@@ -345,6 +357,8 @@ void takeAsides(std::string& text, Tokens& tokens, const Characters& chars, Refe
   }
   if (marks.bracket) {
     while (takeOriginalPublication(text, tokens, chars)) {
+    }
+    while (takeMedium(text, tokens, chars)) {
     }
   }
   if (marks.edition && r.edition.empty()) takeEdition(text, tokens, chars, r);

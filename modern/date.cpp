@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "modern/boundaries.h"
 #include "modern/names.h"
 #include "modern/word_list.h"
 
@@ -118,7 +119,16 @@ DateFound bracketDate(const Tokens& t, std::size_t open) {
 DateFound bareDate(const Tokens& t, std::size_t k) {
   DateFound date;
   if (!isYearToken(t, k)) return date;
-  const std::size_t next = k + 1;
+  std::size_t next = k + 1;
+  // "1975 Jun 19;", "1956 Feb.": the month and day after the year, as
+  // Vancouver writes them.
+  std::size_t restFirst = 0, restLast = 0;
+  if (next < t.size() && t[next].has(kMonth)) {
+    restFirst = next++;
+    restLast = next;
+    const std::size_t day = next < t.size() && t[next].is('.') ? next + 1 : next;
+    if (day < t.size() && isDay(t, day)) next = restLast = day + 1;
+  }
   if (next < t.size()) {
     const Token& after = t[next];
     const bool ends = after.is('.') || after.is(',') || after.is(':') || after.is(';') ||
@@ -131,6 +141,7 @@ DateFound bareDate(const Tokens& t, std::size_t k) {
   date.first = k;
   date.last = withMarkAfter(t, next);
   date.year = t.of(k);
+  if (restLast > restFirst) date.rest = t.span(restFirst, restLast);
   return date;
 }
 
@@ -175,6 +186,9 @@ bool readsAsBody(const Tokens& t, std::size_t last) {
   bool body = false;
   for (std::size_t k = 0; k < last; ++k) {
     if (t[k].isNumber() || t[k].is(':') || t[k].is('"') || t[k].is('?')) return false;
+    // One name, no sentence ended in it: not "Roe K. The hidden harbour.
+    // Ministry of Coastal Geology; 1956."
+    if (k + 1 < last && endsPart(t, k)) return false;
     if (t[k].has(kOrganisation)) body = true;
   }
   return body;
@@ -191,6 +205,15 @@ bool endsLine(const Tokens& t, const DateFound& date) {
     if (!t[k].is('.')) return false;
   }
   return true;
+}
+
+// A year that a semicolon joins to the publisher or the numbers, as
+// Vancouver writes it: "Brno: Suhrkamp; 1987.", "Society. 2019;130(11)".
+bool joinedBySemicolon(const Tokens& t, const DateFound& date) {
+  const bool before = date.first > 0 && t[date.first - 1].is(';');
+  const bool after = (date.last > date.first && t[date.last - 1].is(';')) ||
+                     (date.last < t.size() && t[date.last].is(';'));
+  return before || after;
 }
 
 }  // namespace
@@ -213,10 +236,11 @@ bool isYearToken(const Tokens& t, std::size_t k) {
 // The first date with names (or the name of a body) before it. Failing
 // that, the date is where notes styles put it, and the names are read
 // without it: the first year in brackets ("Human Geography 23, no. 5
-// (2015): 66-78"), else a year that ends the line, else a span of years in
-// brackets, else the first year at all.
+// (2015): 66-78"), else one a semicolon joins to its neighbours ("Brno:
+// Suhrkamp; 1987."), else a year that ends the line, else a span of years
+// in brackets, else the first year at all.
 DateFound findDate(const Tokens& t) {
-  DateFound bracketed, bracketedRange, bare, atEnd;
+  DateFound bracketed, bracketedRange, bare, atEnd, joined;
   for (std::size_t k = 0; k < t.size(); ++k) {
     DateFound date;
     if (t[k].is('(') || t[k].is('[')) {
@@ -228,6 +252,8 @@ DateFound findDate(const Tokens& t) {
       if (!date.found) date = bareUndated(t, k);
       if (date.found && !bare.found) bare = date;
       if (date.found && endsLine(t, date)) atEnd = date;
+      if (date.found && !isRange(date) && !joined.found && joinedBySemicolon(t, date))
+        joined = date;
     }
     if (!date.found) continue;
     if (readsAsNames(t, 0, k) || readsAsBody(t, k)) {
@@ -237,7 +263,7 @@ DateFound findDate(const Tokens& t) {
     }
     k = date.last - 1;
   }
-  for (const DateFound* date : {&bracketed, &atEnd, &bracketedRange, &bare}) {
+  for (const DateFound* date : {&bracketed, &joined, &atEnd, &bracketedRange, &bare}) {
     if (date->found) return *date;
   }
   return DateFound{};

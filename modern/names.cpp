@@ -194,9 +194,12 @@ class Pairing {
       std::size_t initials = 0;
       while (initials < e.size() && isInitialPiece(e[initials].piece)) ++initials;
       if (initials > 0) {
-        emit(pendingFamily_, 0, pendingFamily_.size(), &e[0], initials);
+        // "Graer, J. de": particles after the initials stay with them, as a
+        // family name written first leaves them.
+        const bool particles = onlyParticles(e.subspan(initials));
+        emit(pendingFamily_, 0, pendingFamily_.size(), &e[0], particles ? e.size() : initials);
         pending_ = false;
-        if (initials < e.size()) start(Part{e.subspan(initials), false}, false);
+        if (!particles && initials < e.size()) start(Part{e.subspan(initials), false}, false);
         return;
       }
       // "Kornmann, Reimer", "Gabilliet, Jean-Paul": given names written out,
@@ -242,6 +245,17 @@ class Pairing {
       if (suffix) appendSuffix(e.back());
       return;
     }
+    // "Cheiez H von": particles after the initials stay with them, as after
+    // a family name written first ("Graer, J. de").
+    std::size_t particles = name.size();
+    while (particles > 0 && name[particles - 1].piece == Piece::particle) --particles;
+    if (particles < name.size() && particles >= 2 && isInitialPiece(name[particles - 1].piece) &&
+        !isInitialPiece(name[0].piece)) {
+      std::size_t initials = particles;
+      while (initials > 1 && isInitialPiece(name[initials - 1].piece)) --initials;
+      emit(name, 0, initials, &name[initials], name.size() - initials);
+      return;
+    }
     if (lead > 0) {
       // The initials before it: "M. Ménard", "A. C. McFarlane".
       const std::size_t family = familyStart(t_, name, lead);
@@ -258,6 +272,14 @@ class Pairing {
   }
 
   void appendSuffix(const Element& suffix) { names_.back().append(" ").append(t_.of(suffix.first)); }
+
+  static bool onlyParticles(std::span<const Element> e) {
+    if (e.empty()) return false;
+    for (const Element& element : e) {
+      if (element.piece != Piece::particle) return false;
+    }
+    return true;
+  }
 
   // "ARESHIAN G. SIMONYAN H.": names of a family name and its initials one
   // after the other without a comma between them, each its own name.

@@ -24,21 +24,29 @@ bool holdsText(std::string_view line) {
 
 // "Hanold D, Randles JM. Title.": family names each followed by its
 // initials run together, the period after the last initials ending the list.
-// One name alone needs two initials: "Dankwart A. Rustow, ..." is no list.
 static bool endsInitialsList(const Tokens& t, std::size_t k) {
   if (!t[k].is('.') || k < 2 || k + 1 >= t.size() || !t[k + 1].capital) return false;
   std::size_t partFirst = 0, parts = 0;
   for (std::size_t j = 0; j <= k; ++j) {
     if (!(j == k || t[j].is(','))) continue;
     ++parts;
-    if (j < partFirst + 2) return false;
-    const Token& initials = t[j - 1];
+    // "Cheiez H von": particles may follow the initials.
+    std::size_t e = j;
+    while (e > partFirst + 2 && t[e - 1].isWord() && !t[e - 1].capital && t[e - 1].has(kParticle))
+      --e;
+    if (e < partFirst + 2) return false;
+    const Token& initials = t[e - 1];
     if (!(initials.isWord() && initials.allCaps && initials.size() <= 3)) return false;
-    for (std::size_t w = partFirst; w + 1 < j; ++w) {
+    for (std::size_t w = partFirst; w + 1 < e; ++w) {
       const bool family = t[w].isWord() && t[w].capital && !t[w].allCaps;
       if (!family && !t[w].is('-') && !t[w].has(kParticle)) return false;
     }
-    if (parts == 1 && j == k && initials.size() < 2) return false;
+    // One name and one initial: "Prousproton A. Twelve farmers" but not
+    // "Dankwart A. Rustow, ..." nor "Allen B. Hicken. ...".
+    if (parts == 1 && j == k && initials.size() < 2 && k + 2 < t.size() &&
+        (t[k + 2].is(',') || t[k + 2].is('.') || t[k + 2].is('('))) {
+      return false;
+    }
     partFirst = j + 1;
   }
   return true;
@@ -68,11 +76,49 @@ static bool endsFamilyFirstInitials(const Tokens& t, std::size_t k) {
   return true;
 }
 
+// The end of a part of a list written initials first: "C.Z. Wang",
+// "X. Pan", "J.-P. de la Roche". Returns `k` when the part at `k` has no
+// such shape.
+static std::size_t initialsFirstName(const Tokens& t, std::size_t k) {
+  std::size_t j = k;
+  // Initials with their periods and hyphens: "C.Z.", "J.-P.".
+  while (j + 1 < t.size() && t[j].isWord() && t[j].capital && t[j].size() == 1 &&
+         t[j + 1].is('.')) {
+    j += 2;
+    if (j + 1 < t.size() && t[j].is('-') && !t[j].blankBefore) ++j;
+  }
+  if (j == k) return k;
+  const std::size_t words = j;
+  while (j < t.size() && t[j].isWord() && j < words + 4 &&
+         ((t[j].capital && t[j].size() > 1) || t[j].has(kParticle))) {
+    ++j;
+  }
+  return j > words && t[j - 1].capital ? j : k;
+}
+
+// "C.Z. Wang, C.H. Xu, C.T. Chan, Disintegration of C60, J. Phys. Chem.
+// 96 (1992)": names written initials first, each followed by a comma, the
+// last one before a part of another shape. Returns the last name's end, or 0.
+static std::size_t initialsFirstListEnd(const Tokens& t) {
+  std::size_t k = 0, end = 0;
+  while (true) {
+    const std::size_t name = initialsFirstName(t, k);
+    if (name == k) break;
+    end = name;
+    if (name >= t.size() || !t[name].is(',')) break;
+    k = name + 1;
+    if (k < t.size() && t.isWord(k, "and")) ++k;
+  }
+  // The list ends at a comma before the title.
+  return end > 0 && end < t.size() && t[end].is(',') ? end : 0;
+}
+
 // Without a date after them the names end at the first part's end, a colon
 // or an opening quote: "Kapoor, Ilan. “What ‘Drives’ ...", "Alfred Sander:
 // Begabung, ...", "Klijn, A.F.J., “The Pseudo-Clementines ...". The
 // period of an initial stays with it.
 std::size_t ReferenceReader::namesEndWithoutDate() const {
+  if (const std::size_t end = initialsFirstListEnd(tokens_)) return end;
   for (std::size_t k = 1; k < tokens_.size(); ++k) {
     const Token& token = tokens_[k];
     if (endsInitialsList(tokens_, k) && readsAsNames(tokens_, 0, k)) return k;

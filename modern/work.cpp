@@ -123,6 +123,19 @@ bool readGenrePart(const Tokens& t, std::size_t first, std::size_t last, bool ti
           r.place = where.place;
           r.publisher = where.publisher;
         }
+      } else if (start > first + 1) {
+        // "The hidden harbour. Ministry of Coastal Geology; 1956. Report No.:
+        // 1981-12.": the last part, and the publisher in the part before it.
+        const std::size_t before = partStart(t, first, start - 1);
+        const PlacePublisher where = before > first || titled
+                                         ? readPlacePublisher(t, before, start - 1, true)
+                                         : PlacePublisher{};
+        if (where.found) {
+          r.place = where.place;
+          r.publisher = where.publisher;
+          titleEnd = before;
+          return true;
+        }
       }
       titleEnd = start;
       return true;
@@ -130,6 +143,16 @@ bool readGenrePart(const Tokens& t, std::size_t first, std::size_t last, bool ti
     start = end + 1;
   }
   return false;
+}
+
+// Whether tokens [first, last) are capitalised short words each with its
+// period, as the cut words of a journal's name are: "Acc.", "Chem.".
+bool cutWordsOnly(const Tokens& t, std::size_t first, std::size_t last) {
+  if ((last - first) % 2 != 0) return false;
+  for (std::size_t k = first; k < last; k += 2) {
+    if (!t[k].isWord() || !t[k].capital || t[k].size() > 7 || !t[k + 1].is('.')) return false;
+  }
+  return true;
 }
 
 // "Barriers to gender equality, Feminist Legal Studies, 8(2)": with no
@@ -313,6 +336,12 @@ bool readArticle(Rest& rest) {
   // "... in the cnidarian Clytia. Dev. Biol. 364": a guess that leaves no
   // title was wrong.
   if (!rest.titled && journal == rest.first) journal = journalStart(t, rest.body, numbers.first, false);
+  // "... on catalysis, Acc. Chem. Res. 44": short words cut like the known
+  // ones after the last comma belong to the name too.
+  if (!rest.titled) {
+    const std::size_t comma = journalAfterComma(t, rest.first, numbers.first);
+    if (comma > rest.first && comma < journal && cutWordsOnly(t, comma, journal)) journal = comma;
+  }
   if (!rest.titled && journal == rest.first) journal = journalAfterComma(t, rest.first, numbers.first);
   if (journal >= numbers.first || !rest.leavesTitle(journal)) return false;
   Reference& r = rest.r;
@@ -523,8 +552,13 @@ std::size_t readImprint(Rest& rest, std::size_t end) {
     r.kind = Kind::article;
     return 0;
   }
+  // A body's name dated to the month is its publisher's still: "Ministry of
+  // Coastal Geology; 1956 Feb."
+  bool body = false;
+  for (std::size_t k = where.first; k < end; ++k) body |= t[k].has(kOrganisation);
+  const bool dated = !r.date.empty() && !body;
   const bool periodical = where.place.empty() && !hasPublisherWord(t, where.first, end) &&
-                          (!r.doi.empty() || !r.url.empty() || !r.date.empty() || rest.titled ||
+                          (!r.doi.empty() || !r.url.empty() || dated || rest.titled ||
                            namesJournal(t, where.first, end));
   if (periodical) {
     r.container = where.publisher;

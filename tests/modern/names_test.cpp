@@ -51,6 +51,7 @@ const NamesCase kFamilyFirst[] = {
     {"HyphenatedInitialsWithABlank", "Meier, H. -P.", "Meier, H. -P."},
     {"Apostrophe", "O'Brien, K., & O’Hara, L.", "O'Brien, K. | O’Hara, L."},
     {"ElidedParticleBeforeACapital", "d’Werski, P.", "d’Werski, P."},
+    {"ParticlesAfterTheInitials", "Berg, J. van der, and A. Vries", "Berg, J. van der | Vries, A."},
     {"ParticlesKeptWithTheFamilyName", "van der Berg, J., & de Vries, A.",
      "van der Berg, J. | de Vries, A."},
     {"CapitalParticles", "Da Silva, J. and Dos Santos, M.", "Da Silva, J. | Dos Santos, M."},
@@ -77,6 +78,7 @@ const NamesCase kInitialsRunTogether[] = {
     {"PeriodAfterTheLast", "Hanold D, Randles J.", "Hanold, D | Randles, J."},
     {"FamilyNameOfTwoWords", "Molina Jimenez M", "Molina Jimenez, M"},
     {"SuffixAfterTheInitials", "Tondmann O Sr, Leski H", "Tondmann, O Sr | Leski, H"},
+    {"ParticleAfterTheInitials", "Cheiez H von, Leski H", "Cheiez, H von | Leski, H"},
     {"PeriodsBetweenNames", "Schumann, CM. Barnes, CC.", "Schumann, CM | Barnes, CC"},
 };
 
