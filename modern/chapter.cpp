@@ -19,6 +19,9 @@ namespace {
 bool namesFollow(const Tokens& t, std::size_t mark, std::size_t end, std::size_t last) {
   if (!t[mark - 1].is(',') || !t[end - 1].is('.') || end >= last || !t[end].capital) return false;
   if (t.of(mark).size() > 4) return false;
+  // "In: Öas L, Zuson MC, eds. Title": initials before the mark end names.
+  if (mark >= 2 && t[mark - 2].isWord() && t[mark - 2].allCaps && t[mark - 2].size() <= 3)
+    return false;
   std::size_t partEnd = end;
   while (partEnd < last && !endsPart(t, partEnd) && !t[partEnd].is('(')) ++partEnd;
   return readsAsNames(t, end, partEnd);
@@ -278,7 +281,7 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
     }
   }
   std::size_t publisherPart = where.found && (part > rest || titleBehind) ? part : end;
-  if (publisherPart == end && !pages.found) {
+  if (publisherPart == end) {
     // "Stratégies identitaires, Paris, France : PUF": a place and its
     // publisher after the collection's last comma.
     const PlacePublisher afterComma = placePublisherAfterComma(t, rest, end);

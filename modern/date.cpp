@@ -119,6 +119,8 @@ DateFound bracketDate(const Tokens& t, std::size_t open) {
 DateFound bareDate(const Tokens& t, std::size_t k) {
   DateFound date;
   if (!isYearToken(t, k)) return date;
+  // The second year of a span belongs to the title too: "Ostrava, 1869-1970,".
+  if (k >= 2 && (t[k - 1].is('-') || t[k - 1].is('/')) && t[k - 2].isNumber()) return date;
   std::size_t next = k + 1;
   // "1975 Jun 19;", "1956 Feb.": the month and day after the year, as
   // Vancouver writes them.

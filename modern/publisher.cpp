@@ -54,6 +54,8 @@ bool readsAsPlace(const Tokens& t, std::size_t first, std::size_t last) {
       continue;
     }
     if (!token.isWord()) return false;
+    // "Cambridge University Press, Chicago" is no place of two parts.
+    if (token.has(kStrongPublisher)) return false;
     ++words;
     if (t.isWord(k, "and") || t.isWord(k, "und") || t.isWord(k, "et")) {
       segment = 0;

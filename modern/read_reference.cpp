@@ -26,9 +26,12 @@ bool holdsText(std::string_view line) {
 // initials run together, the period after the last initials ending the list.
 static bool endsInitialsList(const Tokens& t, std::size_t k) {
   if (!t[k].is('.') || k < 2 || k + 1 >= t.size() || !t[k + 1].capital) return false;
+  // "Roe K, Lee A, et al. Title": the list cut short.
+  std::size_t listEnd = k;
+  if (k >= 5 && t.isWord(k - 1, "al") && t.isWord(k - 2, "et") && t[k - 3].is(',')) listEnd = k - 3;
   std::size_t partFirst = 0, parts = 0;
-  for (std::size_t j = 0; j <= k; ++j) {
-    if (!(j == k || t[j].is(','))) continue;
+  for (std::size_t j = 0; j <= listEnd; ++j) {
+    if (!(j == listEnd || t[j].is(','))) continue;
     ++parts;
     // "Cheiez H von": particles may follow the initials.
     std::size_t e = j;
@@ -43,7 +46,7 @@ static bool endsInitialsList(const Tokens& t, std::size_t k) {
     }
     // One name and one initial: "Prousproton A. Twelve farmers" but not
     // "Dankwart A. Rustow, ..." nor "Allen B. Hicken. ...".
-    if (parts == 1 && j == k && initials.size() < 2 && k + 2 < t.size() &&
+    if (parts == 1 && j == listEnd && initials.size() < 2 && k + 2 < t.size() &&
         (t[k + 2].is(',') || t[k + 2].is('.') || t[k + 2].is('('))) {
       return false;
     }
@@ -203,9 +206,17 @@ void ReferenceReader::read(std::string_view line, const StandIns* standIns, Refe
       if (dateLast > date.first + 1 && isJoiningMark(tokens_[dateLast - 1]) && !tokens_[dateLast - 1].is(';')) {
         --dateLast;
       }
-      const std::size_t cutFrom = tokens_[date.first].begin;
-      const std::size_t cutTo = tokens_[dateLast - 1].end;
+      std::size_t cutFrom = tokens_[date.first].begin;
+      std::size_t cutTo = tokens_[dateLast - 1].end;
+      // "Elsevier; 1965:341-376": between publisher and pages a comma.
+      const bool between = date.first > restFirst && tokens_[date.first - 1].is(';') &&
+                           dateLast < tokens_.size() && tokens_[dateLast].is(':');
+      if (between) {
+        cutFrom = tokens_[date.first - 1].begin;
+        cutTo = tokens_[dateLast].end;
+      }
       rest_.assign(text_, from, cutFrom - from);
+      if (between) rest_.append(", ");
       rest_.append(text_, cutTo, std::string::npos);
       restTokens_.split(rest_, chars_);
     } else {
