@@ -73,9 +73,11 @@ std::size_t editedByAt(const Tokens& t, std::size_t first, std::size_t last, std
                         (t[k].has(kEditorOne) && t.isWord(next, "par")) ||
                         (t.isWord(k, "a") && t.isWord(next, "cura") && next + 1 < last &&
                          t.isWord(next + 1, "di"));
-    // "in Book, eds. V. Śarkarter and L. Tarńska (Place: Publisher)".
-    const bool namesAfter = !phrase && k > first && t[k - 1].is(',') && t[k].has(kEditorOne | kEditorMany) &&
-                            t[k + 1].is('.') && next < last && t[next].capital;
+    // "in Book, eds. V. Śarkarter and L. Tarńska (Place: Publisher)"; with
+    // a capital, "Eds." closes the names before it, as IEEE writes them.
+    const bool namesAfter = !phrase && k > first && t[k - 1].is(',') && !t[k].capital &&
+                            t[k].has(kEditorOne | kEditorMany) && t[k + 1].is('.') && next < last &&
+                            t[next].capital;
     if (namesAfter) {
       after = next;
       return k - 1;
@@ -183,6 +185,47 @@ ChapterStart findChapter(const Tokens& t, std::size_t first, std::size_t last) {
   return found;
 }
 
+// Whether the part of a list at [first, last) is a name written initials
+// first, "and" perhaps before it: "E. Leichiini", "and V. Stunprondez".
+bool initialsFirstPart(const Tokens& t, std::size_t first, std::size_t last) {
+  first = skipJoining(t, first, last);
+  if (t.isWord(first, "and")) ++first;
+  return first + 2 < last && t[first].isWord() && t[first].capital && t[first].size() == 1 &&
+         t[first + 1].is('.') && readsAsNames(t, first, last);
+}
+
+// "in Fragile Map, E. Leichiini and V. Stunprondez, Eds. Brno: Suhrkamp":
+// the editors after the collection, their mark, then place and publisher,
+// as IEEE writes them.
+bool readEditorsBeforePlace(const Tokens& t, std::size_t collection, std::size_t end,
+                            Reference& r) {
+  for (std::size_t k = collection + 2; k + 2 < end; ++k) {
+    if (!t[k].has(kEditorOne | kEditorMany) || !t[k - 1].is(',') || !t[k + 1].is('.') ||
+        !t[k + 2].capital) {
+      continue;
+    }
+    // The names back over the parts that are names written initials first.
+    std::size_t names = k - 1;
+    while (names > collection + 1) {
+      std::size_t comma = names - 1;
+      while (comma > collection && !t[comma].is(',')) --comma;
+      if (comma <= collection || !initialsFirstPart(t, comma + 1, names)) break;
+      names = comma;
+    }
+    if (names == k - 1) return false;
+    const PlacePublisher where = readPlacePublisher(t, k + 2, end, true);
+    readNames(t, names + 1, k - 1, r.editors, NameOrder::givenFirst);
+    r.editorsEdit = t[k].has(kEditorMany) ? EditorMark::editors : EditorMark::editor;
+    r.container = fieldText(t, collection, names);
+    if (where.found) {
+      r.place = where.place;
+      r.publisher = where.publisher;
+    }
+    return true;
+  }
+  return false;
+}
+
 void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last, Reference& r) {
   std::size_t first = skipJoining(t, chapter.after, last);
   r.kind = Kind::chapter;
@@ -256,6 +299,8 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
       return;
     }
   }
+
+  if (r.editors.empty() && editedBy >= end && readEditorsBeforePlace(t, collection, end, r)) return;
 
   // After "edited by" and the editors the collection's title is behind us:
   // what is left is the place and publisher.

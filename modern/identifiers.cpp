@@ -152,6 +152,15 @@ std::size_t urlLeadStart(std::string_view text, std::size_t url) {
   for (const std::string& word : urlLeads()) {
     if (startsWithWord(lead, word)) return sentence;
   }
+  // "..., 1979, Available: https://...": the lead after a comma.
+  if (const std::size_t comma = lead.rfind(", "); comma != npos) {
+    const std::string_view afterComma = lead.substr(comma + 2);
+    for (const std::string& word : urlLeads()) {
+      if (startsWithWord(afterComma, word)) {
+        return static_cast<std::size_t>(afterComma.data() - text.data()) - 2;
+      }
+    }
+  }
   // "[Online]" or "Online:" right before it.
   for (const std::string_view word : {"[Online]", "Online", "URL", "Web"}) {
     if (endsWithWord(text.substr(0, start), word)) return start - word.size();
