@@ -27,8 +27,4 @@ class Decoding {
 // The plain table, for callers without stand-ins.
 const Decoding& plainCodePage850();
 
-// The plain table a byte at a time, the reference the tests and the fuzz
-// target hold the decoding's runs and isAscii() to.
-void appendUtf8ByBytes(std::string_view cp850, std::string& out);
-
 }  // namespace bib::exporter

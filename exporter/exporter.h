@@ -3,7 +3,7 @@
 // at a time: begin() before the first record, record() for each, finish()
 // after the last. Every record gives exactly one entry, however damaged,
 // but for a record of empty lines, which gives none.
-// Memory stays fixed but for the keys already given out (KeySet).
+// Memory stays fixed but for the keys already given out.
 
 #include <array>
 #include <memory>
@@ -34,14 +34,12 @@ class Exporter {
 
   // record() in two steps, for a caller with the next record at hand: the
   // record read waits while the one before it is written, so the memory of
-  // its key's place in the key table is on its way meanwhile. read() writes
+  // its key's place among the keys is on its way meanwhile. read() writes
   // the record before the one it reads, if it waits; writeWaiting() writes
   // the one left. The lines' text must last until its record is written.
   // `colonLines` as readEntry() takes it.
   void read(std::span<const std::string_view> lines, std::uint64_t colonLines = kEveryLine);
   void writeWaiting();
-
-  const KeySet& keys() const { return keys_.keys(); }
 
  private:
   struct Waiting {

@@ -7,7 +7,6 @@
 // output takes a, b, … z, aa, ab, … after it, the first free one, so every
 // key is unique and the same input always gives the same keys.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,37 +27,27 @@ class KeyMaker {
   static constexpr std::size_t kNameLength = 20;
   static constexpr std::size_t kYearTextLength = 8;
 
-  // The key in two steps: the key as the entry makes it, before any
-  // letters for repeats, with its hash, whose place in the key table is
-  // sent for at once; `first` holds the first name of the entry's key
-  // names. Then the key new in this maker's output that the base gives,
-  // valid until the next call and as long as the base.
-  //
-  // A base key is at most the name's 20 characters and the year's 8, so
-  // it lives in room of its own: making it takes no string and no call.
+  // The key in two steps. First the key as the entry makes it, before any
+  // letters for repeats, into `base`; `first` holds the first name of the
+  // entry's key names. The memory of its place among the keys given out is
+  // sent for at once, so that a caller with another record to read meanwhile
+  // finds it in the cache. Then the key new in this maker's output that the
+  // base gives, valid until the next call and as long as the base.
   struct BaseKey {
-    std::array<char, 32> bytes;
-    std::uint8_t size = 0;
+    std::string text;
+    // The key set's hash of the text, taken when its place was sent for.
     std::uint64_t hash = 0;
-    std::string_view text() const { return {bytes.data(), size}; }
   };
   void baseKeyOf(const Entry& entry, const FirstName& first, const Decoding& decoding,
                  BaseKey& base);
-  // The same by the plain appends into a string alone: the reference that
-  // the faster way of a name of one word is held to.
-  void plainBaseKeyOf(const Entry& entry, const FirstName& first, const Decoding& decoding,
-                      BaseKey& base);
   std::string_view uniqueKey(const BaseKey& base);
 
   // The keys given out so far (see KeySet for what they cost).
   const KeySet& keys() const { return given_; }
 
  private:
-  void appendBaseKey(const Entry& entry, const FirstName& first, const Decoding& decoding);
-  void appendNamePart(const FirstName& first);
-  void appendFirstFoldingWord(std::string_view utf8);
-  void appendYearPart(const Year& year);
-  void setBase(BaseKey& base);
+  void appendNamePart(const FirstName& first, std::string& key);
+  void appendFirstFoldingWord(std::string_view utf8, std::string& key);
 
   KeySet given_;
   AsciiFolder folder_;

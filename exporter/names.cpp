@@ -81,19 +81,7 @@ std::size_t movedParticleStart(std::string_view given) {
 
 }  // namespace
 
-// Given names without a blank hold no particle moved there, and without a
-// period before a letter no initials to set apart.
 bool isPlainGiven(std::string_view given) {
-  for (std::size_t k = 0; k < given.size(); ++k) {
-    if (given[k] == ' ') return false;
-    if (given[k] != '.' || k + 1 >= given.size()) continue;
-    const char next = given[k + 1];
-    if (isAsciiLetter(next) || startsCharacterBeyondAscii(next)) return false;
-  }
-  return true;
-}
-
-bool isPlainGivenBySearches(std::string_view given) {
   return movedParticleStart(given) == std::string_view::npos && !needsSpacedInitials(given);
 }
 
@@ -107,18 +95,8 @@ bool beginsLowerCase(std::string_view word) {
   return second >= 0x9F && second <= 0xBF && second != 0xB7;
 }
 
-bool NameReaderBySearches::next(Name& name) {
-  while (!rest_.empty()) {
-    const std::size_t separator = rest_.find(kSeparator);
-    const std::string_view segment = rest_.substr(0, separator);
-    rest_ = separator == std::string_view::npos ? std::string_view{} : rest_.substr(separator + 1);
-    if (buildName(segment, scratch_, name)) return true;
-  }
-  return false;
-}
-
-// The pieces of a name's reading are inline in next(), their one caller:
-// a call of each cost a tenth of the reading.
+// The pieces of a name's reading are inline in next(), their one caller,
+// so that the name's bits stay in registers.
 [[gnu::always_inline]] inline std::size_t NameReader::textEnd(const NameBytes& bytes,
                                                               std::size_t& end) const {
   constexpr std::size_t kUntold = std::string_view::npos;
@@ -228,10 +206,6 @@ bool buildName(std::string_view segment, NameScratch& scratch, Name& name) {
     return !name.vonLast.empty();
   }
 
-  if (isPlainGiven(given)) {
-    name = {false, surname, given};
-    return true;
-  }
   const std::size_t moved = movedParticleStart(given);
   if (moved == std::string_view::npos && !needsSpacedInitials(given)) {
     name = {false, surname, given};

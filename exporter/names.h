@@ -48,9 +48,9 @@ struct NameScratch {
   std::string built;
 };
 
-// Reads a name from its segment, the text between two separators, as
-// NameReaderBySearches::next does; false when it holds nothing but markers
-// and blanks.
+// Reads a name from its segment, the text between two separators, by a
+// search for each marker and comma; false when it holds nothing but markers
+// and blanks. The way of every name whose bits do not tell it.
 bool buildName(std::string_view segment, NameScratch& scratch, Name& name);
 
 class NameReader {
@@ -85,21 +85,6 @@ class NameReader {
   NameScratch& scratch_;
 };
 
-// The same by a search for each separator, marker and comma: the reference
-// the tests and the fuzz target hold NameReader to.
-class NameReaderBySearches {
- public:
-  NameReaderBySearches(std::string_view list, NameScratch& scratch)
-      : rest_(list), scratch_(scratch) {}
-
-  bool next(Name& name);
-  std::string_view rest() const { return rest_; }
-
- private:
-  std::string_view rest_;
-  NameScratch& scratch_;
-};
-
 // The particle and the family of a "von Last" part, split where BibTeX
 // splits it and pandoc reads it: the particle runs up to the last word,
 // before the final one, that begins with a lower-case letter ("van der
@@ -109,44 +94,18 @@ struct FamilyParts {
   std::string_view family;
 };
 
-// Whether the text holds a blank, eight bytes a step. Inline, as is the
-// look at a surname of one word: the key's making calls it for every entry.
-inline bool holdsBlank(std::string_view text) {
-  constexpr std::uint64_t kEach = ~std::uint64_t{0} / 0xFF;
-  // A byte of the word is a blank when it is zero after the blanks' word
-  // is taken out: only then does taking one from it borrow into its top.
-  const auto blankIn = [&](std::size_t at) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + at, sizeof word);
-    const std::uint64_t others = word ^ (kEach * ' ');
-    return ((others - kEach) & ~others & (kEach * 0x80)) != 0;
-  };
-  const std::size_t size = text.size();
-  if (size < 8) return text.find(' ') != std::string_view::npos;
-  for (std::size_t at = 0; at + 8 < size; at += 8) {
-    if (blankIn(at)) return true;
-  }
-  // The last word ends at the end, over bytes the one before it tested.
-  return blankIn(size - 8);
-}
-
-// splitFamily for a "von Last" part that holds a blank.
 FamilyParts splitFamilyOfWords(std::string_view vonLast);
 
-// The parts; most surnames are one word, with no particle, told without
-// looking for one.
+// Inline where the key and the CSL JSON names call it: most surnames are
+// one word, which has no particle.
 inline FamilyParts splitFamily(std::string_view vonLast) {
-  if (!holdsBlank(vonLast)) return {{}, vonLast};
+  if (vonLast.find(' ') == std::string_view::npos) return {{}, vonLast};
   return splitFamilyOfWords(vonLast);
 }
 
 // True when given names need no particle moved out of them and no initials
-// set apart, told by one look at them; it may say false where the searches
-// for the two find nothing ("Karl Heinz"), never true where they find one.
+// set apart: they are written as they stand.
 bool isPlainGiven(std::string_view given);
-// The same by those searches: the reference the tests and the fuzz target
-// hold the look to.
-bool isPlainGivenBySearches(std::string_view given);
 
 // True when the UTF-8 word begins with a lower-case letter (ASCII or Latin-1).
 bool beginsLowerCase(std::string_view word);

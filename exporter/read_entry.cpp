@@ -65,17 +65,6 @@ struct LineTags {
   found.kindTexts = texts;
 }
 
-// The kind from the tag texts of all the lines, as recordKind() decides it.
-Kind kindOf(unsigned texts, bool firstAuthorsEdited) {
-  const auto has = [&](unsigned bits) { return (texts & bits) == bits; };
-  if (has(kAU | kYR | kBT | kPL | kPR) && (texts & kBC) == 0) {
-    return firstAuthorsEdited ? Kind::editedBook : Kind::book;
-  }
-  if (has(kBT | kBC | kST)) return Kind::chapter;
-  if (has(kJR | kST)) return Kind::article;
-  return Kind::other;
-}
-
 // Whether the entry of this kind has a place for the first field of `tag`.
 // The titles and the journal compete for the title and the container.
 bool hasPlaceFor(Kind kind, Tag tag, bool hasTitleLine) {
@@ -87,18 +76,11 @@ bool hasPlaceFor(Kind kind, Tag tag, bool hasTitleLine) {
   }
 }
 
-// What both readings of a record share: the pass over the lines' tags,
-// the kind it decides and where the authors go, and the notes and
-// keywords every line may add to. `Reader` reads each line.
-template <typename Reader>
-class LinesReading {
+// The second pass: each line's field to its place in the entry, or to the
+// notes. The kind, and where the authors go, come from the first pass.
+class EntryReader {
  public:
-  void read() {
-    for (std::size_t k = 0; k < lines_.size(); ++k) static_cast<Reader*>(this)->readLine(k);
-  }
-
- protected:
-  LinesReading(std::span<const std::string_view> lines, Entry& entry, const LineTags& found)
+  EntryReader(std::span<const std::string_view> lines, Entry& entry, const LineTags& found)
       : lines_(lines), entry_(entry), found_(found) {
     const int au = found_.firstLine[index(Tag::AU)];
     const bool firstAuthorsEdited =
@@ -109,26 +91,12 @@ class LinesReading {
                    : &entry.authorLists;
   }
 
-  static std::size_t index(Tag tag) { return static_cast<std::size_t>(tag); }
-
-  void addNote(std::string_view text) { exporter::addNote(entry_, text); }
-  void addKeywords(std::string_view text) { exporter::addKeywords(entry_, text); }
-
-  std::span<const std::string_view> lines_;
-  Entry& entry_;
-  const LineTags& found_;
-  // The AU: lines' names: the authors', or an edited book's editors'.
-  std::vector<std::string_view>* authors_ = nullptr;
-};
-
-// The plain second pass: the tag's place found by three switches a line.
-class EntryReader final : public LinesReading<EntryReader> {
- public:
-  EntryReader(std::span<const std::string_view> lines, Entry& entry, const LineTags& found)
-      : LinesReading(lines, entry, found) {}
+  void read() {
+    for (std::size_t k = 0; k < lines_.size(); ++k) readLine(k);
+  }
 
  private:
-  friend LinesReading;
+  static std::size_t index(Tag tag) { return static_cast<std::size_t>(tag); }
 
   void readLine(std::size_t number) {
     const std::string_view line = lines_[number];
@@ -136,7 +104,7 @@ class EntryReader final : public LinesReading<EntryReader> {
     const Tag tag = number < found_.tags.size() ? found_.tags[number] : tagOf(line);
     // The modern reading's tags are no tags of a classic record.
     if (tag >= kFirstModernTag) {
-      addNote(withoutEndMark(line));
+      addNote(entry_, withoutEndMark(line));
       return;
     }
     const std::string_view text = trimmed(fieldTextOf(line));
@@ -147,18 +115,18 @@ class EntryReader final : public LinesReading<EntryReader> {
         authors_->push_back(text);
         return;
       case Tag::BC: entry_.editorLists.push_back(text); return;
-      case Tag::KW: addKeywords(text); return;
+      case Tag::KW: addKeywords(entry_, text); return;
       case Tag::BD:
       case Tag::SD:
       case Tag::SF:
-      case Tag::AN: addNote(text); return;
+      case Tag::AN: addNote(entry_, text); return;
       default: break;
     }
     const bool first = found_.firstLine[index(tag)] == static_cast<int>(number);
     if (first && hasPlaceFor(entry_.kind, tag, found_.firstLine[index(Tag::ST)] >= 0)) {
       place(tag, text);
     } else {
-      addNote(withoutEndMark(line));
+      addNote(entry_, withoutEndMark(line));
     }
   }
 
@@ -185,76 +153,12 @@ class EntryReader final : public LinesReading<EntryReader> {
       default: return;
     }
   }
-};
 
-// The second pass with one switch a line: the place of each tag and
-// whether its first field has one, decided in the same look, and the field
-// text cut from the line with no bounds to check again, the tag being known.
-class PlacingReader final : public LinesReading<PlacingReader> {
- public:
-  PlacingReader(std::span<const std::string_view> lines, Entry& entry, const LineTags& found)
-      : LinesReading(lines, entry, found) {}
-
- private:
-  friend LinesReading;
-
-  void readLine(std::size_t number) {
-    const std::string_view line = lines_[number];
-    if (line.empty() || line.front() == kRecordEndMark) return;
-    const Tag tag = number < found_.tags.size() ? found_.tags[number] : tagOf(line);
-    // The modern reading's tags are no tags of a classic record.
-    if (tag >= kFirstModernTag) {
-      addNote(withoutEndMark(line));
-      return;
-    }
-    // A known tag stands with its colon in the line's first three places.
-    std::size_t size = line.size() - 3;
-    if (size > 0 && line[line.size() - 1] == kFieldEndMark) --size;
-    const std::string_view text = trimmed({line.data() + 3, size});
-    if (text.empty()) return;
-    const bool first = found_.firstLine[index(tag)] == static_cast<int>(number);
-    const Kind kind = entry_.kind;
-    switch (tag) {
-      case Tag::AU:
-        if (entry_.keyNames.empty()) entry_.keyNames = text;
-        authors_->push_back(text);
-        return;
-      case Tag::BC: entry_.editorLists.push_back(text); return;
-      case Tag::KW: addKeywords(text); return;
-      case Tag::BD:
-      case Tag::SD:
-      case Tag::SF:
-      case Tag::AN: addNote(text); return;
-      case Tag::BT:
-        if (!first || kind == Kind::article ||
-            (kind == Kind::other && found_.firstLine[index(Tag::ST)] >= 0)) {
-          break;
-        }
-        if (kind == Kind::chapter) {
-          entry_.container = collectionTitle(text);
-        } else {
-          entry_.title = text;
-        }
-        return;
-      case Tag::ST:
-        if (!first || kind == Kind::book || kind == Kind::editedBook) break;
-        entry_.title = text;
-        return;
-      case Tag::JR:
-        if (!first || (kind != Kind::article && kind != Kind::other)) break;
-        entry_.container = journalName(text);
-        entry_.containerKind = ContainerKind::journal;
-        return;
-      case Tag::PL: if (first) { entry_.place = text; return; } break;
-      case Tag::PR: if (first) { entry_.publisher = text; return; } break;
-      case Tag::YR: if (first) { entry_.year = parseYear(text); return; } break;
-      case Tag::VN: if (first) { entry_.volume = text; return; } break;
-      case Tag::IN: if (first) { entry_.issue = text; return; } break;
-      case Tag::PG: if (first) { entry_.pages = text; return; } break;
-      default: return;
-    }
-    addNote(withoutEndMark(line));
-  }
+  std::span<const std::string_view> lines_;
+  Entry& entry_;
+  const LineTags& found_;
+  // The AU: lines' names: the authors', or an edited book's editors'.
+  std::vector<std::string_view>* authors_ = nullptr;
 };
 
 // The record's lines as the readings take them, their continuation lines
@@ -269,20 +173,6 @@ std::span<const std::string_view> prepareLines(std::span<const std::string_view>
   return entry.joinedLines;
 }
 
-// A record whose first line is TY: goes to the modern reading, any other to
-// `Reader`.
-template <typename Reader>
-void readWith(std::span<const std::string_view> lines, Entry& entry, std::uint64_t colonLines) {
-  entry.clear();
-  LineTags found;
-  lines = prepareLines(lines, colonLines, entry, found);
-  if (!lines.empty() && found.tags[0] == Tag::TY) {
-    readModernEntry(lines, entry);
-    return;
-  }
-  Reader(lines, entry, found).read();
-}
-
 }  // namespace
 
 bool holdsOnlyEmptyLines(std::span<const std::string_view> lines) {
@@ -293,13 +183,16 @@ bool holdsOnlyEmptyLines(std::span<const std::string_view> lines) {
   return true;
 }
 
+// A record whose first line is TY: goes to the modern reading.
 void readEntry(std::span<const std::string_view> lines, Entry& entry, std::uint64_t colonLines) {
-  readWith<PlacingReader>(lines, entry, colonLines);
-}
-
-void readEntryByTags(std::span<const std::string_view> lines, Entry& entry,
-                     std::uint64_t colonLines) {
-  readWith<EntryReader>(lines, entry, colonLines);
+  entry.clear();
+  LineTags found;
+  lines = prepareLines(lines, colonLines, entry, found);
+  if (!lines.empty() && found.tags[0] == Tag::TY) {
+    readModernEntry(lines, entry);
+    return;
+  }
+  EntryReader(lines, entry, found).read();
 }
 
 }  // namespace bib::exporter

@@ -32,9 +32,4 @@ void readEntry(std::span<const std::string_view> lines, Entry& entry,
 // written by hand: such a record is no reference and gives no entry.
 bool holdsOnlyEmptyLines(std::span<const std::string_view> lines);
 
-// The plain reading readEntry() is held to: the tag's place found by three
-// switches a line, field by field the same Entry.
-void readEntryByTags(std::span<const std::string_view> lines, Entry& entry,
-                     std::uint64_t colonLines = kEveryLine);
-
 }  // namespace bib::exporter

@@ -1,15 +1,16 @@
 #pragma once
 // A whole record found in the bytes at hand in one pass: its lines, the
 // lines that hold a colon past their tag, and a copy of its bytes where the
-// record is kept. A record file's records are a few short lines each, so a
-// pass of 64 bytes a step finds every line end and colon of a record
-// for less than a search for each line.
+// record is kept. The rule is the byte at a time of record_scan.cpp; where
+// SSE2 is at hand, record_scan_blocks.cpp does the same 64 bytes a step.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "exporter/line_ends.h"
 
 namespace bib::exporter {
 
@@ -42,9 +43,34 @@ inline constexpr std::size_t scanRoomFor(std::size_t bytes) { return bytes + 64;
 std::size_t scanRecord(std::string_view bytes, std::size_t longest, char* to,
                        ScannedRecord& record);
 
-// The same a byte at a time, kept as the reference that the tests hold the
-// block pass to.
+// The same a byte at a time: the rule itself, which scanRecord() is where
+// there is no SSE2.
 std::size_t scanRecordByBytes(std::string_view bytes, std::size_t longest, char* to,
                               ScannedRecord& record);
+
+// What both scans share.
+namespace scan_detail {
+
+// A tag's colon is its line's third byte.
+inline constexpr std::size_t kTagColon = 2;
+
+// Keeps the line from `lineStart` to the CR at `end`, or tells why the
+// record is not taken: no LF after the CR, a line past `longest`, or one
+// line more than a record may have.
+inline bool addLine(std::string_view bytes, std::size_t lineStart, std::size_t end,
+                    std::size_t longest, bool colon, const char* to, ScannedRecord& record) {
+  if (end + 1 >= bytes.size() || bytes[end + 1] != '\n') return false;
+  const std::size_t length = end - lineStart;
+  if (length > longest || record.count == kMostScannedLines) return false;
+  if (colon) record.colonLines |= std::uint64_t{1} << record.count;
+  record.line[record.count++] = {to + lineStart, length};
+  return true;
+}
+
+inline bool isRecordEnd(std::string_view bytes, std::size_t lineStart, std::size_t end) {
+  return end > lineStart && bytes[lineStart] == kRecordEndMark;
+}
+
+}  // namespace scan_detail
 
 }  // namespace bib::exporter

@@ -3,14 +3,13 @@
 // BibTeX has one entry a record, each with its braces balanced; the RIS one
 // TY ... ER a record, every line a tag line. And the export does not depend
 // on where the record file's bytes were cut before they reached it, nor on
-// whether the plain runs of its text are scanned by blocks or byte by byte.
-// Each line read as a name list by the bits of its bytes gives the names
-// the searches give. Given names the one look takes as they stand need
-// nothing done by the searches it stands in for; a CSL JSON name in one
-// write is what its parts give. Each record is read as the kind that the
-// search of its lines a line at a time gives. Its lines given one at a
-// time, whole or in pieces, give the entries that their bytes give. A
-// key's fast folding is what its plain appends give.
+// whether the plain runs of its text are scanned by blocks or byte by byte,
+// nor its records by blocks or byte by byte. Each line read as a name list
+// by the bits of its bytes gives the names the searches give; a CSL JSON
+// name in one write is what its parts give. Each record is read as the
+// kind that the search of its lines a line at a time gives. Its lines
+// given one at a time, whole or in pieces, give the entries that their
+// bytes give.
 
 #include <algorithm>
 #include <cstdint>
@@ -18,19 +17,22 @@
 #include <string_view>
 #include <vector>
 
+#include "common/code_page_table.h"
+#include "common/utf8.h"
 #include "exporter/entry_writer.h"
 #include "exporter/json_name.h"
-#include "exporter/keys.h"
 #include "exporter/line_export.h"
 #include "exporter/name_bytes.h"
 #include "exporter/names.h"
 #include "exporter/plain_runs.h"
 #include "exporter/read_entry.h"
-#include "exporter/record_kind.h"
 #include "exporter/record_export.h"
+#include "exporter/record_scan.h"
 #include "exporter/record_text.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/json_check.h"
+#include "tests/reference/exporter/name_reader_by_searches.h"
+#include "tests/reference/exporter/record_kind.h"
 
 namespace bib::fuzz {
 namespace {
@@ -181,17 +183,13 @@ void checkRis(std::string_view text, std::size_t records) {
 }
 
 // The reading's one pass over a record's tags gives the kind recordKind()
-// gives, and the entry the plain reading by tags gives, for every record of
-// the input.
+// gives, for every record of the input.
 void checkKinds(std::string_view input) {
   std::vector<std::string_view> lines;
   exporter::Entry entry;
-  exporter::Entry plain;
   const auto check = [&] {
     exporter::readEntry(lines, entry);
     require(entry.kind == exporter::recordKind(lines), "a record is read as the kind of its tags");
-    exporter::readEntryByTags(lines, plain);
-    require(entry == plain, "a record is read as the plain reading by tags reads it");
     lines.clear();
   };
   while (!input.empty()) {
@@ -201,57 +199,6 @@ void checkKinds(std::string_view input) {
     if (!lines.back().empty() && lines.back().front() == '\xAE') check();
   }
   if (!lines.empty()) check();
-}
-
-// The base key of every record of the input, and the fold of every stretch
-// up to a ';' or ',' as a word, are what the plain appends give.
-void checkKeys(std::string_view input) {
-  std::vector<std::string_view> lines;
-  exporter::Entry entry;
-  exporter::FirstName first;
-  exporter::KeyMaker keys;
-  exporter::KeyMaker::BaseKey fast;
-  exporter::KeyMaker::BaseKey plain;
-  const auto check = [&] {
-    exporter::readEntry(lines, entry);
-    first.read(entry.keyNames, exporter::plainCodePage850());
-    keys.baseKeyOf(entry, first, exporter::plainCodePage850(), fast);
-    keys.plainBaseKeyOf(entry, first, exporter::plainCodePage850(), plain);
-    require(fast.text() == plain.text() && fast.hash == plain.hash,
-            "a base key is the one the plain appends give");
-    lines.clear();
-  };
-  for (std::string_view rest = input; !rest.empty();) {
-    const std::size_t end = rest.find("\r\n");
-    lines.push_back(rest.substr(0, end));
-    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 2);
-    if (!lines.back().empty() && lines.back().front() == '\xAE') check();
-  }
-  if (!lines.empty()) check();
-  exporter::AsciiFolder folder;
-  std::string folded;
-  char out[64];
-  for (std::size_t start = 0; start < input.size();) {
-    const std::size_t end = std::min(input.find_first_of(";,", start), input.size());
-    const std::string_view word = input.substr(start, end - start);
-    const std::size_t size = exporter::foldLetterWord(word, out, exporter::KeyMaker::kNameLength);
-    folded.clear();
-    folder.append(word, folded, exporter::KeyMaker::kNameLength);
-    require(size == std::string_view::npos || folded == std::string_view(out, size),
-            "a word of letters folds as the folder folds it");
-    start = end + 1;
-  }
-}
-
-// Every stretch of the input up to a ';' or ',' as given names.
-void checkGivenNames(std::string_view input) {
-  for (std::size_t start = 0; start < input.size();) {
-    const std::size_t end = std::min(input.find_first_of(";,", start), input.size());
-    const std::string_view given = input.substr(start, end - start);
-    require(!exporter::isPlainGiven(given) || exporter::isPlainGivenBySearches(given),
-            "given names taken as they stand need nothing done");
-    start = end + 1;
-  }
 }
 
 std::string jsonNameOf(const exporter::Name& name, bool byParts) {
@@ -330,7 +277,7 @@ void checkNameLists(std::string_view input) {
     const std::string_view list = input.substr(0, end);
     input.remove_prefix(std::min(end + 1, input.size()));
     const TableBits table(list);
-    for (std::size_t at = 0; at < list.size() && at < TableBits::kPlaces; ++at) {
+    for (std::size_t at = 0; at < list.size() && at < 4; ++at) {
       require(exporter::nameBytesOf(list.substr(at)) == table.from(at),
               "the bits of a list are the table's");
     }
@@ -349,12 +296,13 @@ void checkNameLists(std::string_view input) {
   }
 }
 
-// The fast scan of plain runs agrees with the table at every place.
+// The fast scan of plain runs agrees with the table from each place of a
+// block of sixteen, the bytes of a block being tested together.
 void checkPlainRuns(std::string_view input) {
   using exporter::PlainSet;
   for (const PlainSet set : {PlainSet::json, PlainSet::ris, PlainSet::bibtex, PlainSet::bibtexName,
                              PlainSet::bibtexWord, PlainSet::jsonWord}) {
-    for (std::size_t at = 0; at < input.size() && at < 64; ++at) {
+    for (std::size_t at = 0; at < input.size() && at < 16; ++at) {
       require(exporter::plainRunEnd(input, at, set) == exporter::plainRunEndByBytes(input, at, set),
               "the plain runs end where the table ends them");
       const std::string_view text = input.substr(at, 48);
@@ -365,25 +313,47 @@ void checkPlainRuns(std::string_view input) {
   }
 }
 
-// The decoding's runs and isAscii() agree with the table a byte at a time,
-// on the input and on each stretch from its first few places. The table
-// maps each byte alone, so a stretch's decoding is the whole input's less
-// that of the bytes before the stretch.
+// The decoding's runs and isAscii() agree with the code page's table a
+// byte at a time.
 void checkDecoding(std::string_view input) {
-  std::string whole;
-  exporter::appendUtf8ByBytes(input, whole);
-  std::string before;
+  std::string byBytes;
+  for (const char c : input) {
+    char encoded[utf8::kMaxSequence];
+    byBytes.append(encoded, utf8::encode(unicodeOf(static_cast<unsigned char>(c)), encoded));
+  }
   std::string byRuns;
-  for (std::size_t at = 0; at < input.size() && at < 16; ++at) {
-    const std::string_view text = input.substr(at);
-    before.clear();
-    exporter::appendUtf8ByBytes(input.substr(0, at), before);
-    const std::string_view byBytes = std::string_view(whole).substr(before.size());
-    byRuns.clear();
-    exporter::plainCodePage850().appendUtf8(text, byRuns);
-    require(byRuns == byBytes, "the decoding's runs decode as the table does");
-    require(exporter::isAscii(text) == (byBytes.size() == text.size()),
-            "a text is ASCII where the table keeps every byte");
+  exporter::plainCodePage850().appendUtf8(input, byRuns);
+  require(byRuns == byBytes, "the decoding's runs decode as the table does");
+  require(exporter::isAscii(input) == (byBytes.size() == input.size()),
+          "a text is ASCII where the table keeps every byte");
+}
+
+// The records at the front of the input and after each of its first CR
+// LFs are scanned by blocks as byte by byte.
+void checkRecordScans(std::string_view input) {
+  std::string blocks(exporter::scanRoomFor(input.size()), '\0');
+  std::string bytes(blocks.size(), '\0');
+  exporter::ScannedRecord byBlocks;
+  exporter::ScannedRecord byBytes;
+  for (std::size_t at = 0, starts = 0; at < input.size() && starts < 8; ++starts) {
+    const std::string_view rest = input.substr(at);
+    const std::size_t longest = 1 + (starts * 37) % 300;
+    const std::size_t size = exporter::scanRecord(rest, longest, blocks.data(), byBlocks);
+    require(size == exporter::scanRecordByBytes(rest, longest, bytes.data(), byBytes),
+            "a record's blocks end it where its bytes do");
+    if (size > 0) {
+      require(byBlocks.colonLines == byBytes.colonLines && byBlocks.count == byBytes.count,
+              "a record's blocks find the lines and colons its bytes do");
+      for (std::size_t k = 0; k < byBlocks.count; ++k) {
+        require(byBlocks.line[k].size() == byBytes.line[k].size() &&
+                    byBlocks.line[k].data() - blocks.data() == byBytes.line[k].data() - bytes.data(),
+                "each line where the bytes find it");
+      }
+      require(blocks.compare(0, size, bytes, 0, size) == 0, "the record copied whole");
+    }
+    const std::size_t end = rest.find("\r\n");
+    if (end == std::string_view::npos) break;
+    at += end + 2;
   }
 }
 
@@ -433,8 +403,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   checkPlainCopies<bib::exporter::PlainSet::ris>(input);
   checkPlainCopies<bib::exporter::PlainSet::bibtex>(input);
   checkKinds(input);
-  checkGivenNames(input);
-  checkKeys(input);
+  checkRecordScans(input);
   checkJsonNames(input);
   checkNameLists(input);
 

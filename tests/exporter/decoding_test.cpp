@@ -1,22 +1,27 @@
-// The decoding to UTF-8, eight bytes a step, against the table a byte at a
-// time: every length around the words' edges, with bytes beyond ASCII at
-// every place, alone and in pairs.
+// The decoding to UTF-8, ASCII in runs, against the code page's table a
+// byte at a time: every length, with bytes beyond ASCII at every place,
+// alone and in pairs.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "common/code_page_table.h"
+#include "common/utf8.h"
 #include "exporter/decoding.h"
 
 namespace bib::exporter::testing {
 namespace {
 
 void expectAsTheTable(const std::string& text) {
-  std::string byWords = "before";
-  plainCodePage850().appendUtf8(text, byWords);
+  std::string byRuns = "before";
+  plainCodePage850().appendUtf8(text, byRuns);
   std::string byBytes = "before";
-  appendUtf8ByBytes(text, byBytes);
-  ASSERT_EQ(byWords, byBytes) << text;
+  for (const char c : text) {
+    char encoded[utf8::kMaxSequence];
+    byBytes.append(encoded, utf8::encode(unicodeOf(static_cast<unsigned char>(c)), encoded));
+  }
+  ASSERT_EQ(byRuns, byBytes) << text;
   bool ascii = true;
   for (const char c : text) ascii &= static_cast<unsigned char>(c) < 0x80;
   ASSERT_EQ(isAscii(text), ascii) << text;

@@ -1,122 +1,67 @@
-// The fast way of a key held to the plain one: the folding of a word of
-// letters to what the folder gives, and whole base keys of random records
-// to the plain appends.
+// The folding of a key's name to ASCII: a character of code page 850 as
+// keys have always folded it, the letters the code page lacks by ICU's
+// Latin-ASCII transliteration, and what is left of a key's limit.
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <random>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "exporter/ascii_fold.h"
 #include "exporter/keys.h"
-#include "exporter/read_entry.h"
 
 namespace bib::exporter::testing {
 namespace {
 
-std::string folded(std::string_view utf8, std::size_t limit) {
+std::string folded(std::string_view utf8, std::size_t limit = KeyMaker::kNameLength) {
   AsciiFolder folder;
   std::string out;
   folder.append(utf8, out, limit);
   return out;
 }
 
-// Pieces of UTF-8 whose folding the fast way knows, and some it must
-// leave to the folder: signs, a blank, × (no letter of the table), a
-// middle dot, a dotless i, an e with a combining acute, a lone lead, a
-// lone continuation byte, an overlong 'A'.
-constexpr std::array<std::string_view, 12> kKnown = {
-    "a", "Z", "7", "q", "\xC3\xA4", "\xC3\x9F", "\xC3\x86", "\xC3\xBE",
-    "\xC2\xAA", "\xC2\xB5", "\xC3\x80", "\xC3\xBF"};
-constexpr std::array<std::string_view, 10> kOther = {
-    " ", "-", "'", "\xC3\x97", "\xC2\xB7", "\xC4\xB1", "e\xCC\x81", "\xC3", "\x80", "\xC1\x81"};
-
-class RandomWords {
- public:
-  explicit RandomWords(unsigned seed) : random_(seed) {}
-
-  // Of known pieces only, or with a few others among them.
-  std::string word(bool known) {
-    std::string text;
-    const std::size_t pieces = pick(26);
-    for (std::size_t k = 0; k < pieces; ++k) {
-      text += !known && pick(6) == 0 ? kOther[pick(kOther.size())] : kKnown[pick(kKnown.size())];
-    }
-    return text;
-  }
-  // Code page 850: ASCII letters and signs, and any byte from 0x80 on
-  // below the field's end mark, the letters of the table among them.
-  std::string cp850Word() {
-    std::string text;
-    const std::size_t bytes = pick(24);
-    for (std::size_t k = 0; k < bytes; ++k) {
-      text += pick(3) == 0 ? static_cast<char>(0x80 + pick(0x7A)) : "aZ7-' "[pick(6)];
-    }
-    return text;
-  }
-  std::size_t pick(std::size_t count) { return random_() % count; }
-
- private:
-  std::mt19937 random_;
+struct FoldCase {
+  std::string_view utf8;
+  std::string_view key;
 };
 
-TEST(KeyFolding, AWordOfLettersFoldsAsTheFolderFoldsIt) {
-  RandomWords random(1987);
-  std::array<char, 64> out;
-  for (int k = 0; k < 20000; ++k) {
-    const bool known = k % 2 == 0;
-    const std::string word = random.word(known);
-    const std::size_t limit = k % 3 == 0 ? random.pick(24) : KeyMaker::kNameLength;
-    const std::size_t size = foldLetterWord(word, out.data(), limit);
-    if (known) {
-      ASSERT_NE(size, std::string_view::npos) << word;
-    }
-    if (size == std::string_view::npos) continue;
-    ASSERT_EQ(word.find(' '), std::string::npos) << word;
-    ASSERT_EQ(std::string_view(out.data(), size), folded(word, limit)) << word << " " << limit;
-  }
+TEST(KeyFolding, EachCharacterFoldsToItsAsciiLetters) {
+  constexpr FoldCase kCases[] = {
+      {"Smith", "Smith"},
+      {"O'Brien-Smith", "OBrienSmith"},
+      // Code page 850: its letters, and signs spelt in letters.
+      {"M\xC3\xBCller", "Muller"},
+      {"\xC3\x85kerblom", "Akerblom"},
+      {"Stra\xC3\x9F" "e", "Strasse"},
+      {"\xC3\x86" "by", "AEby"},
+      {"\xC3\x9E\xC3\xB3rr", "THorr"},
+      {"\xC2\xAA\xC2\xBA\xC2\xB5\xC4\xB1\xC6\x92", "aouif"},
+      {"\xC2\xA3" "5 \xC2\xBD", "GBP512"},
+      {"a\xC3\x97" "b\xC3\xB7" "c", "axbc"},
+      // Beyond it: ICU's Latin-ASCII, with the letters around in sight.
+      {"\xC7\x85uki\xC4\x87", "Dzukic"},
+      {"\xC7\x84UKI\xC4\x86", "DZUKIC"},
+      {"\xC5\x81ukasiewicz", "Lukasiewicz"},
+      {"\xC5\x92uvre", "OEuvre"},
+      {"e\xCC\x81t\xC3\xA9", "ete"},
+      // Compatibility forms first: a subscript a, a mathematical bold A.
+      {"x\xE2\x82\x90\xF0\x9D\x90\x80", "xaA"},
+      {"\xE6\x9D\xB1\xE4\xBA\xAC", ""},
+      // A broken sequence gives nothing.
+      {"Ab\xC3", "Ab"},
+      {"A\x80" "b", "Ab"},
+  };
+  for (const FoldCase& c : kCases) EXPECT_EQ(folded(c.utf8), c.key) << c.utf8;
 }
 
-// The plain appends give "anon", the title's word, a literal name's first
-// word or the folder's surname past its particle where the fast way gives
-// up; both give the same bytes and the same hash.
-TEST(KeyFolding, BaseKeysOfRandomRecordsAreThePlainOnes) {
-  constexpr std::array<std::string_view, 10> kSurnames = {
-      "Fl\x81"
-      "dernik",
-      "van Dijk", "de la Cruz", "Smith-Jones", "O'Brien", "\x8F"
-      "kerblom",
-      "Stra\xE1"
-      "e",
-      "Abcdefghijklmnopqrstuvwxy", "", "Ng"};
-  constexpr std::array<std::string_view, 6> kYears = {"1986", "1991b", "n.d.", "", "19x5",
-                                                      "1980-1985"};
-  constexpr std::array<std::string_view, 3> kTitles = {"", "The historical present",
-                                                       "\x84" "ber die Zeit"};
-  RandomWords random(1995);
-  KeyMaker keys;
-  FirstName first;
-  Entry entry;
-  KeyMaker::BaseKey fast;
-  KeyMaker::BaseKey plain;
-  for (int k = 0; k < 3000; ++k) {
-    std::string surname(kSurnames[random.pick(kSurnames.size())]);
-    if (random.pick(2) == 0) surname += random.cp850Word();
-    const std::string names =
-        "AU:" + surname + (random.pick(4) == 0 ? std::string() : ", A.") + ";Ong, W.J.";
-    const std::string year = "YR:" + std::string(kYears[random.pick(kYears.size())]);
-    const std::string title = "ST:" + std::string(kTitles[random.pick(kTitles.size())]);
-    const std::vector<std::string_view> lines = {names, title, year};
-    readEntry(lines, entry);
-    first.read(entry.keyNames, plainCodePage850());
-    keys.baseKeyOf(entry, first, plainCodePage850(), fast);
-    keys.plainBaseKeyOf(entry, first, plainCodePage850(), plain);
-    ASSERT_EQ(fast.text(), plain.text()) << names << " " << year;
-    ASSERT_EQ(fast.hash, plain.hash) << names << " " << year;
-  }
+TEST(KeyFolding, TheLimitCutsTheFoldedLetters) {
+  EXPECT_EQ(folded("Abcdef", 3), "Abc");
+  EXPECT_EQ(folded("Stra\xC3\x9F" "e", 5), "Stras");
+  EXPECT_EQ(folded("\xC7\x85uki\xC4\x87", 2), "Dz");
+  AsciiFolder folder;
+  std::string out = "Muller";
+  folder.append("Stra\xC3\x9F" "e", out, 8);
+  EXPECT_EQ(out, "MullerSt");
 }
 
 }  // namespace

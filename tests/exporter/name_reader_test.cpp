@@ -14,6 +14,7 @@
 #include "exporter/name_bytes.h"
 #include "exporter/names.h"
 #include "exporter/text_escape.h"
+#include "tests/reference/exporter/name_reader_by_searches.h"
 
 namespace bib::exporter::testing {
 namespace {

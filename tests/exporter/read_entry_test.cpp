@@ -3,7 +3,7 @@
 // at the starts of lines, inside them and at their first places, editor
 // markers in BC: and AU: lines, in random records; with every line
 // searched, and with only the lines that hold a colon past their tag. And
-// the whole entry, field by field, against the plain reading by tags.
+// the whole entry, field by field, read so both ways.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "exporter/read_entry.h"
-#include "exporter/record_kind.h"
+#include "tests/reference/exporter/record_kind.h"
 
 namespace bib::exporter::testing {
 namespace {
@@ -49,8 +49,10 @@ TEST(ReadEntry, KindIsTheKindOfTheTagTextsAnywhere) {
 }
 
 // Repeated tags, blank and empty fields, fields without their end mark and
-// records longer than the lines whose tags the first pass keeps.
-TEST(ReadEntry, EntryIsThePlainReadingsFieldByField) {
+// records longer than the lines whose tags the first pass keeps: told
+// which lines hold a colon past their tag, the reading reads the entry it
+// reads searching every line.
+TEST(ReadEntry, EntryIsTheSameToldWhichLinesHoldAColon) {
   std::vector<std::string> table = kLines;
   table.insert(table.end(), {"YR:1991b\xFA", "YR: 19).\xFA", "PG: 365-397 \xFA", "PG:", "I#:2",
                              "ST:  \xFA", "AN:too long\xFA", "BD:A description\xFA",
@@ -58,16 +60,22 @@ TEST(ReadEntry, EntryIsThePlainReadingsFieldByField) {
   std::mt19937 random(11);
   std::uniform_int_distribution<std::size_t> pick(0, table.size() - 1);
   std::uniform_int_distribution<std::size_t> count(0, 40);
-  Entry fast;
-  Entry plain;
+  Entry told;
+  Entry searched;
   for (int k = 0; k < 20000; ++k) {
     std::vector<std::string_view> lines;
     for (std::size_t n = count(random); n > 0; --n) lines.push_back(table[pick(random)]);
-    readEntry(lines, fast);
-    readEntryByTags(lines, plain);
+    std::uint64_t colonLines = 0;
+    for (std::size_t n = 0; n < lines.size() && n < 64; ++n) {
+      for (std::size_t at = 0; at < lines[n].size(); ++at) {
+        if (lines[n][at] == ':' && at != 2) colonLines |= std::uint64_t{1} << n;
+      }
+    }
+    readEntry(lines, told, colonLines);
+    readEntry(lines, searched);
     std::string shown;
     for (const std::string_view line : lines) shown.append(line).append(" | ");
-    ASSERT_TRUE(fast == plain) << shown;
+    ASSERT_TRUE(told == searched) << shown;
   }
 }
 

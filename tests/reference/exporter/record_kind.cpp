@@ -1,4 +1,4 @@
-#include "exporter/record_kind.h"
+#include "tests/reference/exporter/record_kind.h"
 
 #include <array>
 #include <string>
@@ -6,6 +6,7 @@
 
 #include "exporter/continuation_lines.h"
 #include "exporter/modern_entry.h"
+#include "exporter/record_kind.h"
 
 namespace bib::exporter {
 namespace {
