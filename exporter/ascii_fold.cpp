@@ -52,7 +52,7 @@ AsciiFolder::~AsciiFolder() = default;
 
 void AsciiFolder::append(std::string_view utf8, std::string& out, std::size_t limit) {
   // Most names are ASCII letters alone, which fold to themselves.
-  if (std::all_of(utf8.begin(), utf8.end(), isAsciiAlnum)) {
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return isAsciiAlnum(c); })) {
     out.append(utf8.substr(0, limit > out.size() ? limit - out.size() : 0));
     return;
   }

@@ -1,7 +1,9 @@
 #pragma once
 // The runs of field text that a format writes as they are: printable ASCII
 // but the characters the format escapes. Most field text is one such run,
-// so the escaping looks at a byte of its own only where a run ends.
+// so the escaping looks at a byte of its own only where a run ends. The
+// table of plain bytes in plain_runs.cpp is the rule; where SSE2 is at hand
+// plain_run_blocks.h scans for it sixteen bytes a step.
 
 #include <cstddef>
 #include <string_view>
