@@ -110,17 +110,6 @@ std::string exportByLines(Format format, std::string_view input, std::size_t pie
   });
 }
 
-std::string exportLineBytes(Format format, std::string_view input, std::size_t piece) {
-  return written([&](TextWriter& out) {
-    exporter::RecordExport exported(format, out);
-    TextWriter& records = exported.records();
-    giveLines(
-        input, piece, [&](std::string_view line) { records.write(line, kLineEnd); },
-        [&](std::string_view part) { records.write(part); }, [&] { records.lineEnd(); });
-    exported.finish();
-  });
-}
-
 // The bytes as a reader's buffer of `window` bytes gives them: the whole
 // lines there in one run, a line that is not whole in pieces to its LF.
 std::string exportInRuns(Format format, std::string_view input, std::size_t window,
@@ -418,7 +407,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   const std::size_t piece = oddBufferSize(size, 3);
   require(exportInPieces(Format::bibtex, input, piece) == bibtex,
           "the export does not depend on where its input was cut");
-  require(exportByLines(Format::ris, input, piece) == exportLineBytes(Format::ris, input, piece),
+  // The lines given are the input's with a CR LF after the last, which
+  // ends no line the input does not end: the entries of the input itself.
+  require(exportByLines(Format::ris, input, piece) == ris,
           "lines given one at a time give the entries of their bytes");
   require(exportInRuns(Format::ris, input, piece, 1 + size % 40) == ris,
           "runs of whole lines give the entries of their bytes");
