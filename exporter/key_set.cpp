@@ -76,11 +76,8 @@ std::uint32_t tagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash
 }  // namespace
 
 // The slot that holds `key`, or the empty one where it would go; the
-// search starts where the high half of the hash points. Inline in
-// insert(), as store() is: as calls, their saving of registers cost as
-// much as their work.
-[[gnu::always_inline]] inline std::size_t KeySet::slotOf(std::string_view key,
-                                                         std::uint64_t hash) const {
+// search starts where the high half of the hash points.
+inline std::size_t KeySet::slotOf(std::string_view key, std::uint64_t hash) const {
   const std::size_t mask = slotCount_ - 1;
   const std::uint32_t tag = tagOf(hash);
   for (std::size_t slot = tag & mask;; slot = (slot + 1) & mask) {
@@ -119,7 +116,7 @@ KeySet::Inserted KeySet::insert(std::string_view key, std::uint64_t hash) {
 
 // The entry's length byte and bytes go where the last one ended; a short
 // key is copied inline.
-[[gnu::always_inline]] inline std::uint32_t KeySet::store(std::string_view key) {
+inline std::uint32_t KeySet::store(std::string_view key) {
   if (used_ + 1 + key.size() > kChunkSize) newChunk();
   char* entry = chunks_.back().get() + used_;
   entry[0] = static_cast<char>(key.size());

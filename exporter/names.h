@@ -53,6 +53,9 @@ struct NameScratch {
 // and blanks. The way of every name whose bits do not tell it.
 bool buildName(std::string_view segment, NameScratch& scratch, Name& name);
 
+// The names of a list one after another: read from the bits of their
+// bytes (name_reader.cpp) where those tell them, else by buildName(), and
+// always as buildName() reads them.
 class NameReader {
  public:
   NameReader(std::string_view list, NameScratch& scratch) : rest_(list), scratch_(scratch) {}

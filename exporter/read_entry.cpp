@@ -14,9 +14,8 @@ namespace bib::exporter {
 namespace {
 
 // The tag texts inside a line that may hold some: every colon past the
-// line's third place ends one. Out of the pass over the lines, which meets
-// such a line seldom.
-[[gnu::noinline]] std::uint8_t tagTextsInside(std::string_view line) {
+// line's third place ends one.
+std::uint8_t tagTextsInside(std::string_view line) {
   std::uint8_t texts = 0;
   for (std::size_t colon = line.find(':', 3); colon != std::string_view::npos;
        colon = line.find(':', colon + 1)) {
@@ -46,10 +45,9 @@ struct LineTags {
 };
 
 // One pass finds each line's tag, the first line of each tag and the tag
-// texts the kind is decided from. A function of its own: inlined into the
-// entry's reading, its loop ran short of registers.
-[[gnu::noinline]] void findTags(std::span<const std::string_view> lines, std::uint64_t colonLines,
-                                LineTags& found) {
+// texts the kind is decided from.
+void findTags(std::span<const std::string_view> lines, std::uint64_t colonLines,
+              LineTags& found) {
   found.firstLine.fill(-1);
   unsigned texts = 0;
   for (std::size_t k = 0; k < lines.size(); ++k) {
