@@ -1,6 +1,7 @@
 #include "exporter/modern_entry.h"
 
 #include <array>
+#include <optional>
 #include <bitset>
 
 #include "exporter/clean_up.h"
@@ -222,18 +223,10 @@ void readModernEntry(std::span<const std::string_view> lines, Entry& entry) {
   ModernReader(entry).read(lines);
 }
 
-Kind modernRecordKind(std::span<const std::string_view> lines) {
-  if (lines.empty()) return Kind::other;
-  const KindWord* word =
-      tagOf(lines[0]) == Tag::TY ? kindWordOf(trimmed(fieldTextOf(lines[0]))) : nullptr;
-  const Kind kind = word != nullptr ? word->kind : Kind::other;
-  for (const std::string_view line : lines.subspan(1)) {
-    if (tagOf(line) != Tag::AU) continue;
-    const std::string_view names = trimmed(fieldTextOf(line));
-    if (names.empty()) continue;
-    return kind == Kind::book && hasEditorMarker(names) ? Kind::editedBook : kind;
-  }
-  return kind;
+std::optional<Kind> kindOfWord(std::string_view word) {
+  const KindWord* kind = kindWordOf(word);
+  if (kind == nullptr) return std::nullopt;
+  return kind->kind;
 }
 
 }  // namespace bib::exporter

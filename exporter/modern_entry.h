@@ -5,6 +5,7 @@
 // records lack (DOI, URL, edition, genre, the date's month and day) go to
 // their own places.
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -18,10 +19,10 @@ namespace bib::exporter {
 // month go to the notes.
 void readModernEntry(std::span<const std::string_view> lines, Entry& entry);
 
-// The kind readModernEntry() gives the record: its TY: word's, an edited
-// book for a book whose first AU: field carries an editor marker; the
-// plain reference the reading is held to.
-Kind modernRecordKind(std::span<const std::string_view> lines);
+// The kind a TY: word names ("book", "chapter", "article", "thesis",
+// "report", "webpage", "other"), or nothing for any other word. A book
+// whose first AU: field carries an editor marker is an edited book.
+std::optional<Kind> kindOfWord(std::string_view word);
 
 // The list without an "et al." that ends it ("Smith, J.;et al." is
 // "Smith, J."), editor markers after it left out with it; true when there

@@ -36,8 +36,9 @@ struct NameBytes {
   bool operator==(const NameBytes&) const = default;
 };
 
-// The same a byte at a time: the reference the tests and the fuzz target
-// hold the blocks to.
+// The same a byte at a time: the rule itself, the look at a list shorter
+// than a word and at any list where there is no SSE2, which the tests and
+// the fuzz target hold the blocks to.
 NameBytes nameBytesByBytes(std::string_view text);
 
 #if defined(__SSE2__)

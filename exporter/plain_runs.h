@@ -60,8 +60,9 @@ inline bool isPlainText(std::string_view text, PlainSet set) {
   return false;
 }
 
-// The same a byte at a time through the table, kept as the reference that
-// the tests and the fuzz target hold the fast scan to.
+// The same a byte at a time through the table: the rule itself, the scan
+// where there is no SSE2, which the tests and the fuzz target hold the
+// blocks to.
 std::size_t plainRunEndByBytes(std::string_view text, std::size_t at, PlainSet set);
 
 // Copies `text` to `to`, which has room for text.size() bytes and gets
@@ -72,8 +73,7 @@ std::size_t plainRunEndByBytes(std::string_view text, std::size_t at, PlainSet s
 template <PlainSet kSet>
 bool copyIfPlain(std::string_view text, char* to);
 
-// The same by the table and a copy, the reference of the tests and the
-// fuzz target.
+// The same by the table and a copy: the rule, as plainRunEndByBytes().
 bool copyIfPlainByBytes(std::string_view text, char* to, PlainSet set);
 
 }  // namespace bib::exporter

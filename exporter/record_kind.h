@@ -17,7 +17,7 @@ namespace bib::exporter {
 // layouts takes the first of these. A book whose first AU: field holds an
 // editor marker is an edited book. The lines are taken with their
 // continuation lines joined; a record whose first line is TY: is of the
-// kind its word names (modernRecordKind()).
+// kind its word names (kindOfWord() in modern_entry.h).
 inline Kind kindOf(unsigned texts, bool firstAuthorsEdited) {
   const auto has = [&](unsigned bits) { return (texts & bits) == bits; };
   if (has(kAU | kYR | kBT | kPL | kPR) && (texts & kBC) == 0) {

@@ -1,10 +1,13 @@
 #include "tests/reference/exporter/record_kind.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "exporter/continuation_lines.h"
+#include "exporter/clean_up.h"
+#include "exporter/field_tags.h"
 #include "exporter/modern_entry.h"
 #include "exporter/record_kind.h"
 
@@ -54,6 +57,22 @@ void noteTags(std::string_view line, TagFlags& flags) {
     }
   }
   if (holdsBC && line.find("<ed") != std::string_view::npos) flags.hasBCEd = true;
+}
+
+// The kind of a record of the modern reading: its TY: word's, an edited
+// book for a book whose first AU: field that is not empty carries an
+// editor marker.
+Kind modernRecordKind(std::span<const std::string_view> lines) {
+  const std::optional<Kind> named =
+      tagOf(lines[0]) == Tag::TY ? kindOfWord(trimmed(fieldTextOf(lines[0]))) : std::nullopt;
+  const Kind kind = named.value_or(Kind::other);
+  for (const std::string_view line : lines.subspan(1)) {
+    if (tagOf(line) != Tag::AU) continue;
+    const std::string_view names = trimmed(fieldTextOf(line));
+    if (names.empty()) continue;
+    return kind == Kind::book && hasEditorMarker(names) ? Kind::editedBook : kind;
+  }
+  return kind;
 }
 
 bool firstAuthorFieldHasEditorMarker(std::span<const std::string_view> lines) {
