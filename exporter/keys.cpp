@@ -15,7 +15,8 @@ bool isAsciiAlnum(char c) {
 // text that is no year what a key may hold of it.
 void appendYearPart(const Year& year, std::string& key) {
   if (!year.digits.empty()) {
-    key.append(year.digits).append(year.suffix);
+    key.append(year.digits);
+    if (!year.suffix.empty()) key.append(year.suffix);
     return;
   }
   std::size_t taken = 0;
