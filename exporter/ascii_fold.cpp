@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -50,45 +51,47 @@ std::string_view keyLettersOf(unsigned char byte) {
 AsciiFolder::AsciiFolder() = default;
 AsciiFolder::~AsciiFolder() = default;
 
-void AsciiFolder::append(std::string_view utf8, std::string& out, std::size_t limit) {
+std::size_t AsciiFolder::fold(std::string_view utf8, char* out, std::size_t room) {
   // Most names are ASCII letters alone, which fold to themselves.
   if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return isAsciiAlnum(c); })) {
-    out.append(utf8.substr(0, limit > out.size() ? limit - out.size() : 0));
-    return;
+    const std::size_t size = std::min(utf8.size(), room);
+    if (size > 0) std::memcpy(out, utf8.data(), size);
+    return size;
   }
-  const std::size_t start = out.size();
-  if (appendCodePageLetters(utf8, out, limit)) return;
-  out.resize(start);
-  appendTransliterated(utf8, out, limit);
+  const std::size_t size = foldByCodePage(utf8, out, room);
+  return size != std::string_view::npos ? size : foldTransliterated(utf8, out, room);
 }
 
-// Each character by the code page's own letters, up to the limit; false at
+// Each character by the code page's own letters, up to the room; npos at
 // the first character the code page lacks.
-bool AsciiFolder::appendCodePageLetters(std::string_view utf8, std::string& out,
-                                        std::size_t limit) {
+std::size_t AsciiFolder::foldByCodePage(std::string_view utf8, char* out,
+                                        std::size_t room) const {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
   const auto size = static_cast<std::int32_t>(utf8.size());
-  for (std::int32_t at = 0; at < size && out.size() < limit;) {
+  std::size_t taken = 0;
+  for (std::int32_t at = 0; at < size && taken < room;) {
     if (bytes[at] < 0x80) {
       const char c = static_cast<char>(bytes[at++]);
-      if (isAsciiAlnum(c)) out.push_back(c);
+      if (isAsciiAlnum(c)) out[taken++] = c;
       continue;
     }
     UChar32 character = 0;
     U8_NEXT(bytes, at, size, character);
     if (character < 0) continue;
     const std::optional<unsigned char> byte = codePageByteOf(static_cast<char32_t>(character));
-    if (!byte) return false;
-    out.append(keyLettersOf(*byte).substr(0, limit - out.size()));
+    if (!byte) return std::string_view::npos;
+    for (const char c : keyLettersOf(*byte)) {
+      if (taken == room) break;
+      out[taken++] = c;
+    }
   }
-  return true;
+  return taken;
 }
 
 // The characters beyond the code page stay as they are among the folded
 // ones, and the whole text goes to ICU once: a rule that looks at the next
 // letter (Ǆ is DZ before a capital, Dz before a small letter) sees it.
-void AsciiFolder::appendTransliterated(std::string_view utf8, std::string& out,
-                                       std::size_t limit) {
+std::size_t AsciiFolder::foldTransliterated(std::string_view utf8, char* out, std::size_t room) {
   folded_.clear();
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
   const auto size = static_cast<std::int32_t>(utf8.size());
@@ -108,10 +111,12 @@ void AsciiFolder::appendTransliterated(std::string_view utf8, std::string& out,
     }
   }
   transliterate(folded_);
+  std::size_t taken = 0;
   for (const char c : folded_) {
-    if (out.size() >= limit) break;
-    if (isAsciiAlnum(c)) out.push_back(c);
+    if (taken == room) break;
+    if (isAsciiAlnum(c)) out[taken++] = c;
   }
+  return taken;
 }
 
 void AsciiFolder::transliterate(std::string& text) {

@@ -32,14 +32,14 @@ class AsciiFolder {
   AsciiFolder(const AsciiFolder&) = delete;
   AsciiFolder& operator=(const AsciiFolder&) = delete;
 
-  // Appends the ASCII letters and digits that `utf8` folds to, at most
-  // until `out` is `limit` bytes long. A broken UTF-8 sequence folds to
-  // nothing.
-  void append(std::string_view utf8, std::string& out, std::size_t limit);
+  // Writes the first `room` of the ASCII letters and digits that `utf8`
+  // folds to into `out`; gives how many it wrote. A broken UTF-8 sequence
+  // folds to nothing.
+  std::size_t fold(std::string_view utf8, char* out, std::size_t room);
 
  private:
-  bool appendCodePageLetters(std::string_view utf8, std::string& out, std::size_t limit);
-  void appendTransliterated(std::string_view utf8, std::string& out, std::size_t limit);
+  std::size_t foldByCodePage(std::string_view utf8, char* out, std::size_t room) const;
+  std::size_t foldTransliterated(std::string_view utf8, char* out, std::size_t room);
   void transliterate(std::string& text);
 
   // Made at the first character beyond code page 850: most exports never

@@ -11,22 +11,23 @@ bool isAsciiAlnum(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// The year as it goes into a key: four digits and their letter, or of a
-// text that is no year what a key may hold of it.
-void appendYearPart(const Year& year, std::string& key) {
-  if (!year.digits.empty()) {
-    key.append(year.digits);
-    if (!year.suffix.empty()) key.append(year.suffix);
-    return;
-  }
+// The year as it goes into a key, into room for `room` bytes: four digits
+// and their letter, or of a text that is no year what a key may hold of it.
+std::size_t yearLetters(const Year& year, char* out, std::size_t room) {
   std::size_t taken = 0;
+  const auto put = [&](char c) {
+    if (taken < room) out[taken++] = c;
+  };
+  if (!year.digits.empty()) {
+    for (const char c : year.digits) put(c);
+    for (const char c : year.suffix) put(c);
+    return taken;
+  }
   for (const char c : year.literal) {
     if (taken == KeyMaker::kYearTextLength) break;
-    if (isAsciiAlnum(c)) {
-      key.push_back(c);
-      ++taken;
-    }
+    if (isAsciiAlnum(c)) put(c);
   }
+  return taken;
 }
 
 }  // namespace
@@ -39,49 +40,48 @@ void appendRepeatLetters(std::uint32_t n, std::string& out) {
 }
 
 void KeyMaker::baseKeyOf(const Entry& entry, const FirstName& first, const Decoding& decoding,
-                         BaseKey& key) {
-  std::string& base = key.text;
-  base.clear();
-  appendNamePart(first, base);
-  if (base.empty()) {
+                         BaseKey& base) {
+  static_assert(kNameLength + kYearTextLength <= sizeof base.bytes);
+  char* const room = base.bytes.data();
+  std::size_t size = nameLetters(first, room);
+  if (size == 0) {
     utf8_.clear();
     decoding.appendUtf8(entry.title, utf8_);
-    appendFirstFoldingWord(utf8_, base);
+    size = firstWordLetters(utf8_, room);
   }
-  if (base.empty()) base = kNoNameOrTitle;
-  appendYearPart(entry.year, base);
-  key.hash = given_.prefetch(base);
+  if (size == 0) size = kNoNameOrTitle.copy(room, kNoNameOrTitle.size());
+  size += yearLetters(entry.year, room + size, base.bytes.size() - size);
+  base.size = static_cast<std::uint8_t>(size);
+  base.hash = given_.prefetch(base.text());
 }
 
 std::string_view KeyMaker::uniqueKey(const BaseKey& baseKey) {
-  const KeySet::Inserted base = given_.insert(baseKey.text, baseKey.hash);
-  if (base.isNew) return baseKey.text;
+  const KeySet::Inserted base = given_.insert(baseKey.text(), baseKey.hash);
+  if (base.isNew) return baseKey.text();
   // The base key's count says which letters come next; a key given out
   // before with those letters ("Muller1987a" as a year) is passed over.
   do {
-    key_.assign(baseKey.text);
+    key_.assign(baseKey.text());
     appendRepeatLetters(given_.nextRepeat(base.ref), key_);
   } while (!given_.insert(key_).isNew);
   return key_;
 }
 
-void KeyMaker::appendNamePart(const FirstName& first, std::string& key) {
-  if (!first.found()) return;
+std::size_t KeyMaker::nameLetters(const FirstName& first, char* out) {
+  if (!first.found()) return 0;
   const Name& name = first.name();
-  if (name.literal) {
-    appendFirstFoldingWord(name.vonLast, key);
-  } else {
-    folder_.append(splitFamily(name.vonLast).family, key, kNameLength);
-  }
+  if (name.literal) return firstWordLetters(name.vonLast, out);
+  return folder_.fold(splitFamily(name.vonLast).family, out, kNameLength);
 }
 
-void KeyMaker::appendFirstFoldingWord(std::string_view utf8, std::string& key) {
-  while (key.empty() && !utf8.empty()) {
+std::size_t KeyMaker::firstWordLetters(std::string_view utf8, char* out) {
+  while (!utf8.empty()) {
     const std::size_t blank = utf8.find(' ');
-    folder_.append(utf8.substr(0, blank), key, kNameLength);
-    if (blank == std::string_view::npos) break;
+    const std::size_t size = folder_.fold(utf8.substr(0, blank), out, kNameLength);
+    if (size > 0 || blank == std::string_view::npos) return size;
     utf8.remove_prefix(blank + 1);
   }
+  return 0;
 }
 
 }  // namespace bib::exporter

@@ -7,6 +7,7 @@
 // output takes a, b, … z, aa, ab, … after it, the first free one, so every
 // key is unique and the same input always gives the same keys.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,10 +34,15 @@ class KeyMaker {
   // sent for at once, so that a caller with another record to read meanwhile
   // finds it in the cache. Then the key new in this maker's output that the
   // base gives, valid until the next call and as long as the base.
+  //
+  // A base key is at most the name's 20 characters and the year's 8, so it
+  // is made in room of its own.
   struct BaseKey {
-    std::string text;
+    std::array<char, 32> bytes;
+    std::uint8_t size = 0;
     // The key set's hash of the text, taken when its place was sent for.
     std::uint64_t hash = 0;
+    std::string_view text() const { return {bytes.data(), size}; }
   };
   void baseKeyOf(const Entry& entry, const FirstName& first, const Decoding& decoding,
                  BaseKey& base);
@@ -46,8 +52,8 @@ class KeyMaker {
   const KeySet& keys() const { return given_; }
 
  private:
-  void appendNamePart(const FirstName& first, std::string& key);
-  void appendFirstFoldingWord(std::string_view utf8, std::string& key);
+  std::size_t nameLetters(const FirstName& first, char* out);
+  std::size_t firstWordLetters(std::string_view utf8, char* out);
 
   KeySet given_;
   AsciiFolder folder_;

@@ -1,6 +1,6 @@
 // The folding of a key's name to ASCII: a character of code page 850 as
 // keys have always folded it, the letters the code page lacks by ICU's
-// Latin-ASCII transliteration, and what is left of a key's limit.
+// Latin-ASCII transliteration, and the room a key has for them.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,13 @@
 namespace bib::exporter::testing {
 namespace {
 
-std::string folded(std::string_view utf8, std::size_t limit = KeyMaker::kNameLength) {
+std::string folded(std::string_view utf8, std::size_t room = KeyMaker::kNameLength) {
   AsciiFolder folder;
-  std::string out;
-  folder.append(utf8, out, limit);
-  return out;
+  std::string out(room + 8, '#');
+  const std::size_t size = folder.fold(utf8, out.data(), room);
+  // Nothing is written past what the fold gives.
+  EXPECT_EQ(out.find_first_not_of('#', size), std::string::npos) << utf8;
+  return out.substr(0, size);
 }
 
 struct FoldCase {
@@ -54,14 +56,21 @@ TEST(KeyFolding, EachCharacterFoldsToItsAsciiLetters) {
   for (const FoldCase& c : kCases) EXPECT_EQ(folded(c.utf8), c.key) << c.utf8;
 }
 
-TEST(KeyFolding, TheLimitCutsTheFoldedLetters) {
-  EXPECT_EQ(folded("Abcdef", 3), "Abc");
-  EXPECT_EQ(folded("Stra\xC3\x9F" "e", 5), "Stras");
-  EXPECT_EQ(folded("\xC7\x85uki\xC4\x87", 2), "Dz");
-  AsciiFolder folder;
-  std::string out = "Muller";
-  folder.append("Stra\xC3\x9F" "e", out, 8);
-  EXPECT_EQ(out, "MullerSt");
+TEST(KeyFolding, TheRoomCutsTheFoldedLetters) {
+  constexpr struct {
+    std::string_view utf8;
+    std::size_t room;
+    std::string_view key;
+  } kCases[] = {
+      {"Abcdef", 3, "Abc"},
+      {"Abc", 0, ""},
+      {"O'Brien", 2, "OB"},
+      // A letter of several is cut where the room ends.
+      {"Stra\xC3\x9F" "e", 5, "Stras"},
+      {"\xC3\x86" "by", 1, "A"},
+      {"\xC7\x85uki\xC4\x87", 2, "Dz"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(folded(c.utf8, c.room), c.key) << c.utf8;
 }
 
 }  // namespace
