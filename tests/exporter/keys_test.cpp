@@ -3,10 +3,14 @@
 // Latin-ASCII transliteration, and the room a key has for them.
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+#include <locale.h>
 
 #include <string>
 #include <string_view>
 
+#include "common/code_page_table.h"
+#include "common/utf8.h"
 #include "exporter/ascii_fold.h"
 #include "exporter/keys.h"
 
@@ -54,6 +58,39 @@ TEST(KeyFolding, EachCharacterFoldsToItsAsciiLetters) {
       {"A\x80" "b", "Ab"},
   };
   for (const FoldCase& c : kCases) EXPECT_EQ(folded(c.utf8), c.key) << c.utf8;
+}
+
+bool isAsciiAlnum(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The keys of a record file are those keys always had, which the C
+// library's transliteration to ASCII gave in the C.UTF-8 locale: every
+// character of code page 850, folded alone, gives its letters and digits.
+TEST(KeyFolding, CodePageCharactersFoldAsTheCLibraryTransliteratesThem) {
+  const locale_t cUtf8 = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+  ASSERT_NE(cUtf8, static_cast<locale_t>(0));
+  const locale_t previous = ::uselocale(cUtf8);
+  const iconv_t translit = ::iconv_open("ASCII//TRANSLIT", "UTF-8");
+  ASSERT_NE(translit, reinterpret_cast<iconv_t>(-1));
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    char character[utf8::kMaxSequence];
+    const std::size_t size = utf8::encode(unicodeOf(static_cast<unsigned char>(byte)), character);
+    char ascii[32];
+    char* in = character;
+    std::size_t inLeft = size;
+    char* out = ascii;
+    std::size_t outLeft = sizeof ascii;
+    ::iconv(translit, &in, &inLeft, &out, &outLeft);
+    std::string expected;
+    for (const char* c = ascii; c < out; ++c) {
+      if (isAsciiAlnum(*c)) expected.push_back(*c);
+    }
+    EXPECT_EQ(folded(std::string_view(character, size)), expected) << "byte " << byte;
+  }
+  ::iconv_close(translit);
+  ::uselocale(previous);
+  ::freelocale(cUtf8);
 }
 
 TEST(KeyFolding, TheRoomCutsTheFoldedLetters) {
