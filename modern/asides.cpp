@@ -1,7 +1,7 @@
 #include "modern/asides.h"
 
+#include "modern/boundaries.h"
 #include "modern/publisher.h"
-
 #include "modern/word_list.h"
 
 namespace bib::modern {
@@ -24,15 +24,6 @@ void cutTokens(std::string& text, Tokens& tokens, const Characters& chars, std::
   }
   cutBytes(text, tokens[first].begin, tokens[last - 1].end);
   tokens.split(text, chars);
-}
-
-std::size_t closing(const Tokens& t, std::size_t open) {
-  const char close = t[open].is('(') ? ')' : t[open].is('[') ? ']' : '>';
-  for (std::size_t k = open + 1; k < t.size(); ++k) {
-    if (t[k].is(close)) return k;
-    if (t[k].is(t.of(open)[0])) return 0;
-  }
-  return 0;
 }
 
 bool isOrdinal(const Tokens& t, std::size_t k) {
@@ -97,7 +88,7 @@ bool takeEdition(std::string& text, Tokens& t, const Characters& chars, Referenc
 bool takeContributors(std::string& text, Tokens& t, const Characters& chars) {
   for (std::size_t k = 0; k < t.size(); ++k) {
     if (!t[k].is('(') && !t[k].is('[')) continue;
-    const std::size_t close = closing(t, k);
+    const std::size_t close = matchingBracket(t, k);
     if (close < k + 3) continue;
     std::size_t word = close - 1;
     if (t[word].is('.')) --word;
@@ -145,7 +136,7 @@ bool takeContributors(std::string& text, Tokens& t, const Characters& chars) {
 bool takeGenreBracket(std::string& text, Tokens& t, const Characters& chars, Reference& r) {
   for (std::size_t k = 0; k < t.size(); ++k) {
     if (!t[k].is('(') && !t[k].is('[')) continue;
-    const std::size_t close = closing(t, k);
+    const std::size_t close = matchingBracket(t, k);
     if (close < k + 2) continue;
     const bool thesis = namesThesis(t, k + 1, close);
     // "(No. 2007-28)": a report's number alone.
@@ -176,7 +167,7 @@ bool takeGenreBracket(std::string& text, Tokens& t, const Characters& chars, Ref
 bool takePresentation(std::string& text, Tokens& t, const Characters& chars, Reference& r) {
   for (std::size_t k = 0; k < t.size(); ++k) {
     if (!t[k].is('[')) continue;
-    const std::size_t close = closing(t, k);
+    const std::size_t close = matchingBracket(t, k);
     if (close < k + 2) continue;
     bool talk = false;
     for (std::size_t j = k + 1; j < close; ++j) {
@@ -236,7 +227,7 @@ bool takeBookVolume(std::string& text, Tokens& t, const Characters& chars, Refer
     if (!(t.isWord(j, "Vol") || t.isWord(j, "Bd") || t.isWord(j, "vols") || t.isWord(j, "Vols"))) continue;
     ++j;
     if (j < t.size() && t[j].is('.')) ++j;
-    const std::size_t close = closing(t, k);
+    const std::size_t close = matchingBracket(t, k);
     if (close == 0 || close <= j || close > j + 4) continue;
     r.volume = t.span(j, close);
     cutTokens(text, t, chars, k, close + 1);
@@ -305,7 +296,7 @@ bool takeOriginalPublication(std::string& text, Tokens& t, const Characters& cha
     if (!t[k].is('(') && !t[k].is('[')) continue;
     const bool original = t[k + 1].has(kFirstPublished);
     if (!original) continue;
-    const std::size_t close = closing(t, k);
+    const std::size_t close = matchingBracket(t, k);
     if (close == 0) continue;
     cutTokens(text, t, chars, k, close + 1);
     return true;

@@ -31,4 +31,13 @@ std::size_t partStart(const Tokens& t, std::size_t first, std::size_t k) {
   return k;
 }
 
+std::size_t matchingBracket(const Tokens& t, std::size_t open) {
+  const char close = t[open].is('(') ? ')' : t[open].is('[') ? ']' : '>';
+  for (std::size_t k = open + 1; k < t.size(); ++k) {
+    if (t[k].is(close)) return k;
+    if (t[k].is(t.of(open)[0])) return 0;
+  }
+  return 0;
+}
+
 }  // namespace bib::modern

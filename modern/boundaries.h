@@ -21,6 +21,10 @@ bool isAbbreviation(const Tokens& tokens, std::size_t k);
 // journal's name: "J.", "Int.", "Psychol.", "Res.".
 bool isJournalAbbreviation(const Tokens& tokens, std::size_t k);
 
+// The bracket that closes the "(", "[" or "<" at `open`, or 0 when another
+// of its kind opens first or none closes it.
+std::size_t matchingBracket(const Tokens& tokens, std::size_t open);
+
 // The first token of the part that token k is in, not before `first`.
 std::size_t partStart(const Tokens& tokens, std::size_t first, std::size_t k);
 

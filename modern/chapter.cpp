@@ -315,6 +315,13 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
   if (const std::size_t bracket = bracketedPublisher(t, opens, end); bracket < end) {
     where = readPlacePublisher(t, bracket + 1, end - 1, true);
     part = bracket;
+    // "Proceedings of the Conference 341–376 (Elsevier, 1965)": the pages
+    // right before the bracket, as Nature writes them.
+    const std::size_t range = pageRangeStart(t, rest, bracket);
+    if (r.pages.empty() && range > rest + 1 && range < bracket && t[range + 1].is('-')) {
+      r.pages = pagesText(t, range, bracket);
+      part = range;
+    }
   }
   // "Expanding the Frame, pp 89-116 London: Ashgate Press": the place and
   // publisher right after pages in the middle of the part.
@@ -344,6 +351,16 @@ void readChapter(const Tokens& t, const ChapterStart& chapter, std::size_t last,
     if (pages.found && pages.first > collection && pages.first < containerEnd) containerEnd = pages.first;
     // "In Embodiment and Experience, Csordas, ed., pp. 1-26": the editors
     // after the collection's title, with their mark.
+    // "in Fragile Map (eds. Leichiini, E. & Stunprondez, V.)": the editors
+    // in brackets after it, their mark first.
+    for (std::size_t k = collection + 1; r.editors.empty() && k + 3 < containerEnd; ++k) {
+      if (!t[k].is('(') || !t[k + 1].has(kEditorOne | kEditorMany) || !t[k + 2].is('.')) continue;
+      const std::size_t close = matchingBracket(t, k);
+      if (close == 0 || close >= containerEnd + 1 || !readsAsNames(t, k + 3, close)) continue;
+      readNames(t, k + 3, close, r.editors);
+      r.editorsEdit = t[k + 1].has(kEditorMany) ? EditorMark::editors : EditorMark::editor;
+      containerEnd = k;
+    }
     if (r.editors.empty()) {
       EditorMark mark = EditorMark::none;
       const std::size_t markStart = editorMarkStart(t, collection, containerEnd, mark);

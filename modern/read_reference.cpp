@@ -61,9 +61,10 @@ static bool endsInitialsList(const Tokens& t, std::size_t k) {
 static bool endsFamilyFirstInitials(const Tokens& t, std::size_t k) {
   if (!t[k].is('.') || k < 3 || k + 2 >= t.size()) return false;
   const Token& next = t[k + 1];
-  if (!next.isWord() || !next.capital || next.size() < 2 || t[k + 2].is(',') || t[k + 2].is('.')) {
-    return false;
-  }
+  if (!next.isWord() || !next.capital || t[k + 2].is(',') || t[k + 2].is('.')) return false;
+  // "Fertmann, F. A comparative study": a word of one letter begins the
+  // title when a word in lower case follows it.
+  if (next.size() < 2 && !(t[k + 2].isWord() && !t[k + 2].capital)) return false;
   // Initials back to the last comma, and a name before it.
   std::size_t j = k;
   while (j > 0 && (t[j - 1].is('.') || t[j - 1].is('-') ||
@@ -124,6 +125,11 @@ std::size_t ReferenceReader::namesEndWithoutDate() const {
   if (const std::size_t end = initialsFirstListEnd(tokens_)) return end;
   for (std::size_t k = 1; k < tokens_.size(); ++k) {
     const Token& token = tokens_[k];
+    // "Vencholer, V. et al. Why do voters resist?": the list cut short.
+    if (token.is('.') && k >= 3 && tokens_.isWord(k - 1, "al") && tokens_.isWord(k - 2, "et") &&
+        k + 1 < tokens_.size() && tokens_[k + 1].capital && readsAsNames(tokens_, 0, k)) {
+      return k + 1;
+    }
     if (endsInitialsList(tokens_, k) && readsAsNames(tokens_, 0, k)) return k;
     if (endsFamilyFirstInitials(tokens_, k) && readsAsNames(tokens_, 0, k)) return k + 1;
     if (!(endsPart(tokens_, k) || token.is(':') || isQuoteMark(token))) continue;

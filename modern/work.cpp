@@ -499,7 +499,8 @@ bool readGenre(Rest& rest) {
 }
 
 // Whether tokens [first, last) hold a word that names nothing but a
-// periodical: "Journal of Aging Research", "Revue d'histoire"; or are the
+// periodical: "Journal of Aging Research", "Revue d'histoire", "The Graz
+// Courier"; or are the
 // cut words of a journal's name alone: "Int. J. Dev. Biol.".
 bool namesJournal(const Tokens& t, std::size_t first, std::size_t last) {
   std::size_t words = 0, cut = 0;
@@ -509,11 +510,13 @@ bool namesJournal(const Tokens& t, std::size_t first, std::size_t last) {
     cut += t[k].has(kJournalCut) && (k + 1 == last || t[k + 1].is('.'));
   }
   if (words >= 2 && cut == words) return true;
+  constexpr std::string_view kPeriodicalNames[] = {
+      "Journal", "Zeitschrift", "Revue",   "Revista",   "Rivista", "Tijdschrift", "Times",
+      "Gazette", "Herald",      "Tribune", "Chronicle", "Courier", "Observer",    "Telegraph"};
   for (std::size_t k = first; k < last; ++k) {
-    if (t[k].capital &&
-        (t.isWord(k, "Journal") || t.isWord(k, "Zeitschrift") || t.isWord(k, "Revue") ||
-         t.isWord(k, "Revista") || t.isWord(k, "Rivista") || t.isWord(k, "Tijdschrift"))) {
-      return true;
+    if (!t[k].capital) continue;
+    for (const std::string_view word : kPeriodicalNames) {
+      if (t.isWord(k, word)) return true;
     }
   }
   return false;
