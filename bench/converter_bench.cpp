@@ -14,6 +14,7 @@
 #include "converter/convert_line.h"
 #include "converter/find_markers.h"
 #include "converter/normalise_line.h"
+#include "converter/padded_line.h"
 #include "converter/unclassified_writer.h"
 
 namespace bib::converter {
@@ -29,10 +30,11 @@ struct Analysed {
 
 // The steps convertLine takes before it hands the line to a writer.
 void analyse(const LineString& read, Analysed& a) {
-  a.line = read;
-  resetLandmarks(a.landmarks);
-  normaliseLine(a.line, a.landmarks);
-  a.first = findMarkers(a.line, a.landmarks);
+  PaddedLine padded(read);
+  a.landmarks = {};
+  normaliseLine(padded, a.landmarks);
+  a.first = findMarkers(padded, a.landmarks);
+  a.line.assign(padded.view());
   classifyReference(a.line, a.first, a.landmarks);
 }
 

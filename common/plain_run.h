@@ -12,25 +12,9 @@
 #include <emmintrin.h>
 #endif
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define BIB_WIDE_BLOCKS 1
-#endif
+#include "common/block_width.h"
 
 namespace bib {
-
-// Bytes a vector block takes: the 16 that every x86-64 processor has, or the
-// 32 of the wider vectors that most have, chosen when the program runs.
-enum class BlockWidth : std::size_t { narrow = 16, wide = 32 };
-
-// The widest block the processor this runs on takes.
-inline BlockWidth widestBlock() {
-#if defined(BIB_WIDE_BLOCKS)
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx2")) return BlockWidth::wide;
-#endif
-  return BlockWidth::narrow;
-}
 
 inline constexpr unsigned char kFirstPlainByte = 0x20;
 

@@ -76,10 +76,7 @@ class TextReader {
   // whose CR LF is already buffered, nearly every line, is copied straight
   // from the buffer after one search for its CR.
   void readLine(LineString& into) {
-    if (!takeWholeLine(into)) readLinePlain(into);
-  }
-  // The same line by way of read() and skipLineEnd(), for any line.
-  void readLinePlain(LineString& into) {
+    if (takeWholeLine(into)) return;
     read(into);
     skipLineEnd();
   }
@@ -102,6 +99,16 @@ class TextReader {
   // taken, as always in a DOS reading.
   std::size_t decodeWholeUtf8Line(unsigned char* room) {
     return utf8_ ? utf8_->decodeWholeLine(room) : kNotTaken;
+  }
+  // takeWholeLine() into `room`, of kWholeLineRoom bytes, in either form of
+  // the file: the line in its code page form and its length, or kNotTaken
+  // with nothing taken.
+  std::size_t takeWholeLineInto(unsigned char* room) {
+    if (utf8_) [[unlikely]] return utf8_->decodeWholeLine(room);
+    std::string_view line;
+    if (!takeWholeLineInBuffer(line)) return kNotTaken;
+    if (!line.empty()) std::memcpy(room, line.data(), line.size());
+    return line.size();
   }
   // takeWholeLine() that leaves the line where it is: `line` then shows its
   // bytes in the buffer, valid until the buffer is next filled, which only

@@ -7,6 +7,9 @@
 
 #include "common/code_page_table.h"
 #include "common/plain_run.h"
+#if defined(BIB_WIDE_BLOCKS)
+#include <immintrin.h>
+#endif
 #include "common/utf8.h"
 
 namespace bib {

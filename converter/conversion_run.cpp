@@ -127,9 +127,6 @@ void convertFiles(ConversionFiles& files, std::string_view exportFormat, Rules r
     RecordFile records(exported.records());
     convertLines(files.input->reader(), records, tally);
     exported.finish();
-  } else if (bibliography.readsUtf8()) {
-    RecordFile records(files.output->writer());
-    convertUtf8Lines(bibliography, records, tally);
   } else {
     RecordFile records(files.output->writer());
     convertLines(files.input->reader(), records, tally);

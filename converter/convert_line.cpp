@@ -29,20 +29,17 @@ RecordKind convertPaddedLine(PaddedLine& padded, RecordFile& records) {
   // than the shortest body fails the length test whatever they would find.
   if (padded.size() < static_cast<std::size_t>(kShortestBody)) return RecordKind::none;
   Landmarks landmarks;
-  resetLandmarks(landmarks);
-  normaliseLineFast(padded, landmarks);
+  normaliseLine(padded, landmarks);
   const FirstPositions first = findMarkers(padded, landmarks);
   const LineView line = padded.line();
   if (!classifyReference(line, first, landmarks)) return RecordKind::none;
 
   // Each test is made after the writer before it has finished; exactly one
   // of them holds.
-  records.cutFrom(padded);
   if (landmarks.isBook || landmarks.isEditedBook) writeBook(line, first, landmarks, records);
   if (landmarks.isChapter) writeChapter(line, first, landmarks, records);
   if (landmarks.isArticle) writeArticle(line, first, landmarks, records);
   if (landmarks.isUnclassified) writeUnclassified(line, first, landmarks, records);
-  records.endCut();
   return kindOf(landmarks);
 }
 
@@ -64,53 +61,25 @@ bool convertLine(LineView line, RecordFile& records) {
   return convertPaddedLine(padded, records) != RecordKind::none;
 }
 
-void convertUtf8Lines(TextReader& bibliography, RecordFile& records, ConversionTally& tally) {
+// One padded copy serves all the lines. A line that the reader's buffer
+// holds whole is copied once, from there into the padded copy.
+void convertLines(TextReader& bibliography, RecordFile& records, ConversionTally& tally) {
   static_assert(kWholeLineRoom <= PaddedLine::kRoom);
   LineString line;
   PaddedLine padded;
   do {
     tally.nextLine();
-    const std::size_t decoded = bibliography.decodeWholeUtf8Line(padded.room());
-    if (decoded != kNotTaken) {
-      if (decoded < static_cast<std::size_t>(kShortestBody)) {
-        tally.noteNoRecord({reinterpret_cast<const char*>(padded.room()), decoded});
-        continue;
-      }
-      padded.takeWritten(decoded);
-    } else {
-      bibliography.readLinePlain(line);
-      padded.copy(line);
+    const std::size_t taken = bibliography.takeWholeLineInto(padded.room());
+    if (taken < static_cast<std::size_t>(kShortestBody)) {
+      // The empty lines between entries, half the lines of a bibliography,
+      // give no record whatever the analysis would find.
+      tally.noteNoRecord({reinterpret_cast<const char*>(padded.room()), taken});
+      continue;
     }
-    convertPaddedLine(padded, records, tally);
-  } while (!bibliography.atEnd());
-}
-
-void convertUtf8Lines(TextReader& bibliography, RecordFile& records) {
-  ConversionTally unused;
-  convertUtf8Lines(bibliography, records, unused);
-}
-
-void convertLines(TextReader& bibliography, RecordFile& records, ConversionTally& tally) {
-  LineString line;
-  PaddedLine padded;
-  do {
-    tally.nextLine();
-    const std::string_view ahead = bibliography.lookAhead();
-    std::string_view inBuffer;
-    if (bibliography.takeWholeLineInBuffer(inBuffer)) {
-      // The empty lines between entries are passed before any copy.
-      if (inBuffer.size() < static_cast<std::size_t>(kShortestBody)) {
-        tally.noteNoRecord(inBuffer);
-        continue;
-      }
-      const auto readable = ahead.size() - static_cast<std::size_t>(inBuffer.data() - ahead.data());
-      if (readable >= PaddedLine::kWholeCopy) {
-        padded.copyWhole(inBuffer);
-      } else {
-        padded.copy(inBuffer);
-      }
+    if (taken != kNotTaken) {
+      padded.takeWritten(taken);
     } else {
-      bibliography.readLinePlain(line);
+      bibliography.readLine(line);
       padded.copy(line);
     }
     convertPaddedLine(padded, records, tally);
@@ -120,14 +89,6 @@ void convertLines(TextReader& bibliography, RecordFile& records, ConversionTally
 void convertLines(TextReader& bibliography, RecordFile& records) {
   ConversionTally unused;
   convertLines(bibliography, records, unused);
-}
-
-void convertLinesCopied(TextReader& bibliography, RecordFile& records) {
-  LineString line;
-  do {
-    bibliography.readLine(line);
-    convertLine(line, records);
-  } while (!bibliography.atEnd());
 }
 
 }  // namespace bib::converter

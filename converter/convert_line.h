@@ -1,9 +1,7 @@
 #pragma once
-// One bibliography line through the whole analysis: reset the landmarks,
-// normalise the line, find its markers, classify it and hand it to the writer
-// of its kind.
+// One bibliography line through the whole analysis: normalise the line, find
+// its markers, classify it and hand it to the writer of its kind.
 
-#include "common/line_string.h"
 #include "common/line_view.h"
 #include "common/text_reader.h"
 #include "converter/conversion_tally.h"
@@ -26,20 +24,10 @@ void convertPaddedLine(PaddedLine& padded, RecordFile& records, ConversionTally&
 
 // Every line after the first becomes at most one record. The end test
 // follows each line, so at least one line is read after the dropped one,
-// which the run has read before. A line that the reader's buffer holds whole
-// is copied once, from there into its padded copy. Each line is noted in
-// `tally`, the first from its line 2.
+// which the run has read before. Each line is noted in `tally`, the first
+// from its line 2. The lines are read in the code page form whatever the
+// file's form.
 void convertLines(TextReader& bibliography, RecordFile& records, ConversionTally& tally);
 void convertLines(TextReader& bibliography, RecordFile& records);
-
-// convertLines for a UTF-8 bibliography: a line that the reader's buffer
-// holds whole is decoded straight into its padded copy, any other is read
-// the plain way. A DOS reading takes every line the plain way here.
-void convertUtf8Lines(TextReader& bibliography, RecordFile& records, ConversionTally& tally);
-void convertUtf8Lines(TextReader& bibliography, RecordFile& records);
-
-// The same, each line read into a line string first, as readLine gives it:
-// the plain reading that the one in place stands in for.
-void convertLinesCopied(TextReader& bibliography, RecordFile& records);
 
 }  // namespace bib::converter

@@ -24,13 +24,6 @@ int findYear(const FirstPositions& first) {
   return twentiesFirst ? first.twentiesYear + 1 : first.nineteen;
 }
 
-FirstPositions findMarkers(LineString& line, Landmarks& landmarks) {
-  PaddedLine padded(line);
-  const FirstPositions first = findMarkers(padded, landmarks);
-  line.assign(padded.view());
-  return first;
-}
-
 FirstPositions findMarkers(PaddedLine& line, Landmarks& landmarks) {
   FirstPositions first = findFirstPositions(line);
   if (first.keywordOpen > 0) {

@@ -2,7 +2,6 @@
 // The end of the reference body (before a description in angle brackets and
 // keywords in square brackets), the year and the editor and author marks.
 
-#include "common/line_string.h"
 #include "converter/first_positions.h"
 #include "converter/landmarks.h"
 #include "converter/padded_line.h"
@@ -13,9 +12,6 @@ namespace bib::converter {
 // hasAuthorMark and, for a line without a year, isUnclassified. An unclosed
 // description gets its ">" written into the line. Returns where the texts
 // that later steps ask about first occur in the line as it is left.
-FirstPositions findMarkers(LineString& line, Landmarks& landmarks);
-
-// The same for a line held in its padded copy.
 FirstPositions findMarkers(PaddedLine& line, Landmarks& landmarks);
 
 // The first "19" of the line, unless a year of this century, "(20" and two

@@ -1,10 +1,19 @@
 #pragma once
 // Where the texts that the analysis and the writers ask about first occur in
-// the line: one pass over the line finds them all, instead of a search of the
-// whole line for each. Each position is that of the text's first character,
-// or 0 when the line does not hold the text.
+// the line. Each position is that of the text's first character, or 0 when
+// the line does not hold the text.
+//
+// The rule is the table kFirstTexts and findFirstPositionsBySearch
+// (first_positions.cpp), a search of the line for each text. What the
+// conversion runs is findFirstPositions, one vector pass over the padded
+// line that finds them all at once (first_positions_filter.cpp); it must
+// find what the search finds, which the tests check at every block width.
 
-#include "common/line_string.h"
+#include <array>
+#include <string_view>
+
+#include "common/block_width.h"
+#include "common/line_view.h"
 #include "converter/padded_line.h"
 
 namespace bib::converter {
@@ -29,17 +38,39 @@ struct FirstPositions {
   friend bool operator==(const FirstPositions&, const FirstPositions&) = default;
 };
 
-FirstPositions findFirstPositions(const LineString& line);
+// In a text of the table this byte stands for any digit.
+inline constexpr char kAnyDigit = '#';
 
-// The same search on a padded copy already made of the line.
-FirstPositions findFirstPositions(const PaddedLine& padded);
+struct FirstText {
+  std::string_view text;
+  int FirstPositions::*where;
+};
 
-// The same search with the narrower filter whatever the processor offers, so
-// that both widths are checked on any machine.
-FirstPositions findFirstPositionsNarrow(const LineString& line);
+inline constexpr std::array kFirstTexts = {
+    FirstText{"[", &FirstPositions::keywordOpen},
+    FirstText{"<", &FirstPositions::descriptionOpen},
+    FirstText{">", &FirstPositions::descriptionClose},
+    FirstText{"19", &FirstPositions::nineteen},
+    FirstText{"(20##", &FirstPositions::twentiesYear},
+    FirstText{"(Ed", &FirstPositions::edMark},
+    FirstText{"(Eds", &FirstPositions::edsMark},
+    FirstText{"(Ed.", &FirstPositions::edPeriodMark},
+    FirstText{"(Author)", &FirstPositions::authorMark},
+    FirstText{" In ", &FirstPositions::inBlank},
+    FirstText{" In:", &FirstPositions::inColon},
+    FirstText{"-", &FirstPositions::dash},
+    FirstText{":", &FirstPositions::colon},
+    FirstText{"(pp", &FirstPositions::parenPp},
+    FirstText{" pp", &FirstPositions::blankPp},
+    FirstText{" pp.", &FirstPositions::blankPpPeriod},
+};
 
-// The plain search that the others stand in for: every position of the line
-// through the tables of the patterns' first two bytes.
-FirstPositions findFirstPositionsPlain(const LineString& line);
+// The first positions in a padded copy of the line, in vector blocks of
+// `width` (the widest the processor takes, or for a test the narrow ones).
+FirstPositions findFirstPositions(const PaddedLine& padded, BlockWidth width = widestBlock());
+
+// The same by a search of the line for each text of the table, one after
+// the other.
+FirstPositions findFirstPositionsBySearch(LineView line);
 
 }  // namespace bib::converter

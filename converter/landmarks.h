@@ -38,10 +38,4 @@ struct Landmarks {
   bool isUnclassified = false;
 };
 
-// Copied from a constant rather than cleared in place: for a record this size
-// the compiler turns a clearing into a slow string instruction, and a copy
-// into a few vector stores.
-inline constexpr Landmarks kNoLandmarks{};
-inline void resetLandmarks(Landmarks& landmarks) { landmarks = kNoLandmarks; }
-
 }  // namespace bib::converter

@@ -1,31 +1,18 @@
 #pragma once
 // The two ways the converter walks a line besides text searches: backward
 // scans from a landmark towards position 1, and forward searches towards the
-// end. Both test bytes only through the accessor and never leave 1..length.
+// end. Neither reads outside 1..length, whatever its start.
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
 
-#include "common/line_string.h"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "common/line_view.h"
 
 namespace bib::converter {
 
 constexpr bool isDigit(int byte) { return byte >= '0' && byte <= '9'; }
-
-// A byte of a short stop set; a plain loop, since a scan tests every byte.
-inline bool isOneOf(int byte, std::string_view stops) {
-  for (const char stop : stops) {
-    if (byte == static_cast<unsigned char>(stop)) return true;
-  }
-  return false;
-}
 
 // First position from `start` down to `lowest` whose byte satisfies `stop`,
 // or 0 when there is none (also when start lies below lowest).
@@ -37,45 +24,19 @@ int scanBack(LineView line, int start, Stop stop, int lowest = 1) {
   return 0;
 }
 
-#if defined(__SSE2__)
-constexpr int kScanBlock = 16;
-
-// Bit i set where block byte i is one of `stops`.
-inline unsigned stopBits(const char* at, std::string_view stops) {
-  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-  __m128i hit = _mm_setzero_si128();
-  for (const char stop : stops) hit = _mm_or_si128(hit, _mm_cmpeq_epi8(block, _mm_set1_epi8(stop)));
-  return static_cast<unsigned>(_mm_movemask_epi8(hit));
-}
-#endif
-
-// Backward scan that stops on any byte of `stops`. The scan stays inside
-// the line, so it reads the line's bytes without a test per byte.
+// Backward scan that stops on any byte of `stops`: the nearest of the
+// library's searches for each of them, each confined to the bytes after
+// the nearest stop found so far.
 inline int scanBackTo(LineView line, int start, std::string_view stops) {
-  const std::string_view bytes = line.view();
-  int pos = std::min(start, line.length());
-#if defined(__SSE2__)
-  // Sixteen bytes at a time while a whole block lies at or after position 1:
-  // the block that ends at pos, then the one before it.
-  for (; pos >= kScanBlock; pos -= kScanBlock) {
-    const unsigned found = stopBits(bytes.data() + (pos - kScanBlock), stops);
-    // The highest bit is the stop nearest to pos.
-    if (found != 0) return pos - kScanBlock + 1 + (31 - std::countl_zero(found));
+  const char* bytes = line.view().data();
+  const int end = std::min(start, line.length());
+  int found = 0;
+  for (const char stop : stops) {
+    if (end <= found) break;
+    const void* hit = ::memrchr(bytes + found, stop, static_cast<std::size_t>(end - found));
+    if (hit != nullptr) found = static_cast<int>(static_cast<const char*>(hit) - bytes) + 1;
   }
-  // The rest, from position 1 to pos, as the first block of a line that
-  // holds one, its bits past pos cleared: no walk of a length that depends
-  // on the line.
-  if (pos >= 1 && line.length() >= kScanBlock) {
-    const unsigned found = stopBits(bytes.data(), stops) & ((1u << pos) - 1);
-    return found != 0 ? 32 - std::countl_zero(found) : 0;
-  }
-#endif
-  for (; pos >= 1; --pos) {
-    if (isOneOf(static_cast<unsigned char>(bytes[static_cast<std::size_t>(pos - 1)]), stops)) {
-      return pos;
-    }
-  }
-  return 0;
+  return found;
 }
 
 // First position from `start` on whose byte satisfies `stop`. A search that
@@ -88,38 +49,20 @@ int searchForward(LineView line, int start, Stop stop) {
   return pos <= line.length() ? pos : line.length() + 1;
 }
 
-// The plain walk that searchForwardTo stands in for.
-inline int searchForwardToByWalking(LineView line, int start, std::string_view stops) {
-  const std::string_view bytes = line.view();
-  int pos = std::max(start, 1);
-  while (pos <= line.length() &&
-         !isOneOf(static_cast<unsigned char>(bytes[static_cast<std::size_t>(pos - 1)]), stops)) {
-    ++pos;
-  }
-  return std::min(pos, line.length() + 1);
-}
-
-// The same sixteen bytes at a time: the block from pos while one lies
-// inside the line, then the line's last block, its bits before pos cleared.
-// The searches of the record writers are short, so most end in the first
-// block, and none walks a length that depends on the line.
+// Forward search that stops on any byte of `stops`: the nearest of the
+// library's searches for each of them, each confined to the bytes before
+// the nearest stop found so far.
 inline int searchForwardTo(LineView line, int start, std::string_view stops) {
-#if defined(__SSE2__)
-  const int length = line.length();
-  if (length < kScanBlock) return searchForwardToByWalking(line, start, stops);
   const char* bytes = line.view().data();
-  int pos = std::max(start, 1);
-  for (; pos + kScanBlock - 1 <= length; pos += kScanBlock) {
-    const unsigned found = stopBits(bytes + (pos - 1), stops);
-    if (found != 0) return pos + std::countr_zero(found);
+  const int first = std::max(start, 1);
+  int found = line.length() + 1;
+  for (const char stop : stops) {
+    if (found <= first) break;
+    const void* hit =
+        std::memchr(bytes + (first - 1), stop, static_cast<std::size_t>(found - first));
+    if (hit != nullptr) found = static_cast<int>(static_cast<const char*>(hit) - bytes) + 1;
   }
-  if (pos > length) return length + 1;
-  const int lastBlock = length - kScanBlock + 1;
-  const unsigned found = stopBits(bytes + (lastBlock - 1), stops) >> (pos - lastBlock);
-  return found != 0 ? pos + std::countr_zero(found) : length + 1;
-#else
-  return searchForwardToByWalking(line, start, stops);
-#endif
+  return found;
 }
 
 // The first occurrence of `text` from `from` on, as line.find gives it, but

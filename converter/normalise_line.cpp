@@ -13,8 +13,8 @@ constexpr unsigned char kSemicolon = ';';
 // A line holds many periods and few commas: ".," is looked for by its comma.
 constexpr std::size_t kByComma = 1;
 
-int findPeriodComma(const LineString& line, int from = 1) {
-  return findByAnchor(line, kPeriodComma, kByComma, from);
+int findPeriodComma(const PaddedLine& line, int from = 1) {
+  return findByAnchor(line.line(), kPeriodComma, kByComma, from);
 }
 
 // First pass: wherever "." is followed by ",", the comma becomes ";" and the
@@ -22,7 +22,7 @@ int findPeriodComma(const LineString& line, int from = 1) {
 // The pass resumes after the removed byte, which is where the original
 // left-to-right walk over the shortened line would look next. Every change
 // shortens the line behind the search, so it is made in place.
-void joinPeriodComma(LineString& line) {
+void joinPeriodComma(PaddedLine& line) {
   for (int hit = findPeriodComma(line); hit > 0; hit = findPeriodComma(line, hit + 2)) {
     const int comma = hit + 1;
     if (comma == line.length()) {
@@ -36,18 +36,18 @@ void joinPeriodComma(LineString& line) {
 
 // Second pass: ";& " loses its "& ". The ";" stays and the pass goes on
 // after the removed bytes.
-void dropAmpersand(LineString& line) {
+void dropAmpersand(PaddedLine& line) {
   constexpr int kAmpersandAndBlank = 2;
-  for (int hit = line.find(kSemicolonAmpersand); hit > 0;
-       hit = line.find(kSemicolonAmpersand, hit + 1)) {
+  for (int hit = line.line().find(kSemicolonAmpersand); hit > 0;
+       hit = line.line().find(kSemicolonAmpersand, hit + 1)) {
     line.erase(hit + 1, kAmpersandAndBlank);
   }
 }
 
 }  // namespace
 
-void normaliseLine(LineString& line, Landmarks& landmarks) {
-  landmarks.tooLong = line.full();
+void normaliseLine(PaddedLine& line, Landmarks& landmarks) {
+  landmarks.tooLong = line.length() == LineView::kCapacity;
   joinPeriodComma(line);
   dropAmpersand(line);
   landmarks.lineEnd = line.length();

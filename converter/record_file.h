@@ -6,12 +6,10 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <string_view>
 
 #include "common/text_writer.h"
-#include "converter/padded_line.h"
 
 namespace bib::converter {
 
@@ -27,106 +25,62 @@ class RecordFile {
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
-  // The padded copy that the field texts of the records from here on are
-  // cut from. A text that lies in its line is copied in whole blocks, past
-  // its end into the copy's room: one copy of a fixed length for nearly
-  // every field, where a copy by the text's length takes a different way
-  // for each length.
-  void cutFrom(const PaddedLine& line) { line_ = &line; }
-  // From here on no text is read past its end.
-  void endCut() { line_ = nullptr; }
-
   // A field line written in pieces: its tag, any number of texts, its end.
   void beginField(std::string_view tag) {
     makeRoom(tag.size());
-    putFixed(tag);
+    put(tag);
   }
   void text(std::string_view bytes) {
     makeRoom(bytes.size());
-    putText(bytes);
+    put(bytes);
   }
-  // The program's own text in a field, such as an editor mark: never cut
-  // from the line, so copied by its length.
-  void mark(std::string_view bytes) {
-    makeRoom(bytes.size());
-    putFixed(bytes);
-  }
+  // The program's own text in a field, such as an editor mark.
+  void mark(std::string_view bytes) { text(bytes); }
   void endField() {
     makeRoom(kFieldEnd.size());
-    putFixed(kFieldEnd);
+    put(kFieldEnd);
   }
 
   // With one test of the room for the whole line.
   void field(std::string_view tag, std::string_view text) {
     makeRoom(tag.size() + text.size() + kFieldEnd.size());
-    putFixed(tag);
-    putText(text);
-    putFixed(kFieldEnd);
+    put(tag);
+    put(text);
+    put(kFieldEnd);
   }
   // "AN:" with the notice text of the record's kind.
   void noticeLine(std::string_view notice) {
     constexpr std::string_view kNoticeTag = "AN:";
     makeRoom(kNoticeTag.size() + notice.size() + kFieldEnd.size());
-    putFixed(kNoticeTag);
-    putFixed(notice);
-    putFixed(kFieldEnd);
+    put(kNoticeTag);
+    put(notice);
+    put(kFieldEnd);
   }
   void recordEnd() {
     makeRoom(kRecordEndLine.size());
-    putFixed(kRecordEndLine);
+    put(kRecordEndLine);
     handOver();
   }
 
  private:
-  static constexpr std::size_t kBlock = PaddedLine::kBlockCopy;
   // Far more than any record of one line takes; a record that came near it
   // would go to the writer in parts.
   static constexpr std::size_t kCapacity = 4096;
 
-  bool inLine(std::string_view bytes) const {
-    if (line_ == nullptr) return false;
-    const auto offset = reinterpret_cast<std::uintptr_t>(bytes.data()) -
-                        reinterpret_cast<std::uintptr_t>(line_->data());
-    return offset + bytes.size() <= line_->size();
+  void makeRoom(std::size_t size) {
+    if (kCapacity - used_ < size) [[unlikely]] handOver();
   }
-
-  // Room for `size` bytes, and for the whole blocks a copy from the line
-  // writes past them.
-  [[gnu::always_inline]] void makeRoom(std::size_t size) {
-    if (kCapacity - used_ < size + kBlock) [[unlikely]] handOver();
-  }
-  [[gnu::noinline]] void handOver() {
+  void handOver() {
     out_.write({record_.data(), used_});
     used_ = 0;
   }
-
-  // The puts below are made only after makeRoom.
-  [[gnu::always_inline]] void putFixed(std::string_view bytes) {
+  // Made only after makeRoom.
+  void put(std::string_view bytes) {
     if (!bytes.empty()) std::memcpy(record_.data() + used_, bytes.data(), bytes.size());
     used_ += bytes.size();
   }
 
-  [[gnu::always_inline]] void putText(std::string_view bytes) {
-    if (inLine(bytes)) {
-      putFromLine(bytes);
-    } else {
-      putFixed(bytes);
-    }
-  }
-
-  // The first block is copied whatever the text's length; a longer text
-  // takes further blocks.
-  [[gnu::always_inline]] void putFromLine(std::string_view bytes) {
-    char* to = record_.data() + used_;
-    std::memcpy(to, bytes.data(), kBlock);
-    for (std::size_t k = kBlock; k < bytes.size(); k += kBlock) {
-      std::memcpy(to + k, bytes.data() + k, kBlock);
-    }
-    used_ += bytes.size();
-  }
-
   TextWriter& out_;
-  const PaddedLine* line_ = nullptr;
   std::array<char, kCapacity> record_;
   std::size_t used_ = 0;
 };

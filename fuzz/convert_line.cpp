@@ -17,6 +17,8 @@
 #include "converter/padded_line.h"
 #include "converter/record_file.h"
 #include "fuzz/fuzz_support.h"
+#include "tests/reference/line_reading.h"
+#include "tests/reference/normalisation.h"
 
 namespace bib::fuzz {
 namespace {
@@ -71,33 +73,30 @@ void checkRecord(std::string_view record, bool lineWasFull) {
   require(ordered, "the fields stand once each, in the order of one kind");
 }
 
-// The quick normalisation, at either width, leaves the line, its landmarks
-// and its padded copy as the plain passes do.
+// The normalisation rewrites the line as the walk over its bytes does, and
+// leaves the zero bytes after it.
 void checkNormalisation(const LineString& read) {
-  LineString plain = read;
-  converter::Landmarks plainMarks;
-  converter::normaliseLine(plain, plainMarks);
-  using Normalise = void (*)(converter::PaddedLine&, converter::Landmarks&);
-  for (const Normalise quick : {Normalise{converter::normaliseLineFast},
-                                Normalise{converter::normaliseLineFastNarrow}}) {
-    converter::PaddedLine padded(read);
-    converter::Landmarks marks;
-    quick(padded, marks);
-    require(padded.view() == plain.view(),
-            "the quick normalisation rewrites the line as the plain one does");
-    require(marks.tooLong == plainMarks.tooLong && marks.lineEnd == plainMarks.lineEnd &&
-                marks.bodyEnd == plainMarks.bodyEnd,
-            "the quick normalisation sets the landmarks the plain one sets");
+  converter::PaddedLine padded(read);
+  converter::Landmarks marks;
+  converter::normaliseLine(padded, marks);
+  require(padded.view() == reference::normalisedByWalking(read.str()),
+          "the normalisation rewrites the line as the walk does");
+  require(marks.tooLong == read.full() && marks.lineEnd == padded.length() &&
+              marks.bodyEnd == padded.length(),
+          "the normalisation sets the landmarks of the line it leaves");
+  for (std::size_t k = 0; k < converter::PaddedLine::kPadding; ++k) {
+    require(padded.data()[padded.size() + k] == 0, "zero bytes follow the normalised line");
   }
 }
 
-// The vector pass at either width finds the first positions that the plain
-// search of every position finds.
+// The vector pass at either width finds the first positions that the search
+// of the line for each text finds.
 void checkFirstPositions(const LineString& line) {
-  const converter::FirstPositions plain = converter::findFirstPositionsPlain(line);
-  require(converter::findFirstPositions(line) == plain &&
-              converter::findFirstPositionsNarrow(line) == plain,
-          "the vector pass finds the first positions the plain search finds");
+  const converter::FirstPositions searched = converter::findFirstPositionsBySearch(line);
+  const converter::PaddedLine padded(line);
+  require(converter::findFirstPositions(padded, BlockWidth::narrow) == searched &&
+              converter::findFirstPositions(padded, widestBlock()) == searched,
+          "the vector pass finds the first positions the search finds");
 }
 
 // Every line of the file, first one included, through convertLine.
@@ -131,8 +130,8 @@ std::string convertEachLine(TextReader& bibliography, TextWriter& out, bool chec
   return all;
 }
 
-// Every line of the input as readLine() or readLinePlain() gives it through
-// a read buffer of `readSize`, each line with its length in front.
+// Every line of the input as readLine() or the reading piece by piece gives
+// it through a read buffer of `readSize`, each line with its length in front.
 std::string linesRead(std::string_view input, std::size_t readSize, bool plain) {
   MemorySource source{std::string(input)};
   BufferedInput buffered(source, readSize);
@@ -141,7 +140,7 @@ std::string linesRead(std::string_view input, std::size_t readSize, bool plain) 
   LineString line;
   while (!reader.atEnd()) {
     if (plain) {
-      reader.readLinePlain(line);
+      reference::readLinePiecewise(reader, line);
     } else {
       reader.readLine(line);
     }
@@ -166,8 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
       throughBuffers(input, oddBufferSize(size, 5), oddBufferSize(size, 6),
                      [](bib::TextReader& r, bib::TextWriter& w) { convertEachLine(r, w, false); });
   require(cut == checked, "the records do not depend on the buffer sizes");
-  // The lines taken in place, each copied once into its padded copy, give
-  // the records of the lines read into line strings.
+  // The lines taken whole from the buffer straight into the padded copy
+  // give the records of the lines read into line strings.
   for (const std::size_t readSize : {bib::BufferedInput::kDefaultCapacity, oddBufferSize(size, 8)}) {
     const std::string inPlace =
         throughBuffers(input, readSize, oddBufferSize(size, 6), [](bib::TextReader& r, bib::TextWriter& w) {

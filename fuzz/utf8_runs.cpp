@@ -15,6 +15,7 @@
 #include "formatter/format_records.h"
 #include "fuzz/fuzz_support.h"
 #include "merger/merge.h"
+#include "tests/reference/line_reading.h"
 
 namespace bib::fuzz {
 namespace {
@@ -41,11 +42,7 @@ std::string converted(std::string_view input, bool utf8, Sizes sizes) {
   LineString heading;
   reader.readLine(heading);
   converter::RecordFile records(writer);
-  if (utf8) {
-    converter::convertUtf8Lines(reader, records);
-  } else {
-    converter::convertLines(reader, records);
-  }
+  converter::convertLines(reader, records);
   writer.flush();
   return sink.text();
 }
@@ -100,7 +97,7 @@ std::string linesRead(std::string_view input, bool plain, bool perRecord, std::s
     for (int number = 0; !reader.atEnd(); ++number) {
       if (perRecord && number % 3 == 0) reader.beginRecord();
       if (plain) {
-        reader.readLinePlain(line);
+        reference::readLinePiecewise(reader, line);
       } else {
         reader.readLine(line);
       }

@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "common/byte_stream.h"
+#include "tests/reference/line_reading.h"
 
 namespace bib {
 namespace {
 
-// Every line of `data` as readLine() (or readLinePlain()) gives it, up to
+// Every line of `data` as readLine() (or the reading piece by piece) gives it, up to
 // the end test.
 std::vector<std::string> linesOf(const std::string& data, std::size_t bufferSize = 7,
                                  bool plain = false) {
@@ -23,7 +24,7 @@ std::vector<std::string> linesOf(const std::string& data, std::size_t bufferSize
   LineString line;
   while (!reader.atEnd()) {
     if (plain) {
-      reader.readLinePlain(line);
+      reference::readLinePiecewise(reader, line);
     } else {
       reader.readLine(line);
     }

@@ -14,6 +14,7 @@
 #include "common/text_data_error.h"
 #include "common/utf8.h"
 #include "tests/support/text_files.h"
+#include "tests/reference/line_reading.h"
 
 namespace bib {
 namespace {
@@ -279,7 +280,7 @@ std::string readingOf(const std::string& data, std::size_t bufferSize, bool plai
     for (int number = 0; !file.reader().atEnd(); ++number) {
       if (perRecord && number % 3 == 0) file.reader().beginRecord();
       if (plain) {
-        file.reader().readLinePlain(line);
+        reference::readLinePiecewise(file.reader(), line);
       } else {
         file.reader().readLine(line);
       }

@@ -110,7 +110,7 @@ TEST(ConversionTally, IsTheSameWhereverTheBufferEnds) {
          {std::size_t{1}, std::size_t{37}, std::size_t{256}, std::size_t{300}, std::size_t{4093},
           BufferedInput::kDefaultCapacity}) {
       EXPECT_EQ(tallyOf(file, readSize, false, convertLines), expected) << seed << ", " << readSize;
-      EXPECT_EQ(tallyOf(utf8, readSize, true, convertUtf8Lines), expected)
+      EXPECT_EQ(tallyOf(utf8, readSize, true, convertLines), expected)
           << seed << ", " << readSize;
     }
   }

@@ -29,10 +29,10 @@ struct Analysis {
 // The line as normalised and marked, before its classification.
 inline Analysis markersOf(std::string_view text) {
   Analysis a;
-  a.line.assign(text);
-  resetLandmarks(a.landmarks);
-  normaliseLine(a.line, a.landmarks);
-  a.first = findMarkers(a.line, a.landmarks);
+  PaddedLine line{LineView(text)};
+  normaliseLine(line, a.landmarks);
+  a.first = findMarkers(line, a.landmarks);
+  a.line.assign(line.view());
   return a;
 }
 

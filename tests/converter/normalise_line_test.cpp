@@ -19,10 +19,12 @@ class NormaliseLine : public ::testing::TestWithParam<NormaliseCase> {};
 
 TEST_P(NormaliseLine, RewritesAuthorSeparators) {
   const NormaliseCase& c = GetParam();
-  LineString line(c.line);
+  PaddedLine line(LineView{c.line});
   Landmarks lm;
   normaliseLine(line, lm);
-  EXPECT_EQ(line.str(), c.normalised);
+  EXPECT_EQ(line.view(), c.normalised);
+  // The line is followed by zero bytes, as its vector reads need.
+  EXPECT_EQ(line.data()[line.size()], 0);
   EXPECT_EQ(lm.lineEnd, static_cast<int>(c.normalised.size()));
   EXPECT_EQ(lm.bodyEnd, lm.lineEnd);
   EXPECT_FALSE(lm.tooLong);
@@ -52,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NormaliseLine, FullLineStaysTooLongWhenShortened) {
   std::string text = "Smith, J., & Brown, A. (1985). ";
   text.resize(255, 'x');
-  LineString line(text);
+  PaddedLine line(LineView{text});
   Landmarks lm;
   normaliseLine(line, lm);
   EXPECT_TRUE(lm.tooLong);

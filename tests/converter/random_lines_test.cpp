@@ -1,10 +1,11 @@
 // Random lines built from the texts the analysis looks for, mixed with any
-// other bytes: the one-pass search and the normalisation agree with their
-// plain definitions, and every line that passes the length test yields one
+// other bytes: the search for the first positions and the normalisation
+// agree with their definitions, the vector pass with that search, and every line that passes the length test yields one
 // well-formed record with exactly the fields of its kind.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -21,6 +22,8 @@
 #include "converter/normalise_line.h"
 #include "converter/padded_line.h"
 #include "tests/converter/line_analysis.h"
+#include "tests/reference/conversion.h"
+#include "tests/reference/normalisation.h"
 
 namespace bib::converter {
 namespace {
@@ -74,11 +77,11 @@ int firstTwentiesYear(const LineString& line) {
   return 0;
 }
 
-TEST(RandomLines, OnePassFindsWhatEachSearchFinds) {
+TEST(RandomLines, TheSearchFindsEachTextFirst) {
   RandomLines lines(1);
   for (int n = 0; n < kLines; ++n) {
     const LineString line(lines.next());
-    const FirstPositions first = findFirstPositions(line);
+    const FirstPositions first = findFirstPositionsBySearch(line);
     ASSERT_EQ(first.keywordOpen, line.find("[")) << line.str();
     ASSERT_EQ(first.descriptionOpen, line.find("<")) << line.str();
     ASSERT_EQ(first.descriptionClose, line.find(">")) << line.str();
@@ -98,13 +101,14 @@ TEST(RandomLines, OnePassFindsWhatEachSearchFinds) {
   }
 }
 
-TEST(RandomLines, BothVectorWidthsFindWhatThePlainSearchFinds) {
+TEST(RandomLines, BothVectorWidthsFindWhatTheSearchFinds) {
   RandomLines lines(4);
   for (int n = 0; n < kLines; ++n) {
     const LineString line(lines.next());
-    const FirstPositions plain = findFirstPositionsPlain(line);
-    ASSERT_TRUE(findFirstPositionsNarrow(line) == plain) << line.str();
-    ASSERT_TRUE(findFirstPositions(line) == plain) << line.str();
+    const PaddedLine padded(line);
+    const FirstPositions searched = findFirstPositionsBySearch(line);
+    ASSERT_TRUE(findFirstPositions(padded, BlockWidth::narrow) == searched) << line.str();
+    ASSERT_TRUE(findFirstPositions(padded, widestBlock()) == searched) << line.str();
   }
 }
 
@@ -144,6 +148,16 @@ TEST(RandomLines, BackwardScanFindsTheNearestStop) {
   }
 }
 
+// The first position from `start` on whose byte is one of `stops`, walking;
+// one past the line where there is none.
+int walkForwardTo(LineView line, int start, std::string_view stops) {
+  int pos = std::max(start, 1);
+  while (pos <= line.length() && stops.find(static_cast<char>(line.at(pos))) == std::string_view::npos) {
+    ++pos;
+  }
+  return std::min(pos, line.length() + 1);
+}
+
 TEST(RandomLines, ForwardSearchFindsWhatTheWalkFinds) {
   constexpr std::string_view kStopSets[] = {" ", " ,", ".,) ", "\x81"};
   RandomLines lines(9);
@@ -152,59 +166,29 @@ TEST(RandomLines, ForwardSearchFindsWhatTheWalkFinds) {
     for (const std::string_view stops : kStopSets) {
       for (const int start : {-1, 0, 1, 2, 15, 16, 17, 40, line.length() - 16, line.length() - 15,
                               line.length() - 1, line.length(), line.length() + 1, 300}) {
-        ASSERT_EQ(searchForwardTo(line, start, stops), searchForwardToByWalking(line, start, stops))
+        ASSERT_EQ(searchForwardTo(line, start, stops), walkForwardTo(line, start, stops))
             << line.str() << " / " << stops << " from " << start;
       }
     }
   }
 }
 
-// The two passes as a walk over a shrinking line, byte by byte.
-std::string normalisedByWalking(std::string line) {
-  for (std::size_t p = 0; p + 1 < line.size(); ++p) {
-    if (line[p] == '.' && line[p + 1] == ',') {
-      line[p + 1] = ';';
-      line.erase(p + 2 < line.size() ? p + 2 : p + 1, 1);
-    }
-  }
-  for (std::size_t p = 0; p + 2 < line.size(); ++p) {
-    if (line[p] == ';' && line[p + 1] == '&' && line[p + 2] == ' ') line.erase(p + 1, 2);
-  }
-  return line;
-}
-
 TEST(RandomLines, NormalisationIsTheByteWalk) {
   RandomLines lines(2);
   for (int n = 0; n < kLines; ++n) {
-    LineString line(lines.next());
-    const std::string expected = normalisedByWalking(line.str());
+    // Long lines too, cut at 255 bytes.
+    const std::string text = lines.next() + (n % 5 == 0 ? lines.next() : "");
+    PaddedLine line{LineView(text)};
+    const std::string expected = reference::normalisedByWalking(std::string(line.view()));
     Landmarks lm;
     normaliseLine(line, lm);
-    ASSERT_EQ(line.str(), expected);
-  }
-}
-
-// Lines with and without separators, long ones cut at 255 bytes: the quick
-// normalisation at either width leaves the line, its landmarks and its
-// padded copy as the plain passes leave them.
-TEST(RandomLines, QuickNormalisationIsThePlainOne) {
-  RandomLines lines(6);
-  using Normalise = void (*)(PaddedLine&, Landmarks&);
-  for (int n = 0; n < kLines; ++n) {
-    const std::string text = lines.next() + (n % 5 == 0 ? lines.next() : "");
-    LineString plain(text);
-    Landmarks plainMarks;
-    normaliseLine(plain, plainMarks);
-    for (const Normalise quick :
-         {Normalise{normaliseLineFast}, Normalise{normaliseLineFastNarrow}}) {
-      PaddedLine padded(LineString{text});
-      Landmarks lm;
-      quick(padded, lm);
-      ASSERT_EQ(padded.view(), plain.view()) << text;
-      ASSERT_EQ(lm.tooLong, plainMarks.tooLong) << text;
-      ASSERT_EQ(lm.lineEnd, plainMarks.lineEnd) << text;
-      ASSERT_EQ(lm.bodyEnd, plainMarks.bodyEnd) << text;
-    }
+    ASSERT_EQ(line.view(), expected);
+    ASSERT_EQ(lm.tooLong, text.size() >= 255u) << text;
+    ASSERT_EQ(lm.lineEnd, line.length());
+    // The zero bytes after the line are still there for the vector reads.
+    ASSERT_TRUE(std::all_of(line.data() + line.size(), line.data() + line.size() + PaddedLine::kPadding,
+                            [](unsigned char byte) { return byte == 0; }))
+        << text;
   }
 }
 
@@ -296,14 +280,15 @@ std::string recordsOf(const std::string& file, std::size_t readSize,
   return sink.text();
 }
 
-// The lines taken in place from the reader's buffer, copied once with the
-// bytes after them or, near the buffer's end, by their length, give the
-// records of the lines read into line strings, whatever the buffer's size.
+// The lines taken whole from the reader's buffer straight into the padded
+// copy give the records of the lines read into line strings, whatever the
+// buffer's size.
 TEST(RandomLines, LinesReadInPlaceGiveTheRecordsOfCopiedLines) {
   RandomLines lines(8);
   const std::string file = randomFile(lines, 2000);
   ASSERT_GT(file.size(), BufferedInput::kDefaultCapacity);
-  const std::string copied = recordsOf(file, BufferedInput::kDefaultCapacity, convertLinesCopied);
+  const std::string copied =
+      recordsOf(file, BufferedInput::kDefaultCapacity, reference::convertLinesCopied);
   for (const std::size_t readSize :
        {std::size_t{1}, std::size_t{37}, std::size_t{256}, std::size_t{300}, std::size_t{4093},
         BufferedInput::kDefaultCapacity}) {

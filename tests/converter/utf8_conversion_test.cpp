@@ -12,7 +12,7 @@
 
 #include "common/buffered_input.h"
 #include "common/byte_stream.h"
-#include "common/plain_run.h"
+#include "common/block_width.h"
 #include "common/stand_ins.h"
 #include "common/text_data_error.h"
 #include "common/text_reader.h"
@@ -22,6 +22,7 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/random_text.h"
 #include "tests/support/text_files.h"
+#include "tests/reference/conversion.h"
 
 namespace bib::converter {
 namespace {
@@ -105,7 +106,7 @@ std::string utf8RecordsOf(const std::string& file, std::size_t readSize, BlockWi
   return sink.text() + error;
 }
 
-// The lines decoded straight into their padded copies give the records of
+// The lines decoded straight into the padded copy give the records of
 // the lines read into line strings, whatever the read buffer's size and the
 // blocks: lines with characters the code page lacks, typographic dashes,
 // CR LF and LF ends, lines about the 255 limit and bad bytes among them.
@@ -121,11 +122,12 @@ TEST(Utf8Conversion, LinesDecodedInPlaceGiveTheRecordsOfCopiedLines) {
   // A bad byte near the end: every line before it is converted first.
   file += "Bad \xC3 byte\nSmith, J. (1990). After. Oxford: Blackwell.\n";
   const std::string copied =
-      utf8RecordsOf(file, BufferedInput::kDefaultCapacity, BlockWidth::narrow, convertLinesCopied);
+      utf8RecordsOf(file, BufferedInput::kDefaultCapacity, BlockWidth::narrow,
+                    reference::convertLinesCopied);
   for (const BlockWidth blocks : {BlockWidth::narrow, widestBlock()}) {
     for (const std::size_t readSize : {std::size_t{1}, std::size_t{37}, std::size_t{256},
                                        std::size_t{300}, std::size_t{4093}}) {
-      ASSERT_EQ(utf8RecordsOf(file, readSize, blocks, convertUtf8Lines), copied)
+      ASSERT_EQ(utf8RecordsOf(file, readSize, blocks, convertLines), copied)
           << readSize << ", blocks of " << static_cast<std::size_t>(blocks);
     }
   }

@@ -1,0 +1,10 @@
+#include "tests/reference/line_reading.h"
+
+namespace bib::reference {
+
+void readLinePiecewise(TextReader& reader, LineString& into) {
+  reader.read(into);
+  reader.skipLineEnd();
+}
+
+}  // namespace bib::reference
