@@ -1,11 +1,15 @@
 #pragma once
-// Code page 850 as Unicode: the character of each byte, and the byte of a
-// character. The lower half is ASCII with its control codes, as the C
-// library's CP850 conversion gives it; the table is checked against that.
+// Code page 850 as Unicode: the character of each byte, its UTF-8 bytes,
+// and the byte of a character. The lower half is ASCII with its control
+// codes, as the C library's CP850 conversion gives it; the table is checked
+// against that. Every program and the export read the code page here.
 
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
+
+#include "common/utf8.h"
 
 namespace bib {
 
@@ -31,6 +35,28 @@ inline constexpr std::array<char16_t, 128> kCodePageUpperHalf = {
 // The character of a code page 850 byte.
 constexpr char32_t unicodeOf(unsigned char byte) {
   return byte < 0x80 ? char32_t{byte} : char32_t{kCodePageUpperHalf[byte - 0x80]};
+}
+
+// The UTF-8 bytes of a code page 850 byte's character: at most three.
+struct CodePageUtf8 {
+  std::array<char, 3> bytes;
+  unsigned char size;
+  constexpr std::string_view view() const { return {bytes.data(), size}; }
+};
+
+inline constexpr std::array<CodePageUtf8, 256> kUtf8OfCodePage = [] {
+  std::array<CodePageUtf8, 256> table{};
+  for (int byte = 0; byte < 256; ++byte) {
+    char text[utf8::kMaxSequence] = {};
+    const std::size_t size = utf8::encode(unicodeOf(static_cast<unsigned char>(byte)), text);
+    for (std::size_t k = 0; k < table[byte].bytes.size(); ++k) table[byte].bytes[k] = text[k];
+    table[byte].size = static_cast<unsigned char>(size);
+  }
+  return table;
+}();
+
+constexpr std::string_view utf8OfCodePageByte(unsigned char byte) {
+  return kUtf8OfCodePage[byte].view();
 }
 
 // The bytes of U+0080 to U+00FF, where most characters of the code page

@@ -37,6 +37,12 @@ class TextReader {
   bool readsUtf8() const { return utf8_ != nullptr; }
   // The stand-ins of the line (or record) read last; none in a DOS reading.
   const StandIns* standIns() const { return utf8_ ? &utf8_->standIns() : nullptr; }
+  // The same whatever the file's form: an empty map in a DOS reading, so a
+  // step reads the characters of a line the same way in either.
+  const StandIns& lineStandIns() const {
+    static const StandIns kNone;
+    return utf8_ ? utf8_->standIns() : kNone;
+  }
   // The formatter's call before each record: the stand-ins of all its lines
   // live until its entry is written. Nothing to do in a DOS reading.
   void beginRecord() {

@@ -12,29 +12,14 @@
 namespace bib {
 namespace {
 
-// The UTF-8 bytes of each code page 850 byte, worked out once.
-struct Encoded {
-  std::array<char, 3> bytes;
-  unsigned char size;
-};
-
-constexpr std::array<Encoded, 256> kEncoded = [] {
-  std::array<Encoded, 256> table{};
-  for (int byte = 0; byte < 256; ++byte) {
-    char text[utf8::kMaxSequence] = {};
-    const std::size_t size = utf8::encode(unicodeOf(static_cast<unsigned char>(byte)), text);
-    for (std::size_t k = 0; k < 3; ++k) table[byte].bytes[k] = text[k];
-    table[byte].size = static_cast<unsigned char>(size);
-  }
-  return table;
-}();
+using Encoded = CodePageUtf8;
 
 constexpr unsigned char kCarriageReturnByte = static_cast<unsigned char>(kLineEnd[0]);
 
 // What each byte becomes in a file: its UTF-8, but a CR nothing, as a line
 // read from a UTF-8 file never holds a CR of its own.
 constexpr std::array<Encoded, 256> kWritten = [] {
-  std::array<Encoded, 256> table = kEncoded;
+  std::array<Encoded, 256> table = kUtf8OfCodePage;
   table[kCarriageReturnByte].size = 0;
   return table;
 }();

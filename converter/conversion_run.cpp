@@ -5,6 +5,7 @@
 #include "common/dialogue.h"
 #include "common/foreign_format.h"
 #include "common/line_end_warning.h"
+#include "common/run_files.h"
 #include "exporter/stand_in_decoding.h"
 #include "common/text_reader.h"
 #include "converter/conversion_report.h"
@@ -27,43 +28,39 @@ void showBanner(Console& console) {
                "See QUENDRAL.DOC for instructions to use this program."});
 }
 
-struct ConversionFiles {
-  std::unique_ptr<InputFile> input;
-  std::unique_ptr<OutputFile> output;
+struct ConversionFiles : RunFiles {
   // The modern reading keeps the first line: it is converted unless it is
   // the file's heading.
   std::string firstLine;
 };
 
-// The input is opened, and its first line dropped, before the output is
-// created: a name that cannot be read creates no file. The records of a
-// UTF-8 bibliography hold plain dashes and quotes where it has typographic
-// ones, since the classic rules read page ranges and titles from them. An export
-// writes UTF-8 of its own, so only a record file is set up as UTF-8. The
-// start of the file and its heading are looked at for the warnings.
+// The first line is dropped, or for the modern reading kept, before the
+// output is created. The records of a UTF-8 bibliography hold plain dashes
+// and quotes where it has typographic ones, since the classic rules read
+// page ranges and titles from them; the modern reading tells typographic
+// dashes and quotes itself and keeps them as written. The start of the file
+// and its heading are looked at for the warnings.
 ConversionFiles openFiles(Files& files, const std::string& inputPath, const std::string& outputPath,
                           TextForm form, bool exporting, Rules rules, ConversionTally& tally) {
   ConversionFiles opened;
-  opened.input = files.openInput(inputPath);
-  // The modern reading tells typographic dashes and quotes itself and
-  // keeps them as written.
   form.plainTypography = form.utf8 && rules == Rules::classic;
-  prepareInput(*opened.input, kProgramInfo.name, inputPath, form);
-  const std::string_view start = opened.input->reader().lookAhead();
-  tally.format = foreignFormatOf(start);
-  if (rules == Rules::modern) {
-    // The modern reading converts a first line that reads as a reference.
-    opened.input->reader().readWholeLine(opened.firstLine);
-  } else {
+  const auto readStart = [&](TextReader& input) {
+    const std::string_view start = input.lookAhead();
+    tally.format = foreignFormatOf(start);
+    if (rules == Rules::modern) {
+      // The modern reading converts a first line that reads as a reference.
+      input.readWholeLine(opened.firstLine);
+      return;
+    }
     // A file of LF lines, read as DOS text, is its heading alone: the
     // warning of its line ends tells why.
     const bool oneLine = !form.utf8 && hasLinuxLineEnds(start);
     LineString firstLine;
-    opened.input->reader().readLine(firstLine);
+    input.readLine(firstLine);
     tally.headingReadsAsReference = !oneLine && holdsAuthorYearDate(firstLine.view());
-  }
-  opened.output = files.createOutput(outputPath);
-  if (!exporting) prepareOutput(*opened.output, form, opened.input->reader().standIns());
+  };
+  RunFiles& run = opened;
+  run = openRunFiles(files, kProgramInfo.name, inputPath, outputPath, form, exporting, readStart);
   return opened;
 }
 

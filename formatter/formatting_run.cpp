@@ -6,6 +6,7 @@
 #include "common/banner.h"
 #include "common/dialogue.h"
 #include "common/foreign_format.h"
+#include "common/run_files.h"
 #include "exporter/stand_in_decoding.h"
 #include "common/text_reader.h"
 #include "exporter/line_export.h"
@@ -30,26 +31,16 @@ void showBanner(Console& console) {
                "See DRALQUEN.DOC for instructions."});
 }
 
-struct FormattingFiles {
-  std::unique_ptr<InputFile> input;
-  std::unique_ptr<OutputFile> output;
-};
-
-// The input is opened before the output is created: a name that cannot be
-// read creates no file.
-// An export writes UTF-8 of its own, so only a bibliography is set up as
-// UTF-8. The start of the file is looked at for the warnings.
-FormattingFiles openFiles(Files& files, const std::string& inputPath, const std::string& outputPath,
-                          const TextForm& form, bool exporting, FormattingTally& tally) {
-  FormattingFiles opened;
-  opened.input = files.openInput(inputPath);
-  prepareInput(*opened.input, kProgramInfo.name, inputPath, form);
-  const std::string_view start = opened.input->reader().lookAhead();
-  tally.format = foreignFormatOf(start);
-  tally.referenceList = tally.format == ForeignFormat::none && looksLikeReferenceList(start);
-  opened.output = files.createOutput(outputPath);
-  if (!exporting) prepareOutput(*opened.output, form, opened.input->reader().standIns());
-  return opened;
+// The start of the file is looked at for the warnings.
+RunFiles openFiles(Files& files, const std::string& inputPath, const std::string& outputPath,
+                   const TextForm& form, bool exporting, FormattingTally& tally) {
+  const auto lookAtStart = [&](TextReader& input) {
+    const std::string_view start = input.lookAhead();
+    tally.format = foreignFormatOf(start);
+    tally.referenceList = tally.format == ForeignFormat::none && looksLikeReferenceList(start);
+  };
+  return openRunFiles(files, kProgramInfo.name, inputPath, outputPath, form, exporting,
+                      lookAtStart);
 }
 
 // The record file's lines go to the export whole, however long, so that a
@@ -109,7 +100,7 @@ void exportUtf8Records(TextReader& input, exporter::Format format, TextWriter& o
   exported.finish();
 }
 
-void formatFiles(FormattingFiles& files, std::string_view exportFormat, FormattingTally& tally) {
+void formatFiles(RunFiles& files, std::string_view exportFormat, FormattingTally& tally) {
   const auto format = exporter::parseFormat(exportFormat);
   if (format && files.input->reader().readsUtf8()) {
     exportUtf8Records(files.input->reader(), *format, files.output->writer());
@@ -152,7 +143,7 @@ int runFormatting(const Platform& platform, std::string_view exportFormat, const
   console.flush();
 
   FormattingTally tally;
-  FormattingFiles files = openFiles(platform.files, inputName.path, outputName.path, form,
+  RunFiles files = openFiles(platform.files, inputName.path, outputName.path, form,
                                     !exportFormat.empty(), tally);
   formatFiles(files, exportFormat, tally);
   console.emptyLines(3);
@@ -173,7 +164,7 @@ int runFormattingBatch(Files& files, const std::string& inputPath, const std::st
                        std::string_view exportFormat, const TextForm& form,
                        const Reporting& reporting) {
   FormattingTally tally;
-  FormattingFiles opened =
+  RunFiles opened =
       openFiles(files, inputPath, outputPath, form, !exportFormat.empty(), tally);
   formatFiles(opened, exportFormat, tally);
   report(reporting, true, inputPath, !exportFormat.empty(), tally);

@@ -1,40 +1,34 @@
 // QUENJOIN: new references merged into the main bibliography.
 
-#include "common/batch_guard.h"
-#include "common/command_line.h"
-#include "common/diagnostics.h"
-#include "common/operand_files.h"
-#include "common/run_guard.h"
-#include "common/system_platform.h"
+#include "common/program_main.h"
 #include "merger/merge_run.h"
 #include "merger/program_info.h"
 
-int main(int argc, char** argv) {
-  const auto& info = bib::merger::kProgramInfo;
-  auto parsed = bib::readCommandLine(argc, argv, info);
-  if (const int* status = std::get_if<int>(&parsed)) return *status;
-  const bib::CommandLine& line = std::get<bib::CommandLine>(parsed);
+namespace {
 
-  const bib::TextForm form{.utf8 = line.utf8};
-  bib::SystemPlatform system;
-  const bib::Platform platform = system.platform();
-  bib::StandardError diagnostics(info.name);
-  const bib::merger::MergeOptions options{
-      line.unique ? bib::merger::Repeats::keepMain : bib::merger::Repeats::keepBoth, line.verbose};
-  if (!line.batch()) {
-    return bib::runGuarded(platform.console, info.name, [&] {
-      return bib::merger::runMerge(platform, diagnostics, form, options);
-    });
-  }
-  bib::OperandFiles files(platform.files);
-  if (line.check) {
-    return bib::runBatchGuarded(info.name, [&] {
-      return bib::merger::runOrderCheck(files, diagnostics, line.operands[0], line.operands[1],
-                                         form, options);
-    });
-  }
-  return bib::runBatchGuarded(info.name, [&] {
-    return bib::merger::runMergeBatch(files, diagnostics, line.operands[0], line.operands[1],
-                                      line.operandOr(2, "-"), form, options);
-  });
+bib::merger::MergeOptions optionsOf(const bib::CommandLine& line) {
+  return {line.unique ? bib::merger::Repeats::keepMain : bib::merger::Repeats::keepBoth,
+          line.verbose};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using bib::ProgramRun;
+  return bib::runProgram(
+      argc, argv, bib::merger::kProgramInfo,
+      [](const ProgramRun& run) {
+        return bib::merger::runMerge(run.platform, run.diagnostics, run.form, optionsOf(run.line));
+      },
+      [](const ProgramRun& run, bib::Files& files) {
+        const std::string& mainFile = run.line.operands[0];
+        const std::string& newFile = run.line.operands[1];
+        if (run.line.check) {
+          return bib::merger::runOrderCheck(files, run.diagnostics, mainFile, newFile, run.form,
+                                            optionsOf(run.line));
+        }
+        return bib::merger::runMergeBatch(files, run.diagnostics, mainFile, newFile,
+                                          run.line.operandOr(2, "-"), run.form,
+                                          optionsOf(run.line));
+      });
 }
