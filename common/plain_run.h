@@ -12,8 +12,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "common/block_width.h"
-
 namespace bib {
 
 inline constexpr unsigned char kFirstPlainByte = 0x20;

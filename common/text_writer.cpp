@@ -6,7 +6,6 @@
 
 #include "common/code_page_table.h"
 #include "common/plain_run.h"
-#include "common/short_copy.h"
 #include "common/utf8.h"
 
 namespace bib {
@@ -25,7 +24,7 @@ constexpr std::array<Encoded, 256> kWritten = [] {
 }();
 
 // One byte in the file's form, into room kept for the longest character.
-[[gnu::always_inline]] inline std::size_t encodeByte(const StandIns* standIns, unsigned char byte,
+inline std::size_t encodeByte(const StandIns* standIns, unsigned char byte,
                                                      char* out) {
   const char32_t character = standIns != nullptr ? standIns->characterOf(byte) : 0;
   if (character != 0) [[unlikely]] return utf8::encode(character, out);
@@ -66,7 +65,7 @@ void TextWriter::writeUtf8(std::string_view bytes) {
 // A piece whose every byte may take the longest character, and a block
 // more, in the buffer's room: each block of sixteen is copied whole and only
 // its bytes that stop a run looked at, with no test of the room.
-[[gnu::always_inline]] inline void TextWriter::writeUtf8WithinRoom(std::string_view bytes) {
+inline void TextWriter::writeUtf8WithinRoom(std::string_view bytes) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t size = bytes.size();
   const StandIns* standIns = standIns_;
@@ -92,8 +91,7 @@ void TextWriter::writeUtf8(std::string_view bytes) {
       out += encodeByte(standIns, data[k++], out);
     } while (k < size && !isPlainByte(data[k]));
   }
-  // The tail's stops are those of the block that ends with it, and its runs
-  // are copied as the words that cover them.
+  // The tail's stops are those of the block that ends with it.
   if (k < size) {
     const std::size_t last = size - 16;
     const unsigned tailStops =
@@ -102,7 +100,7 @@ void TextWriter::writeUtf8(std::string_view bytes) {
       const unsigned stops = tailStops >> (k - last);
       const std::size_t run =
           stops == 0 ? size - k : static_cast<std::size_t>(std::countr_zero(stops));
-      copyShortBytes(out, reinterpret_cast<const char*>(data + k), run);
+      std::memcpy(out, data + k, run);
       k += run;
       out += run;
       while (k < size && !isPlainByte(data[k])) out += encodeByte(standIns, data[k++], out);

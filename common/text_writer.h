@@ -15,8 +15,6 @@
 #include <string_view>
 
 #include "common/byte_stream.h"
-#include "common/plain_run.h"
-#include "common/short_copy.h"
 #include "common/stand_ins.h"
 
 namespace bib {
@@ -54,12 +52,6 @@ class TextWriter {
   // only a full buffer goes out of line.
   [[gnu::always_inline]] void write(std::string_view bytes) {
     if (utf8_) [[unlikely]] {
-      // The steps' many short pieces of plain ASCII are the same bytes in
-      // UTF-8: they are copied here without a call.
-      if (bytes.size() <= kShortPiece && bytes.size() <= capacity_ - used_ && isPlainText(bytes)) {
-        copyIn(bytes);
-        return;
-      }
       writeUtf8(bytes);
       return;
     }
@@ -145,37 +137,11 @@ class TextWriter {
   }
 
  private:
+  // A piece shorter than this goes through the table byte by byte.
   static constexpr std::size_t kShortPiece = 16;
-  // A piece of four bytes or more is tested as two words that cover it, the
-  // first and the last, which may overlap: no byte past its end is read.
-  [[gnu::always_inline]] static bool isPlainText(std::string_view bytes) {
-    const char* text = bytes.data();
-    const std::size_t size = bytes.size();
-    if (size >= 8) return isPlainWord<std::uint64_t>(text, size);
-    if (size >= 4) return isPlainWord<std::uint32_t>(text, size);
-    bool plain = true;
-    for (std::size_t k = 0; k < size; ++k) {
-      plain &= isPlainByte(static_cast<unsigned char>(text[k]));
-    }
-    return plain;
-  }
-  // Every byte of the word from 0x20 to 0x7F: none has its top bit set, and
-  // none takes a borrow when 0x20 is taken from each, which would set it.
-  template <typename Word>
-  [[gnu::always_inline]] static bool isPlainWord(const char* text, std::size_t size) {
-    constexpr Word kEach = static_cast<Word>(~Word{0}) / 0xFF;
-    constexpr Word kTop = kEach * 0x80;
-    constexpr Word kFirst = kEach * kFirstPlainByte;
-    Word first;
-    Word last;
-    std::memcpy(&first, text, sizeof(Word));
-    std::memcpy(&last, text + size - sizeof(Word), sizeof(Word));
-    return ((((first - kFirst) | first) | ((last - kFirst) | last)) & kTop) == 0;
-  }
 
-  // Most pieces are a few bytes: copied inline, without the library's call.
   [[gnu::always_inline]] static char* copyTo(char* to, std::string_view bytes) {
-    copyShortBytes(to, bytes.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(to, bytes.data(), bytes.size());
     return to + bytes.size();
   }
   // Only for bytes that fit in the buffer.
@@ -187,8 +153,7 @@ class TextWriter {
   // The buffer is filled to its end before it goes out, and a text that
   // goes on past a whole buffer more follows in whole buffers, so every write
   // but the last is a whole number of buffers at such an offset: a write cut
-  // short leaves a part page at each end, which cost the kernel a third more
-  // time for the merger's output.
+  // short would leave a part page at each end, which costs the kernel more.
   void writePastBuffer(std::string_view bytes) {
     const std::size_t room = capacity_ - used_;
     copyIn(bytes.substr(0, room));
@@ -204,9 +169,8 @@ class TextWriter {
   // write() in the UTF-8 writing, and its form for a buffer too small to
   // hold the longest character.
   void writeUtf8(std::string_view bytes);
-  // Its way for a longer piece, by plain runs: out of line, so that a short
-  // piece's call saves none of the registers the runs take.
-  [[gnu::noinline]] void writeUtf8Runs(std::string_view bytes);
+  // Its way for a longer piece, by plain runs.
+  void writeUtf8Runs(std::string_view bytes);
   // Its way for a piece with room for it, and the room of its runs' blocks.
   static constexpr std::size_t kRunBlock = 16;
   void writeUtf8WithinRoom(std::string_view bytes);

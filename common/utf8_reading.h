@@ -31,9 +31,6 @@ struct Utf8Reading {
   // Dashes, the minus sign and curly quotes read as "-", "'" and '"' (see
   // plain_typography.h); the converter's rules read structure from them.
   bool plainTypography = false;
-  // The blocks a whole line is read in: the widest the processor takes, or
-  // for a test the narrow ones that every processor has.
-  BlockWidth blocks = widestBlock();
 };
 
 class Utf8LineReader {
@@ -59,7 +56,7 @@ class Utf8LineReader {
   // nothing taken and nothing noted, and is read the plain way.
   bool takeWholeLine(LineString& into) {
     if (atFileStart_ || carried_ || !atLineStart_) [[unlikely]] return false;
-    if (!takeWholeUtf8Line(input_, standIns_, perRecord_, settings_.blocks, into)) return false;
+    if (!takeWholeUtf8Line(input_, standIns_, perRecord_, into)) return false;
     ++line_;
     return true;
   }
@@ -69,7 +66,7 @@ class Utf8LineReader {
   std::size_t decodeWholeLine(unsigned char* room) {
     if (atFileStart_ || carried_ || !atLineStart_) [[unlikely]] return kNotTaken;
     const std::size_t length =
-        decodeWholeUtf8Line(input_, standIns_, perRecord_, settings_.blocks, room);
+        decodeWholeUtf8Line(input_, standIns_, perRecord_, room);
     if (length != kNotTaken) ++line_;
     return length;
   }

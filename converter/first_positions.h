@@ -12,7 +12,7 @@
 #include <array>
 #include <string_view>
 
-#include "common/block_width.h"
+#include "converter/block_width.h"
 #include "common/line_view.h"
 #include "converter/padded_line.h"
 

@@ -1,8 +1,7 @@
 // Any bytes as a UTF-8 input of one of the three programs (chosen by the
 // first byte): the run ends in its output or in a data error, never in a
-// fault, and its lines taken whole from the buffer, in blocks of either
-// width, are those of the plain reading, with the same stand-ins and the
-// same error. Where the rest, read as a DOS file, has CR LF line ends only, its
+// fault, and its lines taken whole from the buffer are those of the plain
+// reading, with the same stand-ins and the same error. Where the rest, read as a DOS file, has CR LF line ends only, its
 // UTF-8 form with LF line ends must give exactly the UTF-8 of the DOS run.
 
 #include <string>
@@ -83,12 +82,11 @@ std::string merged(std::string_view mainText, std::string_view newText, bool utf
 // writer makes of it through the reader's stand-ins; a data error ends the
 // text with its kind, line and byte. With `perRecord` a record begins at
 // every third line, so the map carries over between lines.
-std::string linesRead(std::string_view input, bool plain, bool perRecord, std::size_t readSize,
-                      BlockWidth blocks = widestBlock()) {
+std::string linesRead(std::string_view input, bool plain, bool perRecord, std::size_t readSize) {
   MemorySource source{std::string(input)};
   BufferedInput buffered(source, readSize);
   TextReader reader(buffered);
-  reader.useUtf8({"fuzz", false, blocks});
+  reader.useUtf8({"fuzz", false});
   StringSink sink;
   TextWriter writer(sink);
   writer.useUtf8(reader.standIns());
@@ -171,8 +169,6 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   const std::string plainLines = linesRead(input, true, perRecord, 1);
   require(linesRead(input, false, perRecord, odd.read) == plainLines,
           "lines taken whole are those of the plain reading");
-  require(linesRead(input, false, perRecord, odd.read, bib::BlockWidth::narrow) == plainLines,
-          "lines taken whole in narrow blocks are those of the plain reading");
   try {
     run(program, given, true, odd);
   } catch (const bib::TextDataError& error) {

@@ -270,9 +270,8 @@ TEST(StandInLimit, ARecordSharesOneMapOverItsLines) {
 // reader's stand-ins, up to the end test; a data error ends the text with
 // its kind, line and byte. With `perRecord`, a record begins at every third
 // line, so held bytes and stand-ins must carry over between lines.
-std::string readingOf(const std::string& data, std::size_t bufferSize, bool plain, bool perRecord,
-                      BlockWidth blocks = widestBlock()) {
-  MemoryReader file(data, bufferSize, Utf8Reading{"in.txt", false, blocks});
+std::string readingOf(const std::string& data, std::size_t bufferSize, bool plain, bool perRecord) {
+  MemoryReader file(data, bufferSize, Utf8Reading{"in.txt", false});
   MemoryWriter out;
   out.writer().useUtf8(file.reader().standIns());
   LineString line;
@@ -304,8 +303,8 @@ constexpr std::size_t kWholeLineBuffers[] = {1, 2, 3, 7, 64, 255, 256, 257, 258,
 // the stand-in pool among them) alone, as most are, or mixed with
 // characters the code page lacks, control bytes, lines that take most of the
 // stand-ins and now and then a bad byte, a byte order mark or a Ctrl-Z;
-// lines about the 255 limit and every line end; in blocks of both widths,
-// through buffers that cut characters and line ends at every place.
+// lines about the 255 limit and every line end, through buffers that cut
+// characters and line ends at every place.
 TEST(Utf8Reading, WholeLinesReadAsThePlainReading) {
   std::mt19937 random(850);
   const std::vector<std::string> codePage = {
@@ -343,14 +342,9 @@ TEST(Utf8Reading, WholeLinesReadAsThePlainReading) {
     }
     for (const bool perRecord : {false, true}) {
       const std::string plain = readingOf(data, 1, true, perRecord);
-      // The narrow blocks are read on every processor, the wide ones where
-      // this one has them.
-      for (const BlockWidth blocks : {BlockWidth::narrow, widestBlock()}) {
-        for (const std::size_t size : kWholeLineBuffers) {
-          EXPECT_EQ(readingOf(data, size, false, perRecord, blocks), plain)
-              << "text " << text << ", buffer " << size << (perRecord ? ", records" : "")
-              << ", blocks of " << static_cast<std::size_t>(blocks);
-        }
+      for (const std::size_t size : kWholeLineBuffers) {
+        EXPECT_EQ(readingOf(data, size, false, perRecord), plain)
+            << "text " << text << ", buffer " << size << (perRecord ? ", records" : "");
       }
     }
   }

@@ -12,7 +12,6 @@
 
 #include "common/buffered_input.h"
 #include "common/byte_stream.h"
-#include "common/block_width.h"
 #include "common/stand_ins.h"
 #include "common/text_data_error.h"
 #include "common/text_reader.h"
@@ -84,14 +83,14 @@ TEST(Utf8Conversion, WritesTheUtf8OfWhatTheDosFileGives) {
 }
 
 // The records of a UTF-8 bibliography read through `readSize` bytes at a
-// time in blocks of `blocks`, by `convert`, up to a data error, which is
-// named after them by its line and byte.
-std::string utf8RecordsOf(const std::string& file, std::size_t readSize, BlockWidth blocks,
+// time by `convert`, up to a data error, which is named after them by its
+// line and byte.
+std::string utf8RecordsOf(const std::string& file, std::size_t readSize,
                           void (*convert)(TextReader&, RecordFile&)) {
   MemorySource source{file};
   BufferedInput input(source, readSize);
   TextReader reader(input);
-  reader.useUtf8({"in", true, blocks});
+  reader.useUtf8({"in", true});
   StringSink sink;
   TextWriter out(sink);
   out.useUtf8(reader.standIns());
@@ -107,8 +106,7 @@ std::string utf8RecordsOf(const std::string& file, std::size_t readSize, BlockWi
 }
 
 // The lines decoded straight into the padded copy give the records of
-// the lines read into line strings, whatever the read buffer's size and the
-// blocks: lines with characters the code page lacks, typographic dashes,
+// the lines read into line strings, whatever the read buffer's size: lines with characters the code page lacks, typographic dashes,
 // CR LF and LF ends, lines about the 255 limit and bad bytes among them.
 TEST(Utf8Conversion, LinesDecodedInPlaceGiveTheRecordsOfCopiedLines) {
   RandomBibliography random(7);
@@ -122,14 +120,10 @@ TEST(Utf8Conversion, LinesDecodedInPlaceGiveTheRecordsOfCopiedLines) {
   // A bad byte near the end: every line before it is converted first.
   file += "Bad \xC3 byte\nSmith, J. (1990). After. Oxford: Blackwell.\n";
   const std::string copied =
-      utf8RecordsOf(file, BufferedInput::kDefaultCapacity, BlockWidth::narrow,
-                    reference::convertLinesCopied);
-  for (const BlockWidth blocks : {BlockWidth::narrow, widestBlock()}) {
-    for (const std::size_t readSize : {std::size_t{1}, std::size_t{37}, std::size_t{256},
-                                       std::size_t{300}, std::size_t{4093}}) {
-      ASSERT_EQ(utf8RecordsOf(file, readSize, blocks, convertLines), copied)
-          << readSize << ", blocks of " << static_cast<std::size_t>(blocks);
-    }
+      utf8RecordsOf(file, BufferedInput::kDefaultCapacity, reference::convertLinesCopied);
+  for (const std::size_t readSize : {std::size_t{1}, std::size_t{37}, std::size_t{256},
+                                     std::size_t{300}, std::size_t{4093}}) {
+    ASSERT_EQ(utf8RecordsOf(file, readSize, convertLines), copied) << readSize;
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The vector blocks a fast path reads: the 16 bytes that every x86-64
-// processor takes, or the 32 of the wider vectors (AVX2) that most have,
-// chosen when the program runs, so the same program runs on any of them.
+// The vector blocks the first-position pass reads: the 16 bytes that every
+// x86-64 processor takes, or the 32 of the wider vectors (AVX2) that most
+// have, chosen when the program runs, so the same program runs on any of
+// them.
 
 #include <cstddef>
 
@@ -9,7 +10,7 @@
 #define BIB_WIDE_BLOCKS 1
 #endif
 
-namespace bib {
+namespace bib::converter {
 
 enum class BlockWidth : std::size_t { narrow = 16, wide = 32 };
 
@@ -22,4 +23,4 @@ inline BlockWidth widestBlock() {
   return BlockWidth::narrow;
 }
 
-}  // namespace bib
+}  // namespace bib::converter
