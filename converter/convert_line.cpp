@@ -36,10 +36,12 @@ RecordKind convertPaddedLine(PaddedLine& padded, RecordFile& records) {
 
   // Each test is made after the writer before it has finished; exactly one
   // of them holds.
+  records.cutFrom(padded);
   if (landmarks.isBook || landmarks.isEditedBook) writeBook(line, first, landmarks, records);
   if (landmarks.isChapter) writeChapter(line, first, landmarks, records);
   if (landmarks.isArticle) writeArticle(line, first, landmarks, records);
   if (landmarks.isUnclassified) writeUnclassified(line, first, landmarks, records);
+  records.endCut();
   return kindOf(landmarks);
 }
 

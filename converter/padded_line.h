@@ -20,8 +20,11 @@ class PaddedLine {
   // Room after the line for the widest read, a chunk of 64 positions, and
   // the two bytes that are read with a chunk's last one.
   static constexpr std::size_t kPadding = 64 + 2;
+  // A text cut from the line may be read in blocks of this many bytes from
+  // its start, past the line's end.
+  static constexpr std::size_t kBlockCopy = 64;
   // All the bytes a copy holds.
-  static constexpr std::size_t kRoom = LineView::kCapacity + kPadding;
+  static constexpr std::size_t kRoom = LineView::kCapacity + std::max(kPadding, kBlockCopy);
 
   PaddedLine() = default;
   explicit PaddedLine(LineView line) { copy(line); }

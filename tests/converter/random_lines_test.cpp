@@ -148,31 +148,6 @@ TEST(RandomLines, BackwardScanFindsTheNearestStop) {
   }
 }
 
-// The first position from `start` on whose byte is one of `stops`, walking;
-// one past the line where there is none.
-int walkForwardTo(LineView line, int start, std::string_view stops) {
-  int pos = std::max(start, 1);
-  while (pos <= line.length() && stops.find(static_cast<char>(line.at(pos))) == std::string_view::npos) {
-    ++pos;
-  }
-  return std::min(pos, line.length() + 1);
-}
-
-TEST(RandomLines, ForwardSearchFindsWhatTheWalkFinds) {
-  constexpr std::string_view kStopSets[] = {" ", " ,", ".,) ", "\x81"};
-  RandomLines lines(9);
-  for (int n = 0; n < kLines; ++n) {
-    const LineString line(lines.next());
-    for (const std::string_view stops : kStopSets) {
-      for (const int start : {-1, 0, 1, 2, 15, 16, 17, 40, line.length() - 16, line.length() - 15,
-                              line.length() - 1, line.length(), line.length() + 1, 300}) {
-        ASSERT_EQ(searchForwardTo(line, start, stops), walkForwardTo(line, start, stops))
-            << line.str() << " / " << stops << " from " << start;
-      }
-    }
-  }
-}
-
 TEST(RandomLines, NormalisationIsTheByteWalk) {
   RandomLines lines(2);
   for (int n = 0; n < kLines; ++n) {

@@ -19,7 +19,7 @@ TEST(RecordFile, WritesFieldNoticeAndRecordEndLines) {
   records.field("V#:", "");
   records.beginField("BC:");
   records.text("Editor, E.");
-  records.text(" <ed>");
+  records.mark(" <ed>");
   records.endField();
   records.noticeLine("TOO LONG REFERENCE!!!");
   records.recordEnd();
@@ -32,9 +32,10 @@ TEST(RecordFile, WritesFieldNoticeAndRecordEndLines) {
             "\xAEPG\xAF\r\n");
 }
 
-// What reaches the file is each text cut from the line and nothing after
-// it, for texts that end at the line's last byte, are empty or long, and for
-// a record so long that it goes to the writer in parts.
+// Texts cut from the line are copied in whole blocks past their ends; what
+// reaches the file is each text and nothing after it, for texts that end at
+// the line's last byte, are empty or longer than a block, and for a record
+// so long that it goes to the writer in parts.
 TEST(RecordFile, TextsCutFromTheLineAreWrittenToTheirEnds) {
   std::string text;
   for (int k = 0; k < LineView::kCapacity; ++k) text.push_back(static_cast<char>('A' + k % 26));
@@ -49,6 +50,7 @@ TEST(RecordFile, TextsCutFromTheLineAreWrittenToTheirEnds) {
   StringSink sink;
   TextWriter out(sink);
   RecordFile records(out);
+  records.cutFrom(padded);
   std::string expected;
   for (int round = 0; round < 20; ++round) {
     for (const Cut& cut : cuts) {
@@ -56,12 +58,13 @@ TEST(RecordFile, TextsCutFromTheLineAreWrittenToTheirEnds) {
       expected.append("ST:").append(line.substr(cut.from, cut.length)).append("\xFA\r\n");
       records.beginField("BC:");
       records.text(line.substr(cut.from, cut.length));
-      records.text(" <ed>");
+      records.mark(" <ed>");
       records.endField();
       expected.append("BC:").append(line.substr(cut.from, cut.length)).append(" <ed>\xFA\r\n");
     }
   }
   records.recordEnd();
+  records.endCut();
   out.flush();
   ASSERT_GT(expected.size(), 4096u);
   EXPECT_EQ(sink.text(), expected + "\xAEPG\xAF\r\n");
