@@ -7,7 +7,9 @@
 // useUtf8() switches a writer to a UTF-8 text file with LF line ends: the
 // steps still write code page 850 bytes and CR LF, and each byte goes out as
 // its character (a stand-in as the character it stands for), each CR is
-// dropped. The DOS writing pays one test per call for it.
+// dropped. A long piece is copied sixteen bytes at a time between the bytes
+// that need encoding (plain_run.h); the tests hold it to the encoding of one
+// byte at a time. The DOS writing pays one test per call for the UTF-8 one.
 
 #include <cstdint>
 #include <cstring>

@@ -52,8 +52,10 @@ class Utf8LineReader {
   // with its LF or CR LF, of at most 255 bytes, all plain ASCII or two-byte
   // characters of U+0080 to U+00FF that the code page holds as themselves:
   // nearly every line of a bibliography or a record file. Such a line is
-  // decoded in one pass and true returned. Any other line answers false with
-  // nothing taken and nothing noted, and is read the plain way.
+  // decoded in one pass of vector blocks (utf8_whole_line.h) and true
+  // returned. Any other line answers false with nothing taken and nothing
+  // noted, and is read the plain way, character by character, which is the
+  // rule the pass must follow.
   bool takeWholeLine(LineString& into) {
     if (atFileStart_ || carried_ || !atLineStart_) [[unlikely]] return false;
     if (!takeWholeUtf8Line(input_, standIns_, perRecord_, into)) return false;
