@@ -94,8 +94,8 @@ void checkNormalisation(const LineString& read) {
 void checkFirstPositions(const LineString& line) {
   const converter::FirstPositions searched = converter::findFirstPositionsBySearch(line);
   const converter::PaddedLine padded(line);
-  require(converter::findFirstPositions(padded, BlockWidth::narrow) == searched &&
-              converter::findFirstPositions(padded, widestBlock()) == searched,
+  require(converter::findFirstPositions(padded, converter::BlockWidth::narrow) == searched &&
+              converter::findFirstPositions(padded, converter::widestBlock()) == searched,
           "the vector pass finds the first positions the search finds");
 }
 
