@@ -27,8 +27,8 @@ class LineString {
 
   // Every read is the view's, so there is one accessor for positions.
   // NOLINTNEXTLINE(google-explicit-constructor): a line string is passed as its view.
-  [[gnu::always_inline]] operator LineView() const { return LineView(bytes_.data(), length_); }
-  [[gnu::always_inline]] int at(int pos) const { return LineView(*this).at(pos); }
+  operator LineView() const { return LineView(bytes_.data(), length_); }
+  int at(int pos) const { return LineView(*this).at(pos); }
   bool is(int pos, unsigned char c) const { return at(pos) == c; }
 
   // Overwrites the byte at pos; a position outside the line changes nothing.

@@ -32,7 +32,7 @@ class LineView {
   bool full() const { return length_ == kCapacity; }
 
   // The byte at a 1-based position, or kNoChar outside 1..length.
-  [[gnu::always_inline]] int at(int pos) const {
+  int at(int pos) const {
     return (pos >= 1 && pos <= length_) ? bytes_[pos - 1] : kNoChar;
   }
   bool is(int pos, unsigned char c) const { return at(pos) == c; }

@@ -23,7 +23,7 @@ constexpr bool isPlainByte(unsigned char byte) { return byte >= kFirstPlainByte 
 // comparison finds both ends of the range at once: the bytes of the upper
 // half are negative, so only the plain ones are greater than the last
 // control byte.
-[[gnu::always_inline]] inline unsigned stopsOf(__m128i block) {
+inline unsigned stopsOf(__m128i block) {
   const __m128i lastControl = _mm_set1_epi8(static_cast<char>(kFirstPlainByte - 1));
   const auto plain = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(block, lastControl)));
   return plain ^ 0xFFFFu;

@@ -180,7 +180,7 @@ class PatternScan {
 
   // The rows' bitmaps of the chunk that begins at `base`: a row of its own
   // keeps its first set bit, the candidates are tested whole.
-  [[gnu::always_inline]] void takeChunk(std::size_t base, const RowMasks& masks) {
+  void takeChunk(std::size_t base, const RowMasks& masks) {
     std::uint64_t candidates = 0;
     [&]<std::size_t... R>(std::index_sequence<R...>) {
       ((kMaskRows[R].sets != nullptr ? takeFirst(firstIndex_[R], base, masks[R])
