@@ -13,18 +13,29 @@
 namespace bib {
 namespace {
 
-// Every line of `data` as readLine() (or the reading piece by piece) gives it, up to
-// the end test.
+// How a test takes each line: piece by piece, by readLine(), or into a
+// room where the line lies whole in the buffer (readLine() otherwise).
+enum class Taking { piecewise, readLine, intoRoom };
+
+// Every line of `data` as `taking` gives it, up to the end test.
 std::vector<std::string> linesOf(const std::string& data, std::size_t bufferSize = 7,
-                                 bool plain = false) {
+                                 Taking taking = Taking::readLine) {
   MemorySource source(data);
   BufferedInput input(source, bufferSize);
   TextReader reader(input);
   std::vector<std::string> lines;
   LineString line;
+  unsigned char room[kWholeLineRoom];
   while (!reader.atEnd()) {
-    if (plain) {
+    if (taking == Taking::piecewise) {
       reference::readLinePiecewise(reader, line);
+    } else if (taking == Taking::intoRoom) {
+      const std::size_t taken = reader.takeWholeLineInto(room);
+      if (taken == kNotTaken) {
+        reader.readLine(line);
+      } else {
+        line.assign({reinterpret_cast<const char*>(room), taken});
+      }
     } else {
       reader.readLine(line);
     }
@@ -69,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NulBytesAreData", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Lines taken whole from the buffer must be those of read() and
-// skipLineEnd(): random files of short and long lines, bare CRs and LFs and
+// Lines taken whole from the buffer, as they stand or into a room, must be
+// those of read() and skipLineEnd(): random files of short and long lines, bare CRs and LFs and
 // Ctrl-Zs, through buffers that cut them at every place.
 TEST(TextReader, WholeLinesReadAsThePlainReading) {
   std::mt19937 random(15);
@@ -85,9 +96,11 @@ TEST(TextReader, WholeLinesReadAsThePlainReading) {
       if (pick == 3 && random() % 8 != 0) pick = 0;
       data += pieces[pick];
     }
-    const std::vector<std::string> plain = linesOf(data, 1, true);
+    const std::vector<std::string> plain = linesOf(data, 1, Taking::piecewise);
     for (std::size_t size : {1u, 2u, 3u, 7u, 64u, 255u, 256u, 257u, 258u, 1000u, 65536u}) {
       EXPECT_EQ(linesOf(data, size), plain) << "file " << file << ", buffer " << size;
+      EXPECT_EQ(linesOf(data, size, Taking::intoRoom), plain)
+          << "into a room: file " << file << ", buffer " << size;
     }
   }
 }
