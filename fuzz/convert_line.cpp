@@ -17,8 +17,8 @@
 #include "converter/padded_line.h"
 #include "converter/record_file.h"
 #include "fuzz/fuzz_support.h"
-#include "tests/reference/line_reading.h"
-#include "tests/reference/normalisation.h"
+#include "tests/reference/common/line_reading.h"
+#include "tests/reference/converter/normalisation.h"
 
 namespace bib::fuzz {
 namespace {

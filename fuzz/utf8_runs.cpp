@@ -14,7 +14,7 @@
 #include "formatter/format_records.h"
 #include "fuzz/fuzz_support.h"
 #include "merger/merge.h"
-#include "tests/reference/line_reading.h"
+#include "tests/reference/common/line_reading.h"
 
 namespace bib::fuzz {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/byte_stream.h"
-#include "tests/reference/line_reading.h"
+#include "tests/reference/common/line_reading.h"
 
 namespace bib {
 namespace {

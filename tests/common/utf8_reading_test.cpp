@@ -14,7 +14,7 @@
 #include "common/text_data_error.h"
 #include "common/utf8.h"
 #include "tests/support/text_files.h"
-#include "tests/reference/line_reading.h"
+#include "tests/reference/common/line_reading.h"
 
 namespace bib {
 namespace {

@@ -22,8 +22,8 @@
 #include "converter/normalise_line.h"
 #include "converter/padded_line.h"
 #include "tests/converter/line_analysis.h"
-#include "tests/reference/conversion.h"
-#include "tests/reference/normalisation.h"
+#include "tests/reference/converter/conversion.h"
+#include "tests/reference/converter/normalisation.h"
 
 namespace bib::converter {
 namespace {

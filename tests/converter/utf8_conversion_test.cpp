@@ -21,7 +21,7 @@
 #include "tests/support/fake_platform.h"
 #include "tests/support/random_text.h"
 #include "tests/support/text_files.h"
-#include "tests/reference/conversion.h"
+#include "tests/reference/converter/conversion.h"
 
 namespace bib::converter {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/reference/normalisation.h"
+#include "tests/reference/converter/normalisation.h"
 
 namespace bib::reference {
 

@@ -1,4 +1,4 @@
-#include "tests/reference/conversion.h"
+#include "tests/reference/converter/conversion.h"
 
 #include "converter/convert_line.h"
 

@@ -1,4 +1,4 @@
-#include "tests/reference/line_reading.h"
+#include "tests/reference/common/line_reading.h"
 
 namespace bib::reference {
 
