@@ -1,7 +1,8 @@
 #pragma once
-// What the micro-benchmarks share: a sink that drops what it is given and a
+// What the micro-benchmarks share: a sink that drops what it is given, a
 // source that gives the same text again and again, so a step runs on the
-// same input for as long as the benchmark wants.
+// same input for as long as the benchmark wants, and one that gives a text
+// once, for a program's loop over a whole file.
 
 #include <algorithm>
 #include <cstring>
@@ -38,6 +39,21 @@ class RepeatingSource final : public ByteSource {
  private:
   std::string text_;
   std::size_t offset_ = 0;
+};
+
+// The bytes of a text, once, without a copy per run.
+class TextSource final : public ByteSource {
+ public:
+  explicit TextSource(std::string_view text) : text_(text) {}
+  std::size_t read(unsigned char* buffer, std::size_t size) override {
+    const std::size_t n = std::min(size, text_.size());
+    std::memcpy(buffer, text_.data(), n);
+    text_.remove_prefix(n);
+    return n;
+  }
+
+ private:
+  std::string_view text_;
 };
 
 // One reference of each kind, as the generated bibliographies hold them.

@@ -1,5 +1,6 @@
-// The formatter's hot steps on one record of each layout: gathering the
-// record with its tags, choosing the layout and writing the entry.
+// The formatter's record loop, formatRecords as the run calls it, over a
+// record file held in memory: records of one layout, and the four layouts
+// in turn.
 
 #include <benchmark/benchmark.h>
 
@@ -9,12 +10,10 @@
 #include <utility>
 
 #include "bench/bench_support.h"
+#include "common/buffered_input.h"
 #include "common/text_reader.h"
 #include "common/text_writer.h"
-#include "formatter/choose_layouts.h"
-#include "formatter/entry_text.h"
-#include "formatter/gather_record.h"
-#include "formatter/write_entry.h"
+#include "formatter/format_records.h"
 
 namespace bib::formatter {
 namespace {
@@ -62,44 +61,36 @@ const SampleRecord kSampleRecords[] = {
                       {"YR:", "1979"}})},
 };
 
-std::string layoutOf(const LayoutChoice& choice) {
-  if (choice.bookLayout) return "book";
-  if (choice.chapterLayout) return "chapter";
-  if (choice.articleLayout) return "article";
-  return "other";
+constexpr int kRecords = 20000;
+
+// kRecords records: all of one sample, or (range -1) the samples in turn.
+std::string recordFile(int sample) {
+  std::string file;
+  for (int k = 0; k < kRecords; ++k) {
+    const int which = sample >= 0 ? sample : k % static_cast<int>(std::size(kSampleRecords));
+    file += kSampleRecords[which].text;
+  }
+  return file;
 }
 
-void BM_FormatRecord(benchmark::State& state) {
-  const SampleRecord& sample = kSampleRecords[state.range(0)];
-  const std::string& text = sample.text;
-  bench::RepeatingSource source(text);
-  BufferedInput input(source);
-  TextReader reader(input);
+void BM_FormatRecords(benchmark::State& state) {
+  const int sample = static_cast<int>(state.range(0));
+  const std::string file = recordFile(sample);
   bench::NullSink sink;
-  TextWriter out(sink);
-  RecordBuffer record;
-  gatherRecord(reader, record);
-  chooseLayouts(record);
-  if (layoutOf(record.layouts) != sample.layout) {
-    state.SkipWithError(("record now takes the layout " + layoutOf(record.layouts)).c_str());
-    return;
-  }
-  // The entry put together and given to the writer as the run does it.
-  EntryText entry(record, out);
+  TextWriter bibliography(sink);
   for (auto _ : state) {
-    gatherRecord(reader, record);
-    chooseLayouts(record);
-    writeEntry(record, entry);
-    entry.makeRoom(2 * kLineEnd.size());
-    entry.write(kLineEnd);
-    entry.write(kLineEnd);
-    entry.flush();
+    bench::TextSource source(file);
+    BufferedInput input(source);
+    TextReader records(input);
+    formatRecords(records, bibliography);
+    bibliography.flush();
   }
-  state.SetLabel(sample.layout);
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.SetLabel(sample >= 0 ? kSampleRecords[sample].layout : "all four in turn");
+  state.SetItemsProcessed(state.iterations() * kRecords);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(file.size()));
 }
 
-BENCHMARK(BM_FormatRecord)->DenseRange(0, static_cast<int>(std::size(kSampleRecords)) - 1);
+BENCHMARK(BM_FormatRecords)->DenseRange(-1, static_cast<int>(std::size(kSampleRecords)) - 1);
 
 }  // namespace
 }  // namespace bib::formatter

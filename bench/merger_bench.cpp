@@ -87,21 +87,6 @@ void BM_CompareKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_CompareKeys)->DenseRange(0, static_cast<int>(std::size(kKeyPairs)) - 1);
 
-// The bytes of a string, once, without a copy per run.
-class TextSource final : public ByteSource {
- public:
-  explicit TextSource(std::string_view text) : text_(text) {}
-  std::size_t read(unsigned char* buffer, std::size_t size) override {
-    const std::size_t n = std::min(size, text_.size());
-    std::memcpy(buffer, text_.data(), n);
-    text_.remove_prefix(n);
-    return n;
-  }
-
- private:
-  std::string_view text_;
-};
-
 // `count` references in the order of their keys, every `step`-th of a run of
 // numbers from `first`, each followed by an empty line as in a real
 // bibliography.
@@ -125,7 +110,7 @@ void BM_ReadEntries(benchmark::State& state) {
   const bool inPlace = state.range(0) == 0;
   const std::string data = sortedBibliography(kMainEntries, 0, 1);
   for (auto _ : state) {
-    TextSource source(data);
+    bench::TextSource source(data);
     BufferedInput input(source);
     TextReader reader(input);
     EntryFile file(reader);
@@ -159,8 +144,8 @@ void BM_Merge(benchmark::State& state) {
   bench::NullSink sink;
   TextWriter merged(sink);
   for (auto _ : state) {
-    TextSource mainSource(mainData);
-    TextSource newSource(newData);
+    bench::TextSource mainSource(mainData);
+    bench::TextSource newSource(newData);
     BufferedInput mainInput(mainSource);
     BufferedInput newInput(newSource);
     TextReader mainFile(mainInput);

@@ -2,7 +2,6 @@
 // The author list that opens an entry: surnames as they stand, given names
 // cut to initials, markers dropped.
 
-#include "common/text_writer.h"
 #include "formatter/entry_text.h"
 #include "formatter/record_buffer.h"
 
@@ -10,18 +9,11 @@ namespace bib::formatter {
 
 // Writes the names of the record's "AU:" line, the editor suffix when the
 // record has hasBCEd, and one blank. An absent "AU:" line gives the blank only.
-// The names are read from a zero-padded copy of the line, without a bounds
-// test per byte.
-void writeAuthorList(const RecordBuffer& record, TextWriter& out);
 void writeAuthorList(const RecordBuffer& record, EntryText& out);
 
 // The names alone of an "AU:" line (or a line of that form), of any length,
 // as the list writes them; `continues` when further names, not in the
 // line, follow: then the last name in it gets no "&" before it.
-void writeAuthorNames(LineView line, TextWriter& out, bool continues);
-
-// The same list read through the line's bounds-tested accessor: the plain
-// reading that writeAuthorList must always agree with.
-void writeAuthorListPlain(const RecordBuffer& record, TextWriter& out);
+void writeAuthorNames(LineView line, EntryText& out, bool continues);
 
 }  // namespace bib::formatter

@@ -16,8 +16,9 @@ std::string_view collectionTitle(LineView line) {
   return line.span(kFieldTextStart, closed ? last - 1 : last);
 }
 
-template <typename Out>
-void chapterLayout(const RecordBuffer& record, Out& out) {
+}  // namespace
+
+void writeChapterLayout(const RecordBuffer& record, EntryText& out) {
   const TagFlags& f = record.flags;
   writePiece(out, "", fieldOf(record, "S", 'T'), ". ");
   writeEditorList(record, out);
@@ -28,10 +29,5 @@ void chapterLayout(const RecordBuffer& record, Out& out) {
   if (f.hasBD) writePiece(out, " <", fieldOf(record, "B", 'D'), ">. ");
   if (f.hasSD) writePiece(out, " <", fieldOf(record, "S", 'D'), ">. ");
 }
-
-}  // namespace
-
-void writeChapterLayout(const RecordBuffer& record, TextWriter& out) { chapterLayout(record, out); }
-void writeChapterLayout(const RecordBuffer& record, EntryText& out) { chapterLayout(record, out); }
 
 }  // namespace bib::formatter

@@ -4,8 +4,6 @@
 #include <string_view>
 #include <utility>
 
-#include "formatter/find_field_line.h"
-#include "formatter/padded_lines.h"
 #include "formatter/tag_flags.h"
 
 namespace bib::formatter {
@@ -22,14 +20,12 @@ LineView viewOf(const std::string& bytes, std::size_t length) {
   return LineView(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(length));
 }
 
-// Line `slot` (0-based) as a joined line, its bytes in joined[slot] and the
-// zero bytes after them.
+// Line `slot` (0-based) as a joined line, its bytes in joined[slot].
 void makeJoined(RecordBuffer& record, std::size_t slot) {
   if (record.isJoined(slot)) return;
   std::string& bytes = record.joined[slot];
   bytes.assign(record.lines[slot].view());
-  bytes.append(kLineReadAhead, '\0');
-  record.lines[slot] = viewOf(bytes, bytes.size() - kLineReadAhead);
+  record.lines[slot] = viewOf(bytes, bytes.size());
   record.joinedLines |= LineSet{1} << slot;
 }
 
@@ -46,8 +42,7 @@ void appendContinuation(RecordBuffer& record, std::size_t slot, LineView continu
   bytes.resize(length - 1);
   bytes.append(text);
   bytes.push_back(last);
-  bytes.append(kLineReadAhead, '\0');
-  record.lines[slot] = viewOf(bytes, length + text.size());
+  record.lines[slot] = viewOf(bytes, bytes.size());
 }
 
 // Line `from` moved down to slot `to` (to < from), with what holds it.
@@ -60,13 +55,8 @@ void moveLine(RecordBuffer& record, std::size_t from, std::size_t to) {
     record.lines[to] = viewOf(record.joined[to], static_cast<std::size_t>(line.length()));
     return;
   }
+  // A line of the text stays where it is.
   record.joinedLines &= ~(LineSet{1} << to);
-  if (line.view().data() == record.copies[from].view().data()) {
-    record.copies[to] = record.copies[from];
-    record.lines[to] = LineView(record.copies[to]);
-    return;
-  }
-  // A line of the record's text stays where it is.
   record.lines[to] = line;
 }
 
@@ -94,11 +84,8 @@ void joinContinuationLines(RecordBuffer& record) {
   }
   record.joinedLines &= (LineSet{1} << kept) - 1;
   record.lineCount = static_cast<int>(kept);
-  record.flags = {};
-  for (int number = 1; number <= record.lineCount; ++number) {
-    noteTags(record.line(number), record.flags);
-  }
-  indexFieldLines(record);
+  record.packText();
+  noteRecordTags(record);
 }
 
 }  // namespace bib::formatter

@@ -16,9 +16,8 @@ inline constexpr std::size_t kMostJoinedBytes = 1 << 20;
 // Joins each run of continuation lines to the line before it, when that
 // line holds a tag and its colon (a continuation first in the record, or
 // after a line of no field, stays a line of its own), so the record has
-// fewer lines; then notes its tags and index again from the lines it has.
-// A record with no line to join stays as it is. The lines must be in the
-// record's own text, copies or joined lines.
+// fewer lines; then notes its tags again from the lines it has. A record
+// with no line to join stays as it is.
 void joinContinuationLines(RecordBuffer& record);
 
 // Whether joinContinuationLines() would join any line.

@@ -20,8 +20,7 @@ int listEndOf(LineView line) {
 // Each editor "Surname, X.;" comes out as " X. Surname" followed by "," or,
 // before the last one, ", &"; every one by "," when the list `continues`
 // past its last editor.
-template <typename Out>
-void writeEditors(LineView line, Out& out, bool continues = false) {
+void writeEditors(LineView line, EntryText& out, bool continues = false) {
   const int listEnd = listEndOf(line);
   int editorsLeft = 1 + static_cast<int>(std::count(line.view().begin(), line.view().end(),
                                                     static_cast<char>(kNameSeparator)));
@@ -42,9 +41,9 @@ void writeEditors(LineView line, Out& out, bool continues = false) {
     // An editor without a comma is taken as a surname without initials.
     const int surnameEnd = commaFound ? commaPos - 1 : nameEnd;
 
-    writeFieldText(out, line.span(surnameEnd + 2, nameEnd));
+    out.write(line.span(surnameEnd + 2, nameEnd));
     out.put(kBlank);
-    writeFieldText(out, line.span(surnameStart, surnameEnd));
+    out.write(line.span(surnameStart, surnameEnd));
     if (editorsLeft > 1 || continues) {
       out.put(kComma);
     } else if (editorsLeft == 1) {
@@ -54,10 +53,11 @@ void writeEditors(LineView line, Out& out, bool continues = false) {
   } while (pos < listEnd);
 }
 
-template <typename Out>
-void editorList(const RecordBuffer& record, Out& out) {
+}  // namespace
+
+void writeEditorList(const RecordBuffer& record, EntryText& out) {
   out.write("In");
-  const int number = findFieldLineFast(record, "B", 'C');
+  const int number = findFieldLine(record, "B", 'C');
   if (number != kAbsent) {
     const LineView line = record.line(number);
     writeEditors(line, out);
@@ -66,12 +66,8 @@ void editorList(const RecordBuffer& record, Out& out) {
   out.put(kBlank);
 }
 
-}  // namespace
-
-void writeEditorList(const RecordBuffer& record, TextWriter& out) { editorList(record, out); }
-void writeEditorNames(LineView line, TextWriter& out, bool continues) {
+void writeEditorNames(LineView line, EntryText& out, bool continues) {
   writeEditors(line, out, continues);
 }
-void writeEditorList(const RecordBuffer& record, EntryText& out) { editorList(record, out); }
 
 }  // namespace bib::formatter

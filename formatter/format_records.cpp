@@ -10,7 +10,7 @@ namespace bib::formatter {
 
 void formatRecords(TextReader& records, TextWriter& bibliography, FormattingTally& tally) {
   RecordBuffer record;
-  EntryText entry(record, bibliography);
+  EntryText entry(bibliography);
   do {
     // A UTF-8 record's stand-ins must last until its entry is written.
     records.beginRecord();
@@ -19,7 +19,6 @@ void formatRecords(TextReader& records, TextWriter& bibliography, FormattingTall
     const std::uint64_t before = entry.written();
     writeEntry(record, entry);
     tally.noteRecord(record, entry.written() == before);
-    entry.makeRoom(2 * kLineEnd.size());
     entry.write(kLineEnd);
     entry.write(kLineEnd);
     entry.flush();

@@ -9,6 +9,7 @@
 
 #include "common/byte_stream.h"
 #include "common/text_writer.h"
+#include "formatter/entry_text.h"
 
 namespace bib::formatter {
 
@@ -33,13 +34,14 @@ class ModernEntryText {
   std::string text_;
 };
 
-// What the name lists write, in a string: they write to a TextWriter.
+// What the name lists write, in a string: they write to an entry.
 class NamesText final : private ByteSink {
  public:
-  NamesText() : writer_(*this, kRoom) {}
-  TextWriter& writer() { return writer_; }
+  NamesText() : writer_(*this, kRoom), entry_(writer_) {}
+  EntryText& writer() { return entry_; }
   // The names written so far, taken out.
   std::string take() {
+    entry_.flush();
     writer_.flush();
     return std::move(text_);
   }
@@ -49,6 +51,7 @@ class NamesText final : private ByteSink {
   void write(std::string_view data) override { text_.append(data); }
   std::string text_;
   TextWriter writer_;
+  EntryText entry_;
 };
 
 }  // namespace bib::formatter

@@ -252,7 +252,7 @@ void writeSources(const RecordBuffer& record, const ModernLayout& layout,
 
 }  // namespace
 
-void writeModernEntry(const RecordBuffer& record, TextWriter& out) {
+void writeModernEntry(const RecordBuffer& record, EntryText& out) {
   const ModernLayout& layout = layoutOf(record);
   ModernEntryText entry;
   bool publisherTaken = false;

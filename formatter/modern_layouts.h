@@ -3,7 +3,7 @@
 // laid out by its type in the manner of APA: names, date, title, source,
 // DOI and URL, every absent piece left out with its punctuation.
 
-#include "common/text_writer.h"
+#include "formatter/entry_text.h"
 #include "formatter/record_buffer.h"
 
 namespace bib::formatter {
@@ -15,6 +15,6 @@ inline bool isModernRecord(const RecordBuffer& record) {
 
 // Writes the entry of a modern record, all on one line, without its line
 // end.
-void writeModernEntry(const RecordBuffer& record, TextWriter& out);
+void writeModernEntry(const RecordBuffer& record, EntryText& out);
 
 }  // namespace bib::formatter

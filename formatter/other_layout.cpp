@@ -2,10 +2,8 @@
 #include "formatter/piece.h"
 
 namespace bib::formatter {
-namespace {
 
-template <typename Out>
-void otherLayout(const RecordBuffer& record, Out& out) {
+void writeOtherLayout(const RecordBuffer& record, EntryText& out) {
   const TagFlags& f = record.flags;
   if (f.hasBT) writePiece(out, "", fieldOf(record, "BA", 'T'), ". ");
   if (f.hasST) writePiece(out, "", fieldOf(record, "S", 'T'), ". ");
@@ -18,10 +16,5 @@ void otherLayout(const RecordBuffer& record, Out& out) {
   if (f.hasSD) writePiece(out, " <", fieldOf(record, "S", 'D'), " >. ");
   if (f.hasSF) writePiece(out, " <", fieldOf(record, "S", 'F'), ">. ");
 }
-
-}  // namespace
-
-void writeOtherLayout(const RecordBuffer& record, TextWriter& out) { otherLayout(record, out); }
-void writeOtherLayout(const RecordBuffer& record, EntryText& out) { otherLayout(record, out); }
 
 }  // namespace bib::formatter

@@ -1,12 +1,9 @@
 #pragma once
 // A piece of an entry: a literal, a text taken from a field line, a literal.
-// The literals are written even when the field is absent. Every step of an
-// entry writes to a TextWriter, or to an EntryText that gives the writer the
-// same bytes in one piece.
+// The literals are written even when the field is absent.
 
 #include <string_view>
 
-#include "common/text_writer.h"
 #include "formatter/entry_text.h"
 #include "formatter/field_text.h"
 #include "formatter/find_field_line.h"
@@ -24,11 +21,10 @@ inline std::string_view withoutClosingMark(std::string_view text, std::string_vi
   return text;
 }
 
-template <typename Out>
-[[gnu::always_inline]] inline void writePiece(Out& out, std::string_view before, std::string_view text,
+inline void writePiece(EntryText& out, std::string_view before, std::string_view text,
                        std::string_view after) {
   out.write(before);
-  writeFieldText(out, withoutClosingMark(text, after));
+  out.write(withoutClosingMark(text, after));
   out.write(after);
 }
 

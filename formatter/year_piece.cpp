@@ -20,30 +20,15 @@ int yearLength(LineView line) {
   return lettered ? kYearLength + 1 : kYearLength;
 }
 
-template <typename Out>
-void writeYear(LineView line, Out& out) {
-  out.write("(");
-  writeFieldText(out, line.span(kFieldTextStart, kFieldTextStart + yearLength(line) - 1));
-  out.write("). ");
-}
-
-template <typename Out>
-void yearPiece(const RecordBuffer& record, Out& out) {
-  // Every year line counts, not only the first: the index holds them all.
-  for (LineSet years = fieldLinesOf(record, 'Y', 'R'); years != 0; years &= years - 1) {
-    writeYear(record.line(std::countr_zero(years) + 1), out);
-  }
-}
-
 }  // namespace
 
-void writeYearPiece(const RecordBuffer& record, TextWriter& out) { yearPiece(record, out); }
-void writeYearPiece(const RecordBuffer& record, EntryText& out) { yearPiece(record, out); }
-
-void writeYearPiecePlain(const RecordBuffer& record, TextWriter& out) {
-  for (int number = 1; number <= record.lineCount; ++number) {
-    const LineView line = record.line(number);
-    if (line.is(1, 'Y') && line.is(2, 'R')) writeYear(line, out);
+// Every year line counts, not only the first.
+void writeYearPiece(const RecordBuffer& record, EntryText& out) {
+  for (LineSet years = fieldLinesOf(record, 'Y', 'R'); years != 0; years &= years - 1) {
+    const LineView line = record.line(std::countr_zero(years) + 1);
+    out.write("(");
+    out.write(line.span(kFieldTextStart, kFieldTextStart + yearLength(line) - 1));
+    out.write("). ");
   }
 }
 

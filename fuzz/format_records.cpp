@@ -1,8 +1,9 @@
 // Any bytes as an IBID record file through the formatter's steps, record by
 // record: gatherRecord, chooseLayouts, writeEntry. Besides the sanitizers'
-// watch, each record must keep the promises the entry writer relies on, the
-// records left in the read buffer must be those read into copies, and the
-// bibliography must not depend on where the buffers cut the input.
+// watch, each record must keep the promises the entry writer relies on, its
+// flags and field lines must be those of the walks the rules describe, the
+// records gathered must be those read line by line, and the bibliography
+// must not depend on where the buffers cut the input.
 
 #include "formatter/format_records.h"
 
@@ -16,37 +17,25 @@
 #include "formatter/find_field_line.h"
 #include "formatter/gather_record.h"
 #include "formatter/layouts.h"
-#include "formatter/publisher_brackets.h"
-#include "formatter/tag_flags.h"
 #include "formatter/write_entry.h"
 #include "fuzz/fuzz_support.h"
+#include "tests/reference/formatter/record_by_lines.h"
+#include "tests/reference/formatter/tags_by_walk.h"
 
 namespace bib::fuzz {
 namespace {
 
+using formatter::EntryText;
 using formatter::RecordBuffer;
-using formatter::TagFlags;
 
-// The tag flags worked out again from the kept lines, the plain way.
-TagFlags flagsOf(const RecordBuffer& record) {
-  TagFlags f;
-  for (int number = 1; number <= record.lineCount; ++number) {
-    const LineView line = record.line(number);
-    f.hasAU |= line.holds("AU:");
-    f.hasBT |= line.holds("BT:") || line.holds("AT:");
-    f.hasST |= line.holds("ST:");
-    f.hasBD |= line.holds("BD:");
-    f.hasSD |= line.holds("SD:");
-    f.hasBCEd |= line.holds("BC:") && line.holds("<ed");
-    f.hasPL |= line.holds("PL:");
-    f.hasPR |= line.holds("PR:");
-    f.hasYR |= line.holds("YR:");
-    f.hasJR |= line.holds("JR:");
-    f.hasIssue |= line.holds("I#:");
-    f.hasPG |= line.holds("PG:");
-    f.hasSF |= line.holds("SF:");
-  }
-  return f;
+// What `write` writes to an entry, as text.
+template <typename Write>
+std::string entryWritten(Write write) {
+  return written([&](TextWriter& out) {
+    EntryText entry(out);
+    write(entry);
+    entry.flush();
+  });
 }
 
 void checkRecord(const RecordBuffer& record) {
@@ -56,88 +45,43 @@ void checkRecord(const RecordBuffer& record) {
     require(!record.line(number).is(1, formatter::kRecordEndMark),
             "a record-end line stands only last");
   }
-  require(record.flags == flagsOf(record), "the tag flags are those of the kept lines");
-  TagFlags plain;
-  for (int number = 1; number <= record.lineCount; ++number) {
-    formatter::noteTags(record.line(number), plain);
-  }
-  require(record.flags == plain, "the quick tag noting sets what the plain one sets");
+  require(record.flags == formatter::reference::flagsByWalk(record),
+          "the tag flags are those of the walk over the kept lines");
   const auto& c = record.layouts;
   require(!(c.bookLayout && c.chapterLayout), "book and chapter layouts exclude each other");
   require(c.otherLayout == !(c.bookLayout || c.chapterLayout || c.articleLayout),
           "the other layout is taken exactly when no other one is");
 }
 
-// The author list read without bounds tests is the one read with them.
+// The author list read from its padded copy is the one read through the
+// line's bounds-tested view.
 void checkAuthorList(const RecordBuffer& record) {
-  require(written([&](TextWriter& out) { formatter::writeAuthorList(record, out); }) ==
-              written([&](TextWriter& out) { formatter::writeAuthorListPlain(record, out); }),
+  const LineView line = formatter::fieldLine(record, "A", 'U');
+  const std::string byView = entryWritten([&](EntryText& out) {
+    formatter::writeAuthorNames(line, out, false);
+    if (record.flags.hasBCEd) formatter::writeEditorSuffix(line, out);
+    out.put(' ');
+  });
+  require(entryWritten([&](EntryText& out) { formatter::writeAuthorList(record, out); }) == byView,
           "both readings of the author list agree");
 }
 
-// Each line's text, brackets and all, comes out the same from the walk as
-// from the search-cut writing, and its editor markers give the same suffix
-// from one walk as from four searches.
-void checkBrackets(const RecordBuffer& record) {
-  for (int number = 1; number <= record.lineCount; ++number) {
-    const std::string_view text = record.line(number).view();
-    const LineView line = record.line(number);
-    require(written([&](TextWriter& out) { formatter::writeEditorSuffix(line, out); }) ==
-                written([&](TextWriter& out) { formatter::writeEditorSuffixPlain(line, out); }),
-            "both readings of the editor markers agree");
-    require(written([&](TextWriter& out) { formatter::writeBracketsAsParentheses(text, out); }) ==
-                written([&](TextWriter& out) {
-                  formatter::writeBracketsAsParenthesesPlain(text, out);
-                }),
-            "both writings of brackets agree");
-  }
-}
-
-// The index finds each line that the layouts ask for where the walk over the
-// lines finds it, and gives the same year pieces.
-void checkFieldIndex(const RecordBuffer& record) {
-  constexpr std::string_view kFirstLetters[] = {"A", "B", "BA", "S", "P", "Y", "J", "V", "I"};
-  constexpr std::string_view kSeconds = "UTDLR#GCF";
+// The noted field lines give each line that the layouts ask for where the
+// walk over the lines finds it, and the same year pieces.
+void checkFieldLines(const RecordBuffer& record) {
+  constexpr std::string_view kFirstLetters[] = {"A", "B", "BA", "S", "P", "Y", "J", "V", "I", "T"};
+  constexpr std::string_view kSeconds = "UTDLR#GCFYW";
   for (const std::string_view letters : kFirstLetters) {
     for (const char second : kSeconds) {
       const auto byte = static_cast<unsigned char>(second);
-      require(formatter::findFieldLineFast(record, letters, byte) ==
-                  formatter::findFieldLine(record, letters, byte),
-              "the index finds the line the walk finds");
+      require(formatter::findFieldLine(record, letters, byte) ==
+                  formatter::reference::findFieldLineByWalk(record, letters, byte),
+              "the noted field lines are those the walk finds");
     }
   }
-  require(written([&](TextWriter& out) { formatter::writeYearPiece(record, out); }) ==
-              written([&](TextWriter& out) { formatter::writeYearPiecePlain(record, out); }),
-          "the year pieces from the index are those of the walk");
-}
-
-// Each step of an entry writes no more than the room an entry makes for it,
-// its lines being at most 255 bytes: a record with a joined line is
-// written straight to the writer.
-void checkStepRooms(const RecordBuffer& record) {
-  using formatter::kLayoutRoom;
-  if (record.joinedLines != 0) return;
-  const auto within = [&](void (*write)(const RecordBuffer&, TextWriter&), std::size_t room) {
-    return written([&](TextWriter& out) { write(record, out); }).size() <= room;
-  };
-  require(within(formatter::writeAuthorList, formatter::kAuthorListRoom) &&
-              within(formatter::writeYearPiece, formatter::kYearPieceRoom) &&
-              within(formatter::writeBookLayout, kLayoutRoom) &&
-              within(formatter::writeChapterLayout, kLayoutRoom) &&
-              within(formatter::writeArticleLayout, kLayoutRoom) &&
-              within(formatter::writeOtherLayout, kLayoutRoom),
-          "each step stays within the room made for it");
-}
-
-// The entry put together in its buffer, given to the writer in parts of
-// at most `limit` bytes, is the one written straight.
-void checkEntryText(const RecordBuffer& record, std::string_view entry, std::size_t limit) {
-  const std::string assembled = written([&](TextWriter& out) {
-    formatter::EntryText text(record, out, limit);
-    formatter::writeEntry(record, text);
-    text.flush();
-  });
-  require(assembled == entry, "the entry put together is the one written straight");
+  require(entryWritten([&](EntryText& out) { formatter::writeYearPiece(record, out); }) ==
+              formatter::reference::yearPieceByWalk(record),
+          "the year pieces from the noted lines are those of the walk");
 }
 
 void checkEntry(const RecordBuffer& record, std::string_view entry) {
@@ -167,41 +111,39 @@ std::string formatEachRecord(std::string_view input) {
     formatter::chooseLayouts(record);
     checkRecord(record);
     const std::string entry =
-        written([&](TextWriter& out) { formatter::writeEntry(record, out); });
+        entryWritten([&](EntryText& out) { formatter::writeEntry(record, out); });
     checkAuthorList(record);
-    checkBrackets(record);
-    checkFieldIndex(record);
+    checkFieldLines(record);
     checkEntry(record, entry);
-    checkStepRooms(record);
-    checkEntryText(record, entry, oddBufferSize(input.size(), 4) * 3);
     bibliography += entry;
     bibliography += "\r\n\r\n";
   } while (!reader.atEnd());
   return bibliography;
 }
 
-// The records gathered in place through a small read buffer, whose end cuts
-// them anywhere, are those read into copies through the default one.
-void checkGatheringInPlace(std::string_view input, std::size_t readSize) {
-  MemorySource viewSource{std::string(input)};
-  MemorySource copySource{std::string(input)};
-  BufferedInput viewInput(viewSource, readSize);
-  BufferedInput copyInput(copySource);
-  TextReader viewReader(viewInput);
-  TextReader copyReader(copyInput);
-  RecordBuffer viewed;
-  RecordBuffer copied;
+// The records gathered through a small read buffer, whose end cuts them
+// anywhere, are those read line by line through the default one.
+void checkGathering(std::string_view input, std::size_t readSize) {
+  MemorySource gatherSource{std::string(input)};
+  MemorySource lineSource{std::string(input)};
+  BufferedInput gatherInput(gatherSource, readSize);
+  BufferedInput lineInput(lineSource);
+  TextReader gatherReader(gatherInput);
+  TextReader lineReader(lineInput);
+  RecordBuffer gathered;
+  RecordBuffer byLines;
   do {
-    formatter::gatherRecord(viewReader, viewed);
-    formatter::gatherRecordCopying(copyReader, copied);
-    require(viewed.lineCount == copied.lineCount, "both gatherings keep as many lines");
-    for (int number = 1; number <= viewed.lineCount; ++number) {
-      require(viewed.line(number) == copied.line(number), "both gatherings keep the same lines");
+    formatter::gatherRecord(gatherReader, gathered);
+    formatter::reference::gatherRecordLineByLine(lineReader, byLines);
+    require(gathered.lineCount == byLines.lineCount, "both gatherings keep as many lines");
+    for (int number = 1; number <= gathered.lineCount; ++number) {
+      require(gathered.line(number) == byLines.line(number), "both gatherings keep the same lines");
     }
-    require(viewed.flags == copied.flags && viewed.tagLines == copied.tagLines,
+    require(gathered.flags == byLines.flags && gathered.tagLines == byLines.tagLines,
             "both gatherings note the same tags");
-  } while (!viewReader.atEnd());
-  require(copyReader.atEnd(), "both gatherings end together");
+    require(gathered.linesTaken == byLines.linesTaken, "both gatherings take as many lines");
+  } while (!gatherReader.atEnd());
+  require(lineReader.atEnd(), "both gatherings end together");
 }
 
 }  // namespace
@@ -211,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   using namespace bib::fuzz;
   const std::string_view input = asText(data, size);
   const std::string whole = formatEachRecord(input);
-  checkGatheringInPlace(input, oddBufferSize(size, 3));
+  checkGathering(input, oddBufferSize(size, 3));
   const std::string cut = throughBuffers(
       input, oddBufferSize(size, 1), oddBufferSize(size, 2),
       [](bib::TextReader& r, bib::TextWriter& w) { bib::formatter::formatRecords(r, w); });

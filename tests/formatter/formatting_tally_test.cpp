@@ -16,6 +16,7 @@
 #include "formatter/entry_text.h"
 #include "formatter/reference_list.h"
 #include "tests/formatter/ibid_text.h"
+#include "tests/reference/formatter/record_by_lines.h"
 #include "tests/support/random_text.h"
 #include "tests/support/text_files.h"
 
@@ -28,14 +29,13 @@ using testing::record;
 
 using Format = void (*)(TextReader&, TextWriter&, FormattingTally&);
 
-// The records gathered line by line into their copies, as every reading
-// must note them.
-void formatCopying(TextReader& records, TextWriter& bibliography, FormattingTally& tally) {
+// The records read line by line, as every reading must note them.
+void formatLineByLine(TextReader& records, TextWriter& bibliography, FormattingTally& tally) {
   RecordBuffer record;
-  EntryText entry(record, bibliography);
+  EntryText entry(bibliography);
   do {
     records.beginRecord();
-    gatherRecordCopying(records, record);
+    reference::gatherRecordLineByLine(records, record);
     chooseLayouts(record);
     const std::uint64_t before = entry.written();
     writeEntry(record, entry);
@@ -121,7 +121,7 @@ TEST(FormattingTally, IsTheSameWhereverTheBufferEnds) {
   for (const unsigned seed : {1u, 2u, 3u}) {
     const std::string file = randomRecords(seed, 400);
     const FormattingTally expected =
-        tallyOf(file, BufferedInput::kDefaultCapacity, false, formatCopying);
+        tallyOf(file, BufferedInput::kDefaultCapacity, false, formatLineByLine);
     ASSERT_GT(expected.notLaidOut.count(), 5u);
     const std::string utf8 = bib::testing::linuxTextOf(file);
     for (const std::size_t readSize :

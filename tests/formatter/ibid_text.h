@@ -10,6 +10,7 @@
 #include "common/text_reader.h"
 #include "common/text_writer.h"
 #include "formatter/choose_layouts.h"
+#include "formatter/entry_text.h"
 #include "formatter/format_records.h"
 #include "formatter/gather_record.h"
 #include "formatter/write_entry.h"
@@ -42,17 +43,17 @@ inline RecordBuffer gathered(const std::string& text) {
   RecordBuffer buffer;
   gatherRecord(reader, buffer);
   chooseLayouts(buffer);
-  // The record outlives the reader whose buffer its lines may lie in.
-  buffer.copyOut(0);
   return buffer;
 }
 
-// What `write` puts out for the record, written straight to a writer.
+// What `write` puts out for the record.
 inline std::string written(const RecordBuffer& buffer,
-                           void (*write)(const RecordBuffer&, TextWriter&)) {
+                           void (*write)(const RecordBuffer&, EntryText&)) {
   StringSink sink;
   TextWriter out(sink);
-  write(buffer, out);
+  EntryText entry(out);
+  write(buffer, entry);
+  entry.flush();
   out.flush();
   return sink.text();
 }

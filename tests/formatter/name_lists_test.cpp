@@ -154,7 +154,9 @@ class EditorSuffix : public ::testing::TestWithParam<SuffixCase> {};
 TEST_P(EditorSuffix, FollowsTheMarkers) {
   StringSink sink;
   TextWriter out(sink);
-  writeEditorSuffix(LineString(GetParam().line), out);
+  EntryText entry(out);
+  writeEditorSuffix(LineString(GetParam().line), entry);
+  entry.flush();
   out.flush();
   EXPECT_EQ(sink.text(), GetParam().expected);
 }

@@ -16,10 +16,11 @@
 #include "formatter/entry_text.h"
 #include "formatter/find_field_line.h"
 #include "formatter/layouts.h"
-#include "formatter/publisher_brackets.h"
 #include "formatter/tag_flags.h"
 #include "formatter/write_entry.h"
 #include "tests/formatter/ibid_text.h"
+#include "tests/reference/formatter/record_by_lines.h"
+#include "tests/reference/formatter/tags_by_walk.h"
 #include "tests/support/text_files.h"
 
 namespace bib::formatter {
@@ -92,6 +93,22 @@ TEST(RandomInput, RecordsAlwaysBecomeEntries) {
   }
 }
 
+// The author list reads a line of a record from a copy without bounds
+// tests; the names of the same line read through its bounds-tested view
+// must come out the same, with the suffix and the blank of the list.
+std::string authorListByView(const RecordBuffer& record) {
+  StringSink sink;
+  TextWriter out(sink);
+  EntryText entry(out);
+  const LineView line = record.line(findFieldLine(record, "A", 'U'));
+  writeAuthorNames(line, entry, false);
+  if (record.flags.hasBCEd) writeEditorSuffix(line, entry);
+  entry.put(' ');
+  entry.flush();
+  out.flush();
+  return sink.text();
+}
+
 TEST(RandomInput, NameListsOfAnyLine) {
   RandomIbid random(7);
   for (int k = 0; k < 20000; ++k) {
@@ -103,94 +120,26 @@ TEST(RandomInput, NameListsOfAnyLine) {
     const std::string authors = testing::written(buffer, writeAuthorList);
     const std::string editors = testing::written(buffer, writeEditorList);
     ASSERT_FALSE(authors.empty());
-    ASSERT_EQ(authors, testing::written(buffer, writeAuthorListPlain)) << text;
+    ASSERT_EQ(authors, authorListByView(buffer)) << text;
     ASSERT_TRUE(editors.starts_with("In"));
-    // The line with editor markers of either kind put in anywhere, right
-    // after the tag included, twice over at times.
-    static constexpr std::string_view kMarkers[] = {"<ed>", "<ed ", "<eds>", "<eds ", "<e"};
-    std::string marked = text;
-    for (int m = k % 3; m >= 0; --m) {
-      const std::size_t at = std::min(marked.size(), static_cast<std::size_t>(3 + (k * 7 + m) % 9));
-      // The same marker each time for even k, different ones for odd.
-      const auto marker = static_cast<std::size_t>(k / 3 + m * (k % 2)) % std::size(kMarkers);
-      marked.insert(at, kMarkers[marker]);
-    }
-    const LineString markedLine(marked);
-    const auto suffixBy = [&](void (*write)(LineView, TextWriter&)) {
-      StringSink sink;
-      TextWriter out(sink);
-      write(markedLine, out);
-      out.flush();
-      return sink.text();
-    };
-    ASSERT_EQ(suffixBy(writeEditorSuffix), suffixBy(writeEditorSuffixPlain)) << marked;
-    // The line, whole up to its line end, read where it lies in the record's
-    // own text, which the reader's buffer outlives here.
-    std::string input = text.substr(0, LineView::kCapacity);
-    std::erase(input, '\x1A');
-    input += "\r\n" + std::string(testing::kRecordEnd);
-    MemorySource source(input);
-    BufferedInput reading(source);
-    TextReader reader(reading);
-    RecordBuffer inText;
-    gatherRecord(reader, inText);
-    ASSERT_TRUE(inText.linesInText) << text;
-    ASSERT_EQ(testing::written(inText, writeAuthorList),
-              testing::written(inText, writeAuthorListPlain))
-        << text;
-  }
-}
-
-// The longest name lines of the patterns that write the most for each byte:
-// the author list and a chapter's layout with its editor list stay within the
-// room an entry makes for each step, which it writes without a test a piece.
-TEST(RandomInput, NameListsStayWithinTheirRoom) {
-  constexpr std::string_view kPatterns[] = {";",  ". A", "A.B.", ".-A", "A.-B.", "<ed> ", "a, A.;",
-                                            " A", "a, A B C;", ".A", ",;", "<", " .A.-B;"};
-  for (const std::string_view pattern : kPatterns) {
-    for (const std::string_view head : {"AU:", "AU:a, ", "BC:", "BC:a, "}) {
-      std::string text(head);
-      while (text.size() + pattern.size() < LineView::kCapacity) text += pattern;
-      const RecordBuffer buffer =
-          testing::gathered(text + "\r\nST:t\r\nBT:b\r\n" + std::string(testing::kRecordEnd));
-      EXPECT_LE(testing::written(buffer, writeAuthorList).size(), kAuthorListRoom) << text;
-      EXPECT_LE(testing::written(buffer, writeChapterLayout).size(), kLayoutRoom) << text;
-    }
   }
 }
 
 // Lines of several tags, tag texts inside other text, colons at either end:
-// the quick tag noting sets what the plain one sets, on top of any flags.
-TEST(RandomInput, BothTagNotingsAgree) {
+// the tags told by table set what the walk over the tag texts sets, on top
+// of any flags.
+TEST(RandomInput, TagNotingSetsWhatTheWalkSets) {
   RandomIbid random(11);
   for (int k = 0; k < 20000; ++k) {
     std::string text = random.line();
     if (k % 3 == 0) text += random.line();
     const LineString line(text);
-    TagFlags plain;
-    TagFlags quick;
-    if (k % 4 == 0) plain.hasPG = quick.hasPG = true;
-    noteTags(line, plain);
-    noteTagsFast(line, quick);
-    ASSERT_EQ(quick, plain) << text;
-  }
-}
-
-// Brackets anywhere, doubled, at either end or none: the walk writes what
-// the search-cut writing writes.
-TEST(RandomInput, BothBracketWritingsAgree) {
-  RandomIbid random(13);
-  for (int k = 0; k < 20000; ++k) {
-    const std::string text = random.line();
-    const auto writtenBy = [&](void (*write)(std::string_view, TextWriter&)) {
-      StringSink sink;
-      TextWriter out(sink, 1 + static_cast<std::size_t>(k % 7));
-      write(text, out);
-      out.flush();
-      return sink.text();
-    };
-    ASSERT_EQ(writtenBy(writeBracketsAsParentheses), writtenBy(writeBracketsAsParenthesesPlain))
-        << text;
+    TagFlags walked;
+    TagFlags noted;
+    if (k % 4 == 0) walked.hasPG = noted.hasPG = true;
+    reference::noteTagsByWalk(line, walked);
+    noteTags(line, noted);
+    ASSERT_EQ(noted, walked) << text;
   }
 }
 
@@ -213,12 +162,12 @@ TEST(RandomInput, TheFieldIndexFindsWhatTheWalkFinds) {
       for (const std::string_view letters : kFirstLetters) {
         for (const char second : kSeconds) {
           const auto byte = static_cast<unsigned char>(second);
-          ASSERT_EQ(findFieldLineFast(record, letters, byte), findFieldLine(record, letters, byte))
+          ASSERT_EQ(findFieldLine(record, letters, byte),
+                    reference::findFieldLineByWalk(record, letters, byte))
               << "seed " << seed << ", " << letters << second;
         }
       }
-      ASSERT_EQ(testing::written(record, writeYearPiece),
-                testing::written(record, writeYearPiecePlain))
+      ASSERT_EQ(testing::written(record, writeYearPiece), reference::yearPieceByWalk(record))
           << "seed " << seed;
     } while (!reader.atEnd());
   }
@@ -234,63 +183,64 @@ std::string describedRecord(const RecordBuffer& record) {
   return text + testing::written(record, writeEntry);
 }
 
-// Every record of both readers, gathered in place from one and into copies
+// Every record of both readers, gathered from one and read line by line
 // from the other: the same lines, tags, flags and entry.
-void expectGatheredAsCopied(TextReader& viewReader, TextReader& copyReader,
-                            const std::string& context) {
-  RecordBuffer viewed;
-  RecordBuffer copied;
+void expectGatheredAsLineByLine(TextReader& gatherReader, TextReader& lineReader,
+                                const std::string& context) {
+  RecordBuffer gathered;
+  RecordBuffer byLines;
   do {
-    gatherRecord(viewReader, viewed);
-    gatherRecordCopying(copyReader, copied);
-    chooseLayouts(viewed);
-    chooseLayouts(copied);
-    ASSERT_EQ(describedRecord(viewed), describedRecord(copied)) << context;
-    ASSERT_EQ(viewed.flags, copied.flags) << context;
-  } while (!viewReader.atEnd());
-  ASSERT_TRUE(copyReader.atEnd()) << context;
+    gatherRecord(gatherReader, gathered);
+    reference::gatherRecordLineByLine(lineReader, byLines);
+    chooseLayouts(gathered);
+    chooseLayouts(byLines);
+    ASSERT_EQ(describedRecord(gathered), describedRecord(byLines)) << context;
+    ASSERT_EQ(gathered.flags, byLines.flags) << context;
+  } while (!gatherReader.atEnd());
+  ASSERT_TRUE(lineReader.atEnd()) << context;
 }
 
 // Random files through read buffers of every size up to past a whole line,
-// so a buffer's end falls on every byte of a record: the lines left in the
-// buffer are the lines read into copies, and a copy of a record keeps its
+// so a buffer's end falls on every byte of a record: the lines taken in the
+// buffer are the lines read one at a time, and a copy of a record keeps its
 // lines once the reader has gone on.
-TEST(RandomInput, GatheringInPlaceReadsWhatCopyingReads) {
+TEST(RandomInput, GatheringReadsWhatTheLineByLineReadingReads) {
   for (unsigned seed = 1; seed <= 200; ++seed) {
     RandomIbid random(seed);
     const std::string ibid = random.file();
     for (std::size_t capacity = 1; capacity <= 300; capacity += capacity < 80 ? 1 : 37) {
-      MemorySource viewSource(ibid);
-      MemorySource copySource(ibid);
-      BufferedInput viewInput(viewSource, capacity);
-      BufferedInput copyInput(copySource);
-      TextReader viewReader(viewInput);
-      TextReader copyReader(copyInput);
-      RecordBuffer viewed;
-      RecordBuffer copied;
+      MemorySource gatherSource(ibid);
+      MemorySource lineSource(ibid);
+      BufferedInput gatherInput(gatherSource, capacity);
+      BufferedInput lineInput(lineSource);
+      TextReader gatherReader(gatherInput);
+      TextReader lineReader(lineInput);
+      RecordBuffer gathered;
+      RecordBuffer byLines;
       RecordBuffer kept;
       std::string keptText = describedRecord(kept);
       do {
-        gatherRecord(viewReader, viewed);
-        gatherRecordCopying(copyReader, copied);
-        chooseLayouts(viewed);
-        chooseLayouts(copied);
-        ASSERT_EQ(describedRecord(viewed), describedRecord(copied))
+        gatherRecord(gatherReader, gathered);
+        reference::gatherRecordLineByLine(lineReader, byLines);
+        chooseLayouts(gathered);
+        chooseLayouts(byLines);
+        ASSERT_EQ(describedRecord(gathered), describedRecord(byLines))
             << "seed " << seed << ", buffer of " << capacity;
-        ASSERT_EQ(viewed.flags, copied.flags) << "seed " << seed << ", buffer of " << capacity;
+        ASSERT_EQ(gathered.flags, byLines.flags) << "seed " << seed << ", buffer of " << capacity;
         ASSERT_EQ(describedRecord(kept), keptText) << "seed " << seed << ", buffer of " << capacity;
-        kept = viewed;
-        keptText = describedRecord(copied);
-      } while (!viewReader.atEnd());
-      ASSERT_TRUE(copyReader.atEnd()) << "seed " << seed << ", buffer of " << capacity;
+        kept = gathered;
+        keptText = describedRecord(byLines);
+      } while (!gatherReader.atEnd());
+      ASSERT_TRUE(lineReader.atEnd()) << "seed " << seed << ", buffer of " << capacity;
     }
   }
 }
 
 // The same in UTF-8, every "Q" a character the code page lacks: the lines
-// decoded straight into the record's text are the lines read into copies,
-// and so are the tags noted from them, through read buffers of every size.
-TEST(RandomInput, Utf8LinesDecodedIntoTheRecordsTextAreThoseReadIntoCopies) {
+// decoded straight into the record's text are the lines of the reader's
+// plain reading, and so are the tags noted from them, through read buffers
+// of every size.
+TEST(RandomInput, Utf8LinesDecodedIntoTheRecordsTextAreThoseReadOneByOne) {
   for (unsigned seed = 1; seed <= 120; ++seed) {
     RandomIbid random(seed);
     std::string ibid;
@@ -302,26 +252,27 @@ TEST(RandomInput, Utf8LinesDecodedIntoTheRecordsTextAreThoseReadIntoCopies) {
       }
     }
     for (std::size_t capacity = 1; capacity <= 300; capacity += capacity < 40 ? 1 : 37) {
-      MemorySource viewSource(ibid);
-      MemorySource copySource(ibid);
-      BufferedInput viewInput(viewSource, capacity);
-      BufferedInput copyInput(copySource);
-      TextReader viewReader(viewInput);
-      TextReader copyReader(copyInput);
-      viewReader.useUtf8({"in.ibd"});
-      copyReader.useUtf8({"in.ibd"});
-      expectGatheredAsCopied(viewReader, copyReader,
-                             "seed " + std::to_string(seed) + ", buffer of " + std::to_string(capacity));
+      MemorySource gatherSource(ibid);
+      MemorySource lineSource(ibid);
+      BufferedInput gatherInput(gatherSource, capacity);
+      BufferedInput lineInput(lineSource);
+      TextReader gatherReader(gatherInput);
+      TextReader lineReader(lineInput);
+      gatherReader.useUtf8({"in.ibd"});
+      lineReader.useUtf8({"in.ibd"});
+      expectGatheredAsLineByLine(
+          gatherReader, lineReader,
+          "seed " + std::to_string(seed) + ", buffer of " + std::to_string(capacity));
       if (::testing::Test::HasFatalFailure()) return;
     }
   }
 }
 
 // Records whose only colons are those of their tags, as nearly every record
-// of a converted file: gathered in place, their tags are noted from the
-// first bytes of each line without a search of the rest, and must come out as
-// those noted line by line in copies.
-TEST(RandomInput, RecordsWithColonsOnlyInTheirTagsAreNotedAsInCopies) {
+// of a converted file: their tags are noted from the first bytes of each line
+// without a search of the rest, and must come out as the walk over every
+// colon of every line notes them.
+TEST(RandomInput, RecordsWithColonsOnlyInTheirTagsAreNotedAsByTheWalk) {
   for (unsigned seed = 1; seed <= 300; ++seed) {
     RandomIbid random(seed);
     std::string ibid;
@@ -340,21 +291,21 @@ TEST(RandomInput, RecordsWithColonsOnlyInTheirTagsAreNotedAsInCopies) {
       }
       ibid += testing::kRecordEnd;
     }
-    MemorySource viewSource(ibid);
-    MemorySource copySource(ibid);
-    BufferedInput viewInput(viewSource);
-    BufferedInput copyInput(copySource);
-    TextReader viewReader(viewInput);
-    TextReader copyReader(copyInput);
-    expectGatheredAsCopied(viewReader, copyReader, "seed " + std::to_string(seed));
-    if (::testing::Test::HasFatalFailure()) return;
+    MemorySource source(ibid);
+    BufferedInput input(source);
+    TextReader reader(input);
+    RecordBuffer record;
+    do {
+      gatherRecord(reader, record);
+      ASSERT_EQ(record.flags, reference::flagsByWalk(record)) << "seed " << seed;
+    } while (!reader.atEnd());
   }
 }
 
-// Every record of random files, its lines in its own text, in its copies or
-// in the read buffer, put together in an entry's buffer that goes to the
-// writer at every size from one byte: the bytes written straight.
-TEST(RandomInput, EntriesPutTogetherAreThoseWrittenStraight) {
+// Every record of random files written through writers of every buffer
+// size from one byte: the entry goes out whole, in as many parts as the
+// writer takes, and reads as through the largest buffer.
+TEST(RandomInput, EntriesDoNotDependOnTheWritersBuffer) {
   for (unsigned seed = 1; seed <= 600; ++seed) {
     RandomIbid random(seed);
     const std::string ibid = random.file();
@@ -366,8 +317,8 @@ TEST(RandomInput, EntriesPutTogetherAreThoseWrittenStraight) {
       gatherRecord(reader, record);
       chooseLayouts(record);
       StringSink sink;
-      TextWriter out(sink);
-      EntryText entry(record, out, 1 + seed % 300);
+      TextWriter out(sink, 1 + seed % 300);
+      EntryText entry(out);
       writeEntry(record, entry);
       entry.flush();
       out.flush();
