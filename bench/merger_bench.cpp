@@ -1,6 +1,6 @@
 // The merger's hot steps: forming an entry's sort key, comparing two keys,
 // reading the entries of a file, and the whole merge of two bibliographies
-// held in memory.
+// held in memory, mergeBibliographies as the run calls it.
 
 #include <benchmark/benchmark.h>
 
@@ -37,7 +37,7 @@ constexpr SampleEntry kSampleEntries[] = {
 void BM_MakeKey(benchmark::State& state) {
   const SampleEntry& sample = kSampleEntries[state.range(0)];
   MergeEntry entry;
-  entry.assignText(sample.text);
+  entry.text.assign(sample.text);
   for (auto _ : state) {
     makeKey(entry);
     benchmark::DoNotOptimize(entry.key);
@@ -45,19 +45,6 @@ void BM_MakeKey(benchmark::State& state) {
   state.SetLabel(sample.name);
 }
 BENCHMARK(BM_MakeKey)->DenseRange(0, static_cast<int>(std::size(kSampleEntries)) - 1);
-
-// The merge's own keying, which leaves a key equal to its text in the text.
-void BM_MakeKeyWithoutCopy(benchmark::State& state) {
-  const SampleEntry& sample = kSampleEntries[state.range(0)];
-  MergeEntry entry;
-  entry.assignText(sample.text);
-  for (auto _ : state) {
-    makeKeyWithoutCopy(entry);
-    benchmark::DoNotOptimize(entry.sortKey());
-  }
-  state.SetLabel(sample.name);
-}
-BENCHMARK(BM_MakeKeyWithoutCopy)->DenseRange(0, static_cast<int>(std::size(kSampleEntries)) - 1);
 
 // Keys that part at their first byte, in their first word and only near
 // their end: the comparison's cost grows with the prefix they share.
@@ -104,24 +91,19 @@ std::string sortedBibliography(int count, int first, int step) {
 
 constexpr int kMainEntries = 20000;
 
-// Every entry of one file, left in the reader's buffer (0) or read into
-// copies by the plain reading (1).
+// Every entry of one file.
 void BM_ReadEntries(benchmark::State& state) {
-  const bool inPlace = state.range(0) == 0;
   const std::string data = sortedBibliography(kMainEntries, 0, 1);
   for (auto _ : state) {
     bench::TextSource source(data);
     BufferedInput input(source);
     TextReader reader(input);
     EntryFile file(reader);
-    while (inPlace ? readEntryInPlace(file, 10) : readEntryCopying(file, 10)) {
-      benchmark::DoNotOptimize(file.entry().text);
-    }
+    while (readEntry(file, 10)) benchmark::DoNotOptimize(file.entry().text);
   }
   state.SetItemsProcessed(state.iterations() * kMainEntries);
-  state.SetLabel(inPlace ? "in place" : "copying");
 }
-BENCHMARK(BM_ReadEntries)->DenseRange(0, 1);
+BENCHMARK(BM_ReadEntries);
 
 // Two shapes of merge: new references as many as the main ones, between
 // them all the way (every entry placed by comparison), and a few new ones

@@ -3,8 +3,8 @@
 // it holds none. The streamed merge, through large buffers and through small
 // odd ones, must equal a merge of whole lines held in memory that keys every
 // entry, and find the same first entry out of order in each file; every key
-// must keep the shape makeKey promises; the entries read in place in the
-// reader's buffer must be those read into copies. Each new entry the merge
+// must keep the shape makeKey promises; the entries read must be those of
+// the reader's piecewise reading. Each new entry the merge
 // takes for a repeat of a main one must hold its text, and leaving the
 // repeats out must leave out those entries alone, whatever the buffers.
 
@@ -19,6 +19,7 @@
 #include "merger/merge.h"
 #include "merger/read_entry.h"
 #include "merger/sort_key.h"
+#include "tests/reference/merger/entry_by_parts.h"
 
 namespace bib::fuzz {
 namespace {
@@ -60,25 +61,16 @@ void checkKey(const merger::MergeEntry& entry) {
     require(raised || plain, "a key byte changes only to a plain or upper-case letter");
   }
   merger::MergeEntry again;
-  again.assignText(entry.key.view());
+  again.text.assign(entry.key.view());
   merger::makeKey(again);
   require(again.key == entry.key, "the key of a key is itself");
 }
 
-// The key the merge forms without a copy is the plain one.
-void checkKeyWithoutCopy(const merger::MergeEntry& keyed) {
-  merger::MergeEntry entry;
-  entry.assignText(keyed.text.view());
-  merger::makeKeyWithoutCopy(entry);
-  require(entry.sortKey() == keyed.key.view(), "the key without a copy is the plain key");
-}
-
 LineString keyOf(std::string_view line) {
   merger::MergeEntry entry;
-  entry.assignText(line);
+  entry.text.assign(line);
   merger::makeKey(entry);
   checkKey(entry);
-  checkKeyWithoutCopy(entry);
   return entry.key;
 }
 
@@ -228,39 +220,29 @@ void requireSameOrder(const StreamedMerge& got, const ModelMerge& want) {
           "the new file's first entry out of order is the model's");
 }
 
-// The entries left in the reader's buffer are those of the plain reading
-// into copies, and so is the entry before each, which the order test reads
-// after the next read may have filled the buffer again.
-void requireReadingInPlace(std::string_view data, std::size_t readSize, int limit) {
-  MemorySource inPlaceSource{std::string(data)};
-  MemorySource copyingSource{std::string(data)};
-  MemorySource wholeSource{std::string(data)};
-  BufferedInput inPlaceInput(inPlaceSource, readSize);
-  BufferedInput copyingInput(copyingSource, readSize);
-  BufferedInput wholeInput(wholeSource, readSize);
-  TextReader inPlaceReader(inPlaceInput);
-  TextReader copyingReader(copyingInput);
-  TextReader wholeReader(wholeInput);
-  merger::EntryFile inPlace(inPlaceReader);
-  merger::EntryFile copying(copyingReader);
-  merger::EntryFile whole(wholeReader);
+// The entries read, lines taken whole among them, are those of the
+// reader's piecewise reading, and so is the entry before each, which the
+// order test reads after the next read.
+void requireReading(std::string_view data, std::size_t readSize, int limit) {
+  MemorySource readSource{std::string(data)};
+  MemorySource partsSource{std::string(data)};
+  BufferedInput readInput(readSource, readSize);
+  BufferedInput partsInput(partsSource, readSize);
+  TextReader readReader(readInput);
+  TextReader partsReader(partsInput);
+  merger::EntryFile read(readReader);
+  merger::EntryFile parts(partsReader);
   for (;;) {
-    const bool read = merger::readEntryInPlace(inPlace, limit);
-    require(read == merger::readEntryCopying(copying, limit), "both readings find an entry");
-    require(read == merger::readEntryWhole(whole, limit), "the whole lines' reading too");
-    require(inPlace.lineNumber == copying.lineNumber, "both readings count the same lines");
-    require(whole.lineNumber == copying.lineNumber, "the whole lines' reading counts them too");
-    require(inPlace.previous().text == copying.previous().text,
-            "the entry before is the plain reading's");
-    require(whole.previous().text == copying.previous().text,
-            "the whole lines' entry before is the plain reading's");
-    if (!read) return;
-    require(inPlace.entry().text == copying.entry().text, "an entry is the plain reading's");
-    require(whole.entry().text == copying.entry().text, "a whole line's entry is the plain one");
-    require(inPlace.entry().continuation == copying.entry().continuation,
-            "its continuation is the plain reading's");
-    require(whole.entry().continuation == copying.entry().continuation,
-            "a whole line's continuation is the plain one");
+    const bool found = merger::readEntry(read, limit);
+    require(found == merger::reference::readEntryByParts(parts, limit),
+            "both readings find an entry");
+    require(read.lineNumber == parts.lineNumber, "both readings count the same lines");
+    require(read.previous().text == parts.previous().text,
+            "the entry before is the piecewise reading's");
+    if (!found) return;
+    require(read.entry().text == parts.entry().text, "an entry is the piecewise reading's");
+    require(read.entry().continuation == parts.entry().continuation,
+            "its continuation is the piecewise reading's");
   }
 }
 
@@ -286,7 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   require(cut.merged == want.merged, "the merge does not depend on the buffer sizes");
   requireSameOrder(cut, want);
   requireTrueRepeats(mainData, newData, oddBufferSize(size, 7), want);
-  requireReadingInPlace(mainData, oddBufferSize(size, 5), kMergingLimit);
-  requireReadingInPlace(newData, oddBufferSize(size, 6), kCopyingLimit);
+  requireReading(mainData, oddBufferSize(size, 5), kMergingLimit);
+  requireReading(newData, oddBufferSize(size, 6), kCopyingLimit);
   return 0;
 }

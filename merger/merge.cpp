@@ -1,12 +1,9 @@
 #include "merger/merge.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 
 #include "merger/base_letters.h"
-#include "merger/entry_order.h"
-#include "merger/key_order.h"
 #include "merger/merge_entry.h"
 #include "merger/read_entry.h"
 #include "merger/repeated_entry.h"
@@ -34,56 +31,24 @@ OutOfOrderEntry shownEntryOf(const EntryFile& file) {
   file.outOfOrder = shownEntryOf(file);
 }
 
-// An entry of a UTF-8 file is keyed with its line's stand-ins, which live in
-// its reader until the next read. A line without stand-ins, nearly every
-// one, has the key of a DOS line. Out of line, so that the DOS keying stays
-// small in its callers.
-[[gnu::noinline]] void keyUtf8Entry(MergeEntry& entry, const StandIns& standIns,
-                                    BaseLetters& baseLetters) {
-  if (standIns.empty()) {
-    makeKeyWithoutCopy(entry);
-  } else {
-    makeKey(entry, standIns, baseLetters);
-  }
+// Whether the entry last read from the file sorts before the one read
+// before it: the test of a file's order that the merge makes as it goes.
+bool sortsBeforePrevious(const EntryFile& file) {
+  return compareKeys(file.entry().key, file.previous().key) < 0;
 }
 
-// baseLetters is there for UTF-8 files.
-void keyEntry(EntryFile& file, BaseLetters* baseLetters) {
-  if (const StandIns* standIns = file.reader.standIns()) [[unlikely]] {
-    keyUtf8Entry(file.entry(), *standIns, *baseLetters);
-  } else {
-    makeKeyWithoutCopy(file.entry());
-  }
-}
-
-// An entry to be placed: keyed, and its order noted until the file's order
-// first breaks; after that the file has nothing more to tell.
-bool readKeyedEntry(EntryFile& file, BaseLetters* baseLetters) {
-  if (!readEntry(file, kMergingSeparatorLimit)) return false;
-  keyEntry(file, baseLetters);
-  if (!file.outOfOrder && keySortsBeforePrevious(file)) noteOutOfOrder(file);
-  return true;
-}
-
-// An entry of a copied rest: never keyed for the merge, so its order is
-// told from the texts wherever they can tell it. A UTF-8 entry's key needs
-// its line's stand-ins, which are there only now: it is keyed at once.
-bool readCopiedEntry(EntryFile& file, int separatorLimit, BaseLetters* baseLetters) {
+// An entry read and keyed with its line's stand-ins, which live in its
+// reader until the next read; its order noted until the file's order first
+// breaks, after which the file has nothing more to tell.
+bool readKeyedEntry(EntryFile& file, int separatorLimit, BaseLetters& baseLetters) {
   if (!readEntry(file, separatorLimit)) return false;
-  if (file.outOfOrder) return true;
-  if (baseLetters) [[unlikely]] {
-    keyEntry(file, baseLetters);
-    if (keySortsBeforePrevious(file)) noteOutOfOrder(file);
-    return true;
-  }
-  if (sortsBeforePrevious(file)) noteOutOfOrder(file);
+  makeKey(file.entry(), file.standIns(), baseLetters);
+  if (!file.outOfOrder && sortsBeforePrevious(file)) noteOutOfOrder(file);
   return true;
 }
 
-// Eight bytes at a time, inline: compareKeys, the plain order, costs a
-// library call for keys that mostly part in their first word.
 bool sortsBefore(const EntryFile& pending, const EntryFile& current) {
-  return key_order::partingOf(pending.entry().sortKey(), current.entry().sortKey()).firstBefore;
+  return compareKeys(pending.entry().key, current.entry().key) < 0;
 }
 
 // The one pass, with `write` given each entry in merged order before the next
@@ -91,21 +56,11 @@ bool sortsBefore(const EntryFile& pending, const EntryFile& current) {
 // so reads each file with the very separator limits of the merge.
 template <typename Write>
 MergeTally mergeInOrder(TextReader& mainFile, TextReader& newFile, Repeats repeats, Write write) {
-  // Both inputs read from one buffer (the standard input named twice in
-  // the dialogue): a read of either may fill it again under the other's
-  // entry, so both are read into copies.
-  const bool ownBuffers = !mainFile.readsSameInputAs(newFile);
-  EntryFile mains(mainFile, ownBuffers);
-  EntryFile news(newFile, ownBuffers);
-  std::optional<BaseLetters> utf8Letters;
-  if (mainFile.readsUtf8() || newFile.readsUtf8()) utf8Letters.emplace();
-  BaseLetters* const baseLetters = utf8Letters ? &*utf8Letters : nullptr;
+  EntryFile mains(mainFile);
+  EntryFile news(newFile);
+  BaseLetters baseLetters;
   MergeTally tally;
   RepeatWatch watch;
-  const auto newRead = [&](bool read, bool keyed) {
-    if (read) watch.newEntryRead(news, keyed);
-    return read;
-  };
   const auto placeNew = [&] {
     ++tally.newEntries;
     if (const std::uint64_t mainLine = watch.repeatedLine(news); mainLine != 0) [[unlikely]] {
@@ -124,14 +79,19 @@ MergeTally mergeInOrder(TextReader& mainFile, TextReader& newFile, Repeats repea
     return tally;
   };
 
-  bool hasPendingNew = newRead(readKeyedEntry(news, baseLetters), true);
+  const auto readNew = [&] {
+    if (!readKeyedEntry(news, kMergingSeparatorLimit, baseLetters)) return false;
+    watch.newEntryRead(news);
+    return true;
+  };
+
+  bool hasPendingNew = readNew();
   while (hasPendingNew) {
-    if (!readKeyedEntry(mains, baseLetters)) {
+    if (!readKeyedEntry(mains, kMergingSeparatorLimit, baseLetters)) {
       // The main file ran out first: the pending entry and all after it.
-      placeNew();
-      while (newRead(readCopiedEntry(news, kMergingSeparatorLimit, baseLetters), false)) {
+      do {
         placeNew();
-      }
+      } while (readNew());
       return finish();
     }
     // Equal keys leave the new entry pending, so the main entry goes first.
@@ -139,12 +99,12 @@ MergeTally mergeInOrder(TextReader& mainFile, TextReader& newFile, Repeats repea
       watch.meet(news, mains);
       if (!sortsBefore(news, mains)) break;
       placeNew();
-      hasPendingNew = newRead(readKeyedEntry(news, baseLetters), true);
+      hasPendingNew = readNew();
       if (!hasPendingNew) break;
     }
     placeMain();
   }
-  while (readCopiedEntry(mains, kCopyingSeparatorLimit, baseLetters)) placeMain();
+  while (readKeyedEntry(mains, kCopyingSeparatorLimit, baseLetters)) placeMain();
   return finish();
 }
 

@@ -5,16 +5,8 @@
 namespace bib::merger {
 namespace {
 
-using KeptStandIns = std::optional<StandIns>;
-
 std::string_view keyWithoutTrailing(const EntryFile& file) {
-  return withoutTrailing(file.entry().sortKey());
-}
-
-// Of the first 255 bytes, the ones a key is made of, without the last
-// blanks.
-std::size_t textSize(const EntryFile& file) {
-  return withoutTrailing(file.entry().text.view()).size();
+  return withoutTrailing(file.entry().key.view());
 }
 
 // The entry's bytes up to its last that is no blank: text and continuation
@@ -45,32 +37,26 @@ bool sameEntryText(const MergeEntry& a, const MergeEntry& b) {
 // The same bytes of two lines of UTF-8 files may stand for other characters
 // in each: a byte of the stand-in pool is the same where it stands for the
 // same character in both, or for itself in both.
-bool sameCharacters(std::string_view bytes, const StandIns* a, const StandIns* b) {
+bool sameCharacters(std::string_view bytes, const StandIns& a, const StandIns& b) {
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
-    if (!kIsStandInByte[byte]) continue;
-    const char32_t inA = a ? a->characterOf(byte) : 0;
-    const char32_t inB = b ? b->characterOf(byte) : 0;
-    if (inA != inB) return false;
+    if (kIsStandInByte[byte] && a.characterOf(byte) != b.characterOf(byte)) return false;
   }
   return true;
 }
 
-bool sameEntry(const MergeEntry& a, const StandIns* aStandIns, const MergeEntry& b,
-               const StandIns* bStandIns) {
+bool sameEntry(const MergeEntry& a, const StandIns& aStandIns, const MergeEntry& b,
+               const StandIns& bStandIns) {
   if (!sameEntryText(a, b)) return false;
-  if (aStandIns == nullptr && bStandIns == nullptr) return true;
+  if (aStandIns.empty() && bStandIns.empty()) return true;
   return sameCharacters(a.text.view(), aStandIns, bStandIns) &&
          sameCharacters(a.continuation.view(), aStandIns, bStandIns);
 }
 
-const StandIns* standInsOf(const KeptStandIns& kept) { return kept ? &*kept : nullptr; }
-
 }  // namespace
 
-void RepeatWatch::letGoOfOtherKeys(const EntryFile& news, bool keyed) {
-  const bool otherKey = keyed ? keyWithoutTrailing(news) != keptKey_ : textSize(news) != keptSize_;
-  if (otherKey) kept_.clear();
+void RepeatWatch::letGoOfOtherKeys(const EntryFile& news) {
+  if (keyWithoutTrailing(news) != keptKey_) kept_.clear();
 }
 
 void RepeatWatch::meetOfLikeKeys(const EntryFile& news, const EntryFile& mains) {
@@ -79,30 +65,26 @@ void RepeatWatch::meetOfLikeKeys(const EntryFile& news, const EntryFile& mains) 
   if (!kept_.empty() && key != keptKey_) kept_.clear();
   if (kept_.empty()) {
     keptKey_.assign(key);
-    keptSize_ = textSize(mains);
     kept_.reserve(kKeptMains);
   }
   const MergeEntry& main = mains.entry();
-  const StandIns* mainStandIns = mains.reader.standIns();
+  const StandIns& mainStandIns = mains.standIns();
   bool held = false;
   for (const KeptMain& k : kept_) {
-    held = held || sameEntry(k.entry, standInsOf(k.standIns), main, mainStandIns);
+    held = held || sameEntry(k.entry, k.standIns, main, mainStandIns);
   }
   if (!held && kept_.size() < kKeptMains) {
-    kept_.push_back({main, mains.lineNumber, {}});
-    kept_.back().entry.keepText();
-    if (mainStandIns) kept_.back().standIns = *mainStandIns;
+    kept_.push_back({main, mains.lineNumber, mainStandIns});
     return;
   }
-  if (!held && metLine_ == 0 &&
-      sameEntry(news.entry(), news.reader.standIns(), main, mainStandIns)) {
+  if (!held && metLine_ == 0 && sameEntry(news.entry(), news.standIns(), main, mainStandIns)) {
     metLine_ = mains.lineNumber;
   }
 }
 
 std::uint64_t RepeatWatch::repeatedKeptLine(const EntryFile& news) const {
   for (const KeptMain& k : kept_) {
-    if (sameEntry(news.entry(), news.reader.standIns(), k.entry, standInsOf(k.standIns))) {
+    if (sameEntry(news.entry(), news.standIns(), k.entry, k.standIns)) {
       return k.line;
     }
   }

@@ -9,7 +9,6 @@
 // after it; they are few, so memory stays fixed.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,18 +47,18 @@ class RepeatWatch {
   // same key that differ in their text may hide a repeat of one of them.
   static constexpr std::size_t kKeptMains = 16;
 
-  // A new entry was read, keyed or not: the main entries kept for another
-  // key are let go. No later entry of a file in order can repeat them.
-  void newEntryRead(const EntryFile& news, bool keyed) {
+  // A new entry was read and keyed: the main entries kept for another key
+  // are let go. No later entry of a file in order can repeat them.
+  void newEntryRead(const EntryFile& news) {
     metLine_ = 0;
-    if (!kept_.empty()) [[unlikely]] letGoOfOtherKeys(news, keyed);
+    if (!kept_.empty()) [[unlikely]] letGoOfOtherKeys(news);
   }
   // The pending new entry is compared with the main entry being placed.
   // Keys that differ in more than their last blanks, nearly all, differ in
   // their length, the longer not ending in a blank.
   void meet(const EntryFile& news, const EntryFile& mains) {
-    const std::string_view newKey = news.entry().sortKey();
-    const std::string_view mainKey = mains.entry().sortKey();
+    const std::string_view newKey = news.entry().key.view();
+    const std::string_view mainKey = mains.entry().key.view();
     if (newKey.size() != mainKey.size()) {
       const std::string_view longer = newKey.size() > mainKey.size() ? newKey : mainKey;
       if (!isTrailingByte(longer.back())) return;
@@ -76,22 +75,18 @@ class RepeatWatch {
   struct KeptMain {
     MergeEntry entry;
     std::uint64_t line;
-    // The characters its stand-ins stood for, in a UTF-8 file.
-    std::optional<StandIns> standIns;
+    // The characters its stand-ins stood for.
+    StandIns standIns;
   };
-  void letGoOfOtherKeys(const EntryFile& news, bool keyed);
+  void letGoOfOtherKeys(const EntryFile& news);
   void meetOfLikeKeys(const EntryFile& news, const EntryFile& mains);
   std::uint64_t repeatedKeptLine(const EntryFile& news) const;
 
   // The line of the main entry met that the pending entry repeats, when it
   // could not be kept.
   std::uint64_t metLine_ = 0;
-  // The key, without its last blanks, of the main entries kept, and the
-  // size without them of the text it was made of, which is the key's: an
-  // entry of another size has another key, which tells an entry read
-  // unkeyed.
+  // The key, without its last blanks, of the main entries kept.
   std::string keptKey_;
-  std::size_t keptSize_ = 0;
   std::vector<KeptMain> kept_;
 };
 

@@ -1,8 +1,6 @@
 #include "merger/sort_key.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -40,7 +38,6 @@ void takeOffAccents(LineString& key, int wordEnd) {
 }
 
 void plainFirstWord(MergeEntry& entry) {
-  entry.keyIsText = false;
   LineString& key = entry.key;
   key.assign(entry.text.view());
   const FirstWord word = firstWordOf(key);
@@ -75,44 +72,7 @@ void spellOutStandIns(LineString& key, const StandIns& standIns, BaseLetters& ba
   key.assign(spelled);
 }
 
-constexpr std::uint64_t kSpaces = 0x2020202020202020u;
-constexpr std::uint64_t kLowBits = 0x0101010101010101u;
-constexpr std::uint64_t kHighBits = 0x8080808080808080u;
-
-// Whether a byte from 0x80 up stands before the first space, eight bytes at
-// a time: every accented letter is such a byte, and the bytewise walk of
-// firstWordOf would cost more than the rest of the key.
-bool firstWordHoldsHighByte(std::string_view text) {
-  std::size_t pos = 0;
-  if constexpr (std::endian::native == std::endian::little) {
-    for (; pos + 8 <= text.size(); pos += 8) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, text.data() + pos, 8);
-      // The lowest byte flagged here is exactly the first space of the
-      // eight; a flag above it may be false, and is never looked at.
-      const std::uint64_t apart = word ^ kSpaces;
-      const std::uint64_t spaces = (apart - kLowBits) & ~apart & kHighBits;
-      if (spaces != 0) return (word & kHighBits & ((spaces & -spaces) - 1)) != 0;
-      if ((word & kHighBits) != 0) return true;
-    }
-  }
-  for (; pos < text.size() && text[pos] != ' '; ++pos) {
-    if (static_cast<unsigned char>(text[pos]) >= 0x80) return true;
-  }
-  return false;
-}
-
 }  // namespace
-
-void makeKeyWithoutCopy(MergeEntry& entry) {
-  const std::string_view text = entry.text.view();
-  const bool lowerCaseFirst = !text.empty() && text[0] >= 'a' && text[0] <= 'z';
-  if (!lowerCaseFirst && !firstWordHoldsHighByte(text)) {
-    entry.keyIsText = true;
-    return;
-  }
-  makeKey(entry);
-}
 
 void makeKey(MergeEntry& entry) {
   plainFirstWord(entry);

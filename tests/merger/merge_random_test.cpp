@@ -37,7 +37,7 @@ std::vector<std::string> dosLines(const std::string& data) {
 
 std::string keyOf(const std::string& line) {
   MergeEntry entry;
-  entry.assignText(line);
+  entry.text.assign(line);
   makeKey(entry);
   return entry.key.str();
 }

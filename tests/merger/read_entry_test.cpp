@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/byte_stream.h"
+#include "tests/reference/merger/entry_by_parts.h"
 
 namespace bib::merger {
 namespace {
@@ -95,36 +96,6 @@ std::string randomFile(std::mt19937& random) {
   return data;
 }
 
-// The entries shown in the reader's buffer are the plain reading's copies,
-// and so is the entry before, which the order test reads after the next
-// read: through buffers of every size it may have been filled again under it.
-TEST(ReadEntry, InPlaceEntriesAndTheOnesBeforeThemAreThePlainReadingsCopies) {
-  std::mt19937 random(7);
-  for (int round = 0; round < 400; ++round) {
-    const std::string data = randomFile(random);
-    const std::size_t size = round < 300 ? static_cast<std::size_t>(round + 1) : 65536;
-    const int limit = round % 2 == 0 ? 10 : 15;
-    MemorySource inPlaceSource(data);
-    MemorySource copyingSource(data);
-    BufferedInput inPlaceInput(inPlaceSource, size);
-    BufferedInput copyingInput(copyingSource, size);
-    TextReader inPlaceReader(inPlaceInput);
-    TextReader copyingReader(copyingInput);
-    EntryFile inPlace(inPlaceReader);
-    EntryFile copying(copyingReader);
-    for (int entry = 0;; ++entry) {
-      const bool read = readEntryInPlace(inPlace, limit);
-      ASSERT_EQ(read, readEntryCopying(copying, limit)) << "round " << round << " entry " << entry;
-      ASSERT_EQ(inPlace.lineNumber, copying.lineNumber) << "round " << round;
-      ASSERT_EQ(inPlace.previous().text.view(), copying.previous().text.view())
-          << "round " << round << " entry " << entry;
-      if (!read) break;
-      ASSERT_EQ(inPlace.entry().text.view(), copying.entry().text.view()) << "round " << round;
-      ASSERT_EQ(inPlace.entry().continuation, copying.entry().continuation) << "round " << round;
-    }
-  }
-}
-
 // Some of a random file's letters as two- and three-byte characters, one
 // of them outside the code page: a UTF-8 file whose lines the reader takes
 // whole, decodes the plain way or, past 255 characters, cuts.
@@ -144,9 +115,9 @@ std::string utf8FileOf(const std::string& data) {
   return text;
 }
 
-// The lines taken whole into the entry's copy give the entries of the
-// piecewise reads, in a DOS and in a UTF-8 file, through buffers of every
-// size.
+// The lines taken whole give the entries of the piecewise reads, and so
+// does the entry before, which the order test reads after the next read, in
+// a DOS and in a UTF-8 file, through buffers of every size.
 TEST(ReadEntry, WholeLinesGiveThePiecewiseReadingsEntries) {
   std::mt19937 random(11);
   for (int round = 0; round < 400; ++round) {
@@ -167,8 +138,9 @@ TEST(ReadEntry, WholeLinesGiveThePiecewiseReadingsEntries) {
     EntryFile whole(wholeReader);
     EntryFile copying(copyingReader);
     for (int entry = 0;; ++entry) {
-      const bool read = readEntryWhole(whole, limit);
-      ASSERT_EQ(read, readEntryCopying(copying, limit)) << "round " << round << " entry " << entry;
+      const bool read = readEntry(whole, limit);
+      ASSERT_EQ(read, reference::readEntryByParts(copying, limit))
+          << "round " << round << " entry " << entry;
       ASSERT_EQ(whole.lineNumber, copying.lineNumber) << "round " << round;
       ASSERT_EQ(whole.previous().text.view(), copying.previous().text.view())
           << "round " << round << " entry " << entry;

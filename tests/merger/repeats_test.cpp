@@ -212,7 +212,7 @@ std::vector<std::string> randomSortedEntries(bib::testing::RandomText& random, i
             std::to_string(random.below(3)) + "). Title.";
     text += ends[static_cast<std::size_t>(random.below(ends.size()))];
     MergeEntry entry;
-    entry.assignText(text);
+    entry.text.assign(text);
     makeKey(entry);
     keyed.emplace_back(entry.key.str(), text);
   }

@@ -4,17 +4,14 @@
 
 #include <compare>
 #include <ostream>
-#include <random>
 #include <string>
-
-#include "merger/key_order.h"
 
 namespace bib::merger {
 namespace {
 
 std::string keyOf(const std::string& text) {
   MergeEntry entry;
-  entry.assignText(text);
+  entry.text.assign(text);
   makeKey(entry);
   return entry.key.str();
 }
@@ -29,13 +26,6 @@ struct KeyCase {
 class MakeKey : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(MakeKey, FormsTheKeyFromTheText) { EXPECT_EQ(keyOf(GetParam().text), GetParam().key); }
-
-TEST_P(MakeKey, LeavesTheSameKeyWithoutCopy) {
-  MergeEntry entry;
-  entry.assignText(GetParam().text);
-  makeKeyWithoutCopy(entry);
-  EXPECT_EQ(entry.sortKey(), GetParam().key);
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MakeKey,
@@ -65,31 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
                 std::string(1, 'A') + std::string(253, 'a') + "u"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Texts of every length up to a full line, with spaces, accented letters,
-// other high bytes and lower-case letters at every place, and short first
-// words: the eight-byte scan must find the first word's end and its high
-// bytes wherever they fall.
-TEST(MakeKeyWithoutCopy, GivesTheKeyOfMakeKeyForRandomTexts) {
-  std::mt19937 random(15);
-  const std::string alphabet = std::string("aAzZ ,.-(\x81\x93\xA4\x80\xFF\x90", 15);
-  for (int round = 0; round < 20000; ++round) {
-    std::string text(random() % (LineString::kCapacity + 1), 'x');
-    const int density = 1 + static_cast<int>(random() % 40);
-    for (char& c : text) {
-      if (static_cast<int>(random() % density) == 0) c = alphabet[random() % alphabet.size()];
-    }
-    MergeEntry plain;
-    MergeEntry quick;
-    plain.assignText(text);
-    quick.assignText(text);
-    // A key left over in the entry must play no part.
-    quick.key.assign("Zz");
-    makeKey(plain);
-    makeKeyWithoutCopy(quick);
-    ASSERT_EQ(quick.sortKey(), plain.key.view()) << text;
-  }
-}
-
 struct OrderCase {
   const char* name;
   std::string first;
@@ -103,30 +68,12 @@ class CompareKeys : public ::testing::TestWithParam<OrderCase> {};
 TEST_P(CompareKeys, OrdersTheKeysOfTwoEntries) {
   MergeEntry a;
   MergeEntry b;
-  a.assignText(GetParam().first);
-  b.assignText(GetParam().second);
+  a.text.assign(GetParam().first);
+  b.text.assign(GetParam().second);
   makeKey(a);
   makeKey(b);
   EXPECT_TRUE(compareKeys(a.key, b.key) == GetParam().order);
   EXPECT_TRUE(compareKeys(b.key, a.key) == 0 <=> GetParam().order);
-  EXPECT_EQ(key_order::partingOf(a.key.view(), b.key.view()).firstBefore, GetParam().order < 0);
-  EXPECT_EQ(key_order::partingOf(b.key.view(), a.key.view()).firstBefore, GetParam().order > 0);
-}
-
-// The merge's eight-byte order against compareKeys, on keys that share
-// prefixes of every length and part at every place of a word, or not at all.
-TEST(KeyParting, OrdersAsCompareKeysForRandomKeys) {
-  std::mt19937 random(15);
-  for (int round = 0; round < 20000; ++round) {
-    std::string first(random() % 40, 'M');
-    for (char& c : first) c = static_cast<char>('A' + random() % 3);
-    std::string second = first.substr(0, random() % (first.size() + 1));
-    const std::size_t tail = random() % 12;
-    for (std::size_t k = 0; k < tail; ++k) second += static_cast<char>(0x7E + random() % 4);
-    if (random() % 2 == 0) first.swap(second);
-    const bool before = compareKeys(LineString(first), LineString(second)) < 0;
-    ASSERT_EQ(key_order::partingOf(first, second).firstBefore, before) << first << " / " << second;
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
