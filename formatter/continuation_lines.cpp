@@ -20,7 +20,7 @@ LineView viewOf(const std::string& bytes, std::size_t length) {
   return LineView(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(length));
 }
 
-// Line `slot` (0-based) as a joined line, its bytes in joined[slot].
+// Makes line `slot` (0-based) a joined line, its bytes in joined[slot].
 void makeJoined(RecordBuffer& record, std::size_t slot) {
   if (record.isJoined(slot)) return;
   std::string& bytes = record.joined[slot];
@@ -29,7 +29,7 @@ void makeJoined(RecordBuffer& record, std::size_t slot) {
   record.joinedLines |= LineSet{1} << slot;
 }
 
-// The continuation's field text put before the last byte of line `slot`,
+// Puts the continuation's field text before the last byte of line `slot`,
 // as far as the joined line has room.
 void appendContinuation(RecordBuffer& record, std::size_t slot, LineView continuation) {
   makeJoined(record, slot);
@@ -45,7 +45,7 @@ void appendContinuation(RecordBuffer& record, std::size_t slot, LineView continu
   record.lines[slot] = viewOf(bytes, bytes.size());
 }
 
-// Line `from` moved down to slot `to` (to < from), with what holds it.
+// Moves line `from` down to slot `to` (to < from), with what holds it.
 void moveLine(RecordBuffer& record, std::size_t from, std::size_t to) {
   const LineView line = record.lines[from];
   if (record.isJoined(from)) {

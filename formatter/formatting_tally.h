@@ -34,8 +34,8 @@ struct FormattingTally {
   // A record gathered and its entry written, empty or not.
   void noteRecord(const RecordBuffer& record, bool entryEmpty) {
     ++entries;
-    if (entryEmpty) [[unlikely]] noteEmptyEntry(record);
-    if (record.special && isModernRecord(record)) [[unlikely]] {
+    if (entryEmpty) noteEmptyEntry(record);
+    if (record.special && isModernRecord(record)) {
       ++modern;
     } else {
       const LayoutChoice& chosen = record.layouts;

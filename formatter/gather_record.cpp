@@ -24,8 +24,8 @@ int joinBeforeOverflow(RecordBuffer& record, int linesRead) {
   return record.lineCount;
 }
 
-// Line `number` of the record read into its text: straight there where
-// the reader decodes it so, else by way of a line string.
+// Reads line `number` of the record into its text: straight there where
+// the reader can decode it so, else by way of a line string.
 void readLineInto(TextReader& input, RecordBuffer& record, int number) {
   const std::size_t length = input.decodeWholeUtf8Line(record.roomFor(number));
   if (length != kNotTaken) {

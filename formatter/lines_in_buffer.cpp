@@ -5,7 +5,7 @@
 namespace bib::formatter {
 namespace {
 
-// Taken until the record ends or a line cannot be taken in place.
+// Takes lines until the record ends or a line cannot be taken in place.
 LinesTaken takeLines(TextReader& input, RecordBuffer& record) {
   LinesTaken taken;
   std::string_view bytes;
@@ -40,8 +40,8 @@ LinesTaken takeLinesInBuffer(TextReader& input, RecordBuffer& record) {
     return taken;
   }
   record.takeText();
-  // The end test that an empty buffer put off, now that the lines are out
-  // of it.
+  // The end test that an empty buffer put off is made now that the lines
+  // are out of it.
   if (!taken.ended && !input.holdsBytes()) taken.ended = input.atEnd();
   return taken;
 }

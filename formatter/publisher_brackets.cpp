@@ -4,7 +4,7 @@
 
 namespace bib::formatter {
 
-// The bytes between brackets go out as whole runs.
+// Writes the bytes between brackets as whole runs.
 void writeBracketsAsParentheses(std::string_view text, EntryText& out) {
   std::size_t runStart = 0;
   for (std::size_t k = 0; k < text.size(); ++k) {

@@ -9,7 +9,7 @@
 namespace bib::formatter {
 namespace {
 
-// The colons of a text, counted a block of at most 255 bytes at a time, so
+// Counts the colons of a text a block of at most 255 bytes at a time, so
 // that a block's count fits a byte and the compiler compares and adds many
 // bytes at once.
 int colonsIn(const unsigned char* text, std::size_t size) {

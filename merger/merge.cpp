@@ -26,8 +26,7 @@ OutOfOrderEntry shownEntryOf(const EntryFile& file) {
   return {file.lineNumber, std::string(text.substr(0, shown)), text.size() > shown};
 }
 
-// Out of line: it runs at most once per file.
-[[gnu::noinline, gnu::cold]] void noteOutOfOrder(EntryFile& file) {
+void noteOutOfOrder(EntryFile& file) {
   file.outOfOrder = shownEntryOf(file);
 }
 
@@ -37,9 +36,9 @@ bool sortsBeforePrevious(const EntryFile& file) {
   return compareKeys(file.entry().key, file.previous().key) < 0;
 }
 
-// An entry read and keyed with its line's stand-ins, which live in its
-// reader until the next read; its order noted until the file's order first
-// breaks, after which the file has nothing more to tell.
+// Reads an entry and keys it with its line's stand-ins, which live in its
+// reader until the next read. Its order is noted until the file's order
+// first breaks; after that the file has nothing more to tell.
 bool readKeyedEntry(EntryFile& file, int separatorLimit, BaseLetters& baseLetters) {
   if (!readEntry(file, separatorLimit)) return false;
   makeKey(file.entry(), file.standIns(), baseLetters);
@@ -63,7 +62,7 @@ MergeTally mergeInOrder(TextReader& mainFile, TextReader& newFile, Repeats repea
   RepeatWatch watch;
   const auto placeNew = [&] {
     ++tally.newEntries;
-    if (const std::uint64_t mainLine = watch.repeatedLine(news); mainLine != 0) [[unlikely]] {
+    if (const std::uint64_t mainLine = watch.repeatedLine(news); mainLine != 0) {
       tally.repeated.note({shownEntryOf(news), mainLine});
       if (repeats == Repeats::keepMain) return;
     }

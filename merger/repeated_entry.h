@@ -39,8 +39,7 @@ inline std::string_view withoutTrailing(std::string_view bytes) {
 }
 
 // Which main entry, if any, each new entry repeats, watched through the
-// merge's comparisons. The tests made for every entry are inline: for all
-// but a few entries they look at a byte or two at the ends of the keys.
+// merge's comparisons.
 class RepeatWatch {
  public:
   // The main entries of one key kept at most; a main file with more of the
@@ -51,20 +50,10 @@ class RepeatWatch {
   // are let go. No later entry of a file in order can repeat them.
   void newEntryRead(const EntryFile& news) {
     metLine_ = 0;
-    if (!kept_.empty()) [[unlikely]] letGoOfOtherKeys(news);
+    if (!kept_.empty()) letGoOfOtherKeys(news);
   }
   // The pending new entry is compared with the main entry being placed.
-  // Keys that differ in more than their last blanks, nearly all, differ in
-  // their length, the longer not ending in a blank.
-  void meet(const EntryFile& news, const EntryFile& mains) {
-    const std::string_view newKey = news.entry().key.view();
-    const std::string_view mainKey = mains.entry().key.view();
-    if (newKey.size() != mainKey.size()) {
-      const std::string_view longer = newKey.size() > mainKey.size() ? newKey : mainKey;
-      if (!isTrailingByte(longer.back())) return;
-    }
-    meetOfLikeKeys(news, mains);
-  }
+  void meet(const EntryFile& news, const EntryFile& mains);
   // The pending new entry is placed: the first line of the main file whose
   // entry it repeats, 0 for none.
   std::uint64_t repeatedLine(const EntryFile& news) const {
@@ -79,7 +68,6 @@ class RepeatWatch {
     StandIns standIns;
   };
   void letGoOfOtherKeys(const EntryFile& news);
-  void meetOfLikeKeys(const EntryFile& news, const EntryFile& mains);
   std::uint64_t repeatedKeptLine(const EntryFile& news) const;
 
   // The line of the main entry met that the pending entry repeats, when it

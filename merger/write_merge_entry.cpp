@@ -12,7 +12,7 @@ constexpr std::string_view kEntryEnd = "\r\n\r\n";
 
 void writeMergeEntry(EntryFile& file, TextWriter& out) {
   const MergeEntry& entry = file.entry();
-  // The stand-ins of a UTF-8 line are those of its own file's reader.
+  // Each entry is written with the stand-ins of its own file's line.
   out.useStandIns(&file.standIns());
   out.write(entry.text.view());
   out.write(entry.continuation.view());
