@@ -209,12 +209,10 @@ TEST(RandomInput, GatheringReadsWhatTheLineByLineReadingReads) {
     RandomIbid random(seed);
     const std::string ibid = random.file();
     for (std::size_t capacity = 1; capacity <= 300; capacity += capacity < 80 ? 1 : 37) {
-      MemorySource gatherSource(ibid);
-      MemorySource lineSource(ibid);
-      BufferedInput gatherInput(gatherSource, capacity);
-      BufferedInput lineInput(lineSource);
-      TextReader gatherReader(gatherInput);
-      TextReader lineReader(lineInput);
+      bib::testing::MemoryReader gatherInput(ibid, capacity);
+      bib::testing::MemoryReader lineInput(ibid, BufferedInput::kDefaultCapacity);
+      TextReader& gatherReader = gatherInput.reader();
+      TextReader& lineReader = lineInput.reader();
       RecordBuffer gathered;
       RecordBuffer byLines;
       RecordBuffer kept;
@@ -252,16 +250,11 @@ TEST(RandomInput, Utf8LinesDecodedIntoTheRecordsTextAreThoseReadOneByOne) {
       }
     }
     for (std::size_t capacity = 1; capacity <= 300; capacity += capacity < 40 ? 1 : 37) {
-      MemorySource gatherSource(ibid);
-      MemorySource lineSource(ibid);
-      BufferedInput gatherInput(gatherSource, capacity);
-      BufferedInput lineInput(lineSource);
-      TextReader gatherReader(gatherInput);
-      TextReader lineReader(lineInput);
-      gatherReader.useUtf8({"in.ibd"});
-      lineReader.useUtf8({"in.ibd"});
+      bib::testing::MemoryReader gatherInput(ibid, capacity, Utf8Reading{"in.ibd"});
+      bib::testing::MemoryReader lineInput(ibid, BufferedInput::kDefaultCapacity,
+                                           Utf8Reading{"in.ibd"});
       expectGatheredAsLineByLine(
-          gatherReader, lineReader,
+          gatherInput.reader(), lineInput.reader(),
           "seed " + std::to_string(seed) + ", buffer of " + std::to_string(capacity));
       if (::testing::Test::HasFatalFailure()) return;
     }

@@ -72,8 +72,9 @@ std::string yearPieceByWalk(const RecordBuffer& record) {
     if (!line.is(1, 'Y') || !line.is(2, 'R')) continue;
     const std::string_view text = fieldText(line);
     const bool lettered = text.size() == 5 && text[4] >= 'a' && text[4] <= 'z';
-    piece += "(" + std::string(line.span(kFieldTextStart, kFieldTextStart + (lettered ? 4 : 3))) +
-             "). ";
+    piece.append("(")
+        .append(line.span(kFieldTextStart, kFieldTextStart + (lettered ? 4 : 3)))
+        .append("). ");
   }
   return piece;
 }
