@@ -115,8 +115,7 @@ class AuthorReader {
 
   // The byte at `pos`, when the line has one there.
   void putByteAt(int pos) {
-    const int byte = line_.at(pos);
-    if (byte != kNoChar) out_.put(static_cast<unsigned char>(byte));
+    if (pos >= 1 && pos <= line_.length()) out_.put(static_cast<unsigned char>(line_.at(pos)));
   }
 
   // On to the marker's closing ">", or to the line's last character.
