@@ -11,12 +11,6 @@
 namespace bib::formatter {
 namespace {
 
-template <typename Line>
-int separatorsOf(const Line& line) {
-  return static_cast<int>(std::count(line.view().begin(), line.view().end(),
-                                     static_cast<char>(kNameSeparator)));
-}
-
 // Reading one "AU:" line. `last` is the position before the field end mark,
 // where every scan of the list stops. Line is a LineView, or for a line of
 // at most 255 bytes a PaddedLine, whose reading needs no bounds test.
@@ -29,7 +23,7 @@ class AuthorReader {
       : line_(line),
         out_(out),
         last_(line.length() - 1),
-        separatorCount_(separatorsOf(line) + (continues ? 1 : 0)) {}
+        separatorCount_(separatorsIn(line.view()) + (continues ? 1 : 0)) {}
 
   void writeNames() {
     while (pos_ < last_) {

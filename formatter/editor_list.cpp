@@ -22,8 +22,7 @@ int listEndOf(LineView line) {
 // past its last editor.
 void writeEditors(LineView line, EntryText& out, bool continues = false) {
   const int listEnd = listEndOf(line);
-  int editorsLeft = 1 + static_cast<int>(std::count(line.view().begin(), line.view().end(),
-                                                    static_cast<char>(kNameSeparator)));
+  int editorsLeft = 1 + separatorsIn(line.view());
   int surnameStart = kFieldTextStart;
   int pos = 3;
   do {

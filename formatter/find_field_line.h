@@ -10,16 +10,12 @@ namespace bib::formatter {
 
 inline constexpr int kAbsent = 0;
 
-// Notes in record.tagLines the lines that begin with the letters of each of
-// kFieldTags; the gathering does so once for each record.
-void indexFieldLines(RecordBuffer& record);
-
 // The lines whose first two characters are `first` and `second`, by a walk
 // over the record's lines.
 LineSet walkForFieldLines(const RecordBuffer& record, unsigned char first, unsigned char second);
 
-// The same lines: for one of kFieldTags those noted as the record was
-// gathered, for any other by the walk.
+// The same lines: for one of kFieldTags those noted with the record's tags
+// (tag_flags.h), for any other by the walk.
 inline LineSet fieldLinesOf(const RecordBuffer& record, unsigned char first, unsigned char second) {
   const TagSet tag = kTagTable.of(first, second);
   if (tag == 0) return walkForFieldLines(record, first, second);

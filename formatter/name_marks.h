@@ -1,6 +1,8 @@
 #pragma once
 // The characters by which the name lists of "AU:" and "BC:" are read.
 
+#include <string_view>
+
 namespace bib::formatter {
 
 inline constexpr unsigned char kNameSeparator = ';';
@@ -10,6 +12,16 @@ inline constexpr unsigned char kPeriod = '.';
 inline constexpr unsigned char kHyphen = '-';
 inline constexpr unsigned char kMarkerOpen = '<';
 inline constexpr unsigned char kMarkerClose = '>';
+
+// The name separators of a line, found one by one: a list holds few.
+inline int separatorsIn(std::string_view line) {
+  int count = 0;
+  for (std::size_t at = line.find(static_cast<char>(kNameSeparator));
+       at != std::string_view::npos; at = line.find(static_cast<char>(kNameSeparator), at + 1)) {
+    ++count;
+  }
+  return count;
+}
 
 // The capitals of code page 850 that may follow a period inside initials
 // written together ("R.P.", "J.-P."): "A" to "Z", Ä Å É (0x8E to 0x90), Æ

@@ -2,7 +2,6 @@
 
 #include <bit>
 
-#include "formatter/find_field_line.h"
 #include "formatter/tags_at_line_starts.h"
 
 namespace bib::formatter {
@@ -13,15 +12,6 @@ constexpr std::size_t kTagColon = 2;
 TagSet tagBefore(std::string_view bytes, std::size_t colon) {
   return kTagTable.of(static_cast<unsigned char>(bytes[colon - 2]),
                       static_cast<unsigned char>(bytes[colon - 1]));
-}
-
-// A continuation or type line begins with its tag and the tag's colon.
-bool holdsContinuationOrType(const RecordBuffer& record) {
-  const LineSet lines = fieldLinesOf(record, 'C', 'T') | fieldLinesOf(record, 'T', 'Y');
-  for (LineSet rest = lines; rest != 0; rest &= rest - 1) {
-    if (record.line(std::countr_zero(rest) + 1).is(kTagColon + 1, ':')) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -47,10 +37,33 @@ void noteTags(LineView line, TagFlags& flags) {
 }
 
 void noteRecordTags(RecordBuffer& record) {
-  indexFieldLines(record);
-  record.special = holdsContinuationOrType(record);
+  constexpr TagSet kContinuationOrType = tagBit('C', 'T') | tagBit('T', 'Y');
+  record.tagLines = {};
+  record.special = false;
+  // The tag texts that begin lines, with their colons.
+  TagSet atStarts = 0;
+  int tagColons = 0;
+  for (int number = 1; number <= record.lineCount; ++number) {
+    const std::string_view bytes = record.line(number).view();
+    if (bytes.size() < 2) continue;
+    const TagSet tag =
+        kTagTable.of(static_cast<unsigned char>(bytes[0]), static_cast<unsigned char>(bytes[1]));
+    if (tag != 0) {
+      record.tagLines[static_cast<std::size_t>(std::countr_zero(tag))] |= LineSet{1}
+                                                                          << (number - 1);
+    }
+    if (bytes.size() > kTagColon && bytes[kTagColon] == ':') {
+      ++tagColons;
+      atStarts |= withEditorMarker(bytes, tag);
+      // A continuation or type line begins with its tag and the tag's colon.
+      record.special |= (tag & kContinuationOrType) != 0;
+    }
+  }
   record.flags = {};
-  if (noteTagsAtLineStarts(record)) return;
+  if (holdsOnlyTagColons(record, tagColons)) {
+    setFlags(atStarts, record.flags);
+    return;
+  }
   for (int number = 1; number <= record.lineCount; ++number) {
     noteTags(record.line(number), record.flags);
   }

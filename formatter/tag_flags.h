@@ -12,12 +12,13 @@ namespace bib::formatter {
 // start or inside other text, with its colon. Flags already set stay set.
 void noteTags(LineView line, TagFlags& flags);
 
-// The flags of the record's lines 1 to lineCount, from none, its index of
-// field lines (find_field_line.h), and whether a line begins with "CT:" or
-// "TY:" (record.special). Only the lines kept count, so the flags never
-// promise a field that the layouts cannot find. Nearly every record has its
-// flags from its lines' starts alone (tags_at_line_starts.h); any other has
-// each of its lines noted.
+// The flags of the record's lines 1 to lineCount, from none; the lines that
+// begin with the letters of each of kFieldTags (record.tagLines, which
+// findFieldLine reads); and whether a line begins with "CT:" or "TY:"
+// (record.special). Only the lines kept count, so the flags never promise a
+// field that the layouts cannot find. One pass over the lines' starts notes
+// them all; nearly every record then has its flags from those starts alone
+// (tags_at_line_starts.h), any other has each of its lines searched.
 void noteRecordTags(RecordBuffer& record);
 
 // The tags `found` in one line, without "BC" when the line holds no editor

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string_view>
-
-#include "formatter/tag_flags.h"
 
 namespace bib::formatter {
 namespace {
@@ -26,21 +23,8 @@ int colonsIn(const unsigned char* text, std::size_t size) {
 
 }  // namespace
 
-bool noteTagsAtLineStarts(RecordBuffer& record) {
-  if (record.joinedLines != 0) return false;
-  TagSet found = 0;
-  int tagColons = 0;
-  for (int number = 1; number <= record.lineCount; ++number) {
-    const std::string_view bytes = record.line(number).view();
-    if (bytes.size() <= 2 || bytes[2] != ':') continue;
-    ++tagColons;
-    const TagSet tag =
-        kTagTable.of(static_cast<unsigned char>(bytes[0]), static_cast<unsigned char>(bytes[1]));
-    found |= withEditorMarker(bytes, tag);
-  }
-  if (colonsIn(record.text.data(), record.textSize) != tagColons) return false;
-  setFlags(found, record.flags);
-  return true;
+bool holdsOnlyTagColons(const RecordBuffer& record, int tagColons) {
+  return record.joinedLines == 0 && colonsIn(record.text.data(), record.textSize) == tagColons;
 }
 
 }  // namespace bib::formatter

@@ -9,8 +9,9 @@
 
 namespace bib::formatter {
 
-// For such a record, sets the flags and returns true; for any other,
-// a record with a joined line among them, returns false with nothing set.
-bool noteTagsAtLineStarts(RecordBuffer& record);
+// Whether the record is such a record, `tagColons` of its lines holding a
+// tag's colon at position 3; never for a record with a joined line, which
+// its text does not hold.
+bool holdsOnlyTagColons(const RecordBuffer& record, int tagColons);
 
 }  // namespace bib::formatter
