@@ -284,14 +284,12 @@ TEST(RandomInput, RecordsWithColonsOnlyInTheirTagsAreNotedAsByTheWalk) {
       }
       ibid += testing::kRecordEnd;
     }
-    MemorySource source(ibid);
-    BufferedInput input(source);
-    TextReader reader(input);
+    bib::testing::MemoryReader input(ibid, BufferedInput::kDefaultCapacity);
     RecordBuffer record;
     do {
-      gatherRecord(reader, record);
+      gatherRecord(input.reader(), record);
       ASSERT_EQ(record.flags, reference::flagsByWalk(record)) << "seed " << seed;
-    } while (!reader.atEnd());
+    } while (!input.reader().atEnd());
   }
 }
 
