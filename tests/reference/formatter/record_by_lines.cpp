@@ -5,6 +5,7 @@
 #include "formatter/continuation_lines.h"
 #include "formatter/gather_record.h"
 #include "formatter/tag_flags.h"
+#include "tests/reference/common/line_reading.h"
 
 namespace bib::formatter::reference {
 
@@ -19,7 +20,7 @@ void gatherRecordLineByLine(TextReader& input, RecordBuffer& record) {
       linesRead = record.lineCount;
     }
     const int number = std::min(linesRead + 1, kRecordLines);
-    input.readLinePlain(line);
+    bib::reference::readLinePiecewise(input, line);
     record.putLine(number, line.view());
     ++linesRead;
     ++taken;

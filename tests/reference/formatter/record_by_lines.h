@@ -7,7 +7,7 @@
 
 namespace bib::formatter::reference {
 
-// The record gatherRecord gives, by way of TextReader::readLinePlain alone.
+// The record gatherRecord gives, by way of the piecewise reading of a line alone.
 void gatherRecordLineByLine(TextReader& input, RecordBuffer& record);
 
 }  // namespace bib::formatter::reference
