@@ -91,13 +91,17 @@ for program in quendral dralquen quenjoin; do
   [[ $version =~ ^$program\ [0-9]+\.[0-9]+$ ]] || fail "$program --version gave '$version'"
 done
 
-# A batch run writes the fixture's expected file and nothing on the screen.
+# A batch run writes the fixture's expected file, nothing on the standard output and,
+# on the standard error, nothing but the program's warnings about its input.
 batch() {
   local expected_file=$1
   shift
-  local out
-  out=$(cd "$work" && env -i "$@" 2>&1) || fail "$* failed: $out"
-  [ -z "$out" ] || fail "$* wrote on the screen: $out"
+  local program out errors
+  program=$(basename "$1")
+  out=$(cd "$work" && env -i "$@" 2>"$scratch/stderr") || fail "$* failed: $out $(cat "$scratch/stderr")"
+  [ -z "$out" ] || fail "$* wrote on the standard output: $out"
+  errors=$(grep -v "^$program: warning: " "$scratch/stderr" || true)
+  [ -z "$errors" ] || fail "$* wrote on the standard error: $errors"
   cmp -s "$work/out" "$expected_file" || fail "$* did not write $expected_file"
   rm -f "$work/out"
 }
