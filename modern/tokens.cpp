@@ -40,19 +40,20 @@ void Tokens::split(std::string_view text, const Characters& chars) {
       out[k++] = ' ';
       continue;
     }
-    Token t;
+    // Each token is made in its place: a copy of one built byte by byte
+    // would wait for every one of those stores.
+    Token& t = tokens_.emplace_back();
     t.begin = static_cast<std::uint32_t>(k);
     t.blankBefore = blank;
-    t.first = c;
     blank = false;
     if (!(flags & kWordByte)) {
       t.first = chars.plainMark(c);
       t.ellipsis = chars.of(c) == CharClass::ellipsis;
       out[k] = static_cast<char>(c);
       t.end = static_cast<std::uint32_t>(++k);
-      tokens_.push_back(t);
       continue;
     }
+    t.first = c;
     std::uint8_t seen = 0;
     std::uint64_t hash = kWordHashStart;
     while (k < size) {
@@ -65,20 +66,18 @@ void Tokens::split(std::string_view text, const Characters& chars) {
       hash = nextWordHash(hash, lower);
       ++k;
     }
+    const std::uint32_t begin = t.begin;
     t.end = static_cast<std::uint32_t>(k);
     const bool letters = seen & kLetterFlag;
     const bool digits = seen & kDigitFlag;
     t.kind = !digits ? TokenKind::word : !letters ? TokenKind::number : TokenKind::mixed;
-    if (t.kind == TokenKind::word) {
-      t.roles = rolesOf(std::string_view(out + t.begin, t.end - t.begin), hash);
-    }
+    if (!digits) t.roles = rolesOf(std::string_view(out + begin, k - begin), hash);
     // "d’Werski", "O'Brien", "l'Université": a particle and an apostrophe
     // before a capital make a capitalised word.
-    const bool elided = t.end - t.begin > 2 && chars.plainMark(in[t.begin + 1]) == '\'' &&
-                        (chars.flags(in[t.begin + 2]) & kUpperFlag);
+    const bool elided = k - begin > 2 && chars.plainMark(in[begin + 1]) == '\'' &&
+                        (chars.flags(in[begin + 2]) & kUpperFlag);
     t.capital = letters && ((flags & kUpperFlag) || elided);
     t.allCaps = t.capital && !(seen & kLowerFlag);
-    tokens_.push_back(t);
   }
 }
 
