@@ -1,5 +1,8 @@
 #include "modern/names.h"
 
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <span>
 #include <utility>
 
@@ -28,7 +31,7 @@ struct Part {
 // folded into them and stray marks ("*", "'") passed over, after those
 // `elements` holds.
 void appendElements(const Tokens& t, std::size_t first, std::size_t last,
-                    std::vector<Element>& elements) {
+                    std::pmr::vector<Element>& elements) {
   const std::size_t own = elements.size();
   for (std::size_t k = first; k < last; ++k) {
     const Token& token = t[k];
@@ -73,11 +76,12 @@ bool isEtAl(const Tokens& t, std::size_t k) {
 
 // The parts of a list, their elements in one array.
 struct Split {
-  std::vector<Element> elements;
+  explicit Split(std::pmr::memory_resource* room) : elements(room), ends(room), parts(room) {}
+  std::pmr::vector<Element> elements;
   // Where each part's elements end in `elements`, and whether a comma came
   // before it.
-  std::vector<std::pair<std::size_t, bool>> ends;
-  std::vector<Part> parts;
+  std::pmr::vector<std::pair<std::size_t, bool>> ends;
+  std::pmr::vector<Part> parts;
   bool etAl = false;
 };
 
@@ -410,7 +414,11 @@ EditorMark readNames(const Tokens& t, std::size_t first, std::size_t last,
   names.clear();
   EditorMark mark = EditorMark::none;
   last = editorMarkStart(t, first, last, mark);
-  Split split;
+  // A list of names is short: its split takes room on the stack, not from
+  // the heap, for nearly every list.
+  std::array<std::byte, 4096> room;
+  std::pmr::monotonic_buffer_resource arena(room.data(), room.size());
+  Split split(&arena);
   splitParts(t, first, last, split);
   Pairing pairing(t, names, order);
   for (std::size_t k = 0; k < split.parts.size(); ++k) pairing.add(split.parts[k], k == 0);
