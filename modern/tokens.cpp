@@ -48,6 +48,7 @@ void Tokens::split(std::string_view text, const Characters& chars) {
     blank = false;
     if (!(flags & kWordByte)) {
       t.first = chars.plainMark(c);
+      t.mark = t.first;
       t.ellipsis = chars.of(c) == CharClass::ellipsis;
       out[k] = static_cast<char>(c);
       t.end = static_cast<std::uint32_t>(++k);

@@ -31,6 +31,9 @@ struct Token {
   unsigned char first = 0;
   // An ellipsis character ("…"), a mark.
   bool ellipsis = false;
+  // For a mark what `first` holds, for the others 0: the rules ask for
+  // marks far more often than for anything else.
+  unsigned char mark = 0;
   // The roles of a word in the rules' lists (lexicon.h).
   std::uint64_t roles = 0;
 
@@ -38,7 +41,7 @@ struct Token {
   bool isWord() const { return kind == TokenKind::word; }
   bool isNumber() const { return kind == TokenKind::number; }
   bool isMark() const { return kind == TokenKind::mark; }
-  bool is(char mark) const { return kind == TokenKind::mark && first == static_cast<unsigned char>(mark); }
+  bool is(char c) const { return mark == static_cast<unsigned char>(c); }
   // Whether the word plays one of the roles.
   bool has(std::uint64_t role) const { return (roles & role) != 0; }
 };
