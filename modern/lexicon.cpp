@@ -1,7 +1,7 @@
 #include "modern/lexicon.h"
 
-#include <algorithm>
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -325,50 +325,72 @@ const List kLists[] = {
     {kTalk, {"session", "presentation", "Poster", "talk", "Keynote", "lecture", "Vortrag"}},
 };
 
+// The key the table holds a word under: its length and its first and last
+// four bytes, which is the whole of a word of up to eight. It takes the
+// same few steps for a word of any length, and most words are looked up
+// only to find they are in no list.
+std::uint64_t keyOf(std::string_view folded) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(folded.data());
+  const std::size_t size = folded.size();
+  std::uint32_t head = 0, tail = 0;
+  if (size >= 4) {
+    std::memcpy(&head, bytes, 4);
+    std::memcpy(&tail, bytes + size - 4, 4);
+  } else {
+    head = bytes[0] | bytes[size / 2] << 8 | bytes[size - 1] << 16;
+  }
+  return ((static_cast<std::uint64_t>(head) << 32 | tail) ^ size) * 0x9E3779B97F4A7C15ull;
+}
+
 struct Entry {
-  std::string word;
+  std::uint64_t key = 0;
   std::uint64_t roles = 0;
+  std::string word;
 };
 
-// The words in a table of open addressing by their hash: a slot holds the
+// The words in a table of open addressing by their key: a slot holds the
 // index of a word plus one, 0 when empty; a probe goes on to the next slot
 // until it finds the word or an empty slot. The table is kept under half
 // full, so a word in no list is told at its first or second slot.
 struct Lexicon {
-  static constexpr std::size_t kSlots = 4096;
+  static constexpr int kSlotBits = 12;
+  static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
   std::vector<Entry> words;
   std::array<std::uint16_t, kSlots> slots{};
-  // Which lengths the words of each first byte have, a bit each: most words
-  // of a reference are in no list, and this tells so before any lookup.
-  std::array<std::uint32_t, 256> shapes{};
 
-  std::size_t slotOf(std::uint64_t hash) const { return hash & (kSlots - 1); }
+  // The key's high bits, where the multiplication mixed in all of it.
+  static std::size_t slotOf(std::uint64_t key) { return key >> (64 - kSlotBits); }
 
-  std::uint64_t find(std::string_view folded, std::uint64_t hash) const {
-    for (std::size_t slot = slotOf(hash);; slot = (slot + 1) & (kSlots - 1)) {
+  std::uint64_t find(std::string_view folded) const {
+    const std::uint64_t key = keyOf(folded);
+    for (std::size_t slot = slotOf(key);; slot = (slot + 1) & (kSlots - 1)) {
       const std::uint16_t entry = slots[slot];
       if (entry == 0) return 0;
-      if (words[entry - 1].word == folded) return words[entry - 1].roles;
+      const Entry& e = words[entry - 1];
+      // The key of a word of up to eight bytes is all of it.
+      if (e.key == key && e.word.size() == folded.size() && (folded.size() <= 8 || e.word == folded)) {
+        return e.roles;
+      }
     }
   }
 
   void add(std::string folded, Role role) {
-    std::uint64_t hash = kWordHashStart;
-    for (const char c : folded) hash = nextWordHash(hash, static_cast<unsigned char>(c));
-    std::size_t slot = slotOf(hash);
+    const std::uint64_t key = keyOf(folded);
+    std::size_t slot = slotOf(key);
     for (; slots[slot] != 0; slot = (slot + 1) & (kSlots - 1)) {
       if (words[slots[slot] - 1].word == folded) {
         words[slots[slot] - 1].roles |= role;
         return;
       }
     }
-    shapes[static_cast<unsigned char>(folded[0])] |= 1u << std::min<std::size_t>(folded.size(), 31);
-    words.push_back({std::move(folded), role});
+    words.push_back({key, role, std::move(folded)});
     slots[slot] = static_cast<std::uint16_t>(words.size());
   }
 };
 
-Lexicon makeLexicon() {
+// Out of line, so that the look-up that makes it at its first call stays
+// small for all the calls after.
+[[gnu::noinline]] Lexicon makeLexicon() {
   Lexicon lexicon;
   for (const List& list : kLists) {
     for (const std::string_view word : list.words) {
@@ -382,13 +404,10 @@ Lexicon makeLexicon() {
 
 }  // namespace
 
-std::uint64_t rolesOf(std::string_view folded, std::uint64_t hash) {
+std::uint64_t rolesOf(std::string_view folded) {
   static const Lexicon lexicon = makeLexicon();
-  if (folded.empty() || folded.size() > 30 ||
-      !(lexicon.shapes[static_cast<unsigned char>(folded[0])] & (1u << folded.size()))) {
-    return 0;
-  }
-  return lexicon.find(folded, hash);
+  if (folded.empty()) return 0;
+  return lexicon.find(folded);
 }
 
 }  // namespace bib::modern

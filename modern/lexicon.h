@@ -39,15 +39,8 @@ enum Role : std::uint64_t {
   kTalk = 1ull << 24,             // "session", "presentation", "Poster"
 };
 
-// The hash the lexicon keys its words by, FNV-1a: the split computes it
-// byte by byte as it folds a word.
-inline constexpr std::uint64_t kWordHashStart = 0xcbf29ce484222325ull;
-inline constexpr std::uint64_t nextWordHash(std::uint64_t hash, unsigned char byte) {
-  return (hash ^ byte) * 0x100000001b3ull;
-}
-
-// The roles of a word in lower case (Tokens::folded) with its hash; 0 for a
-// word in no list.
-std::uint64_t rolesOf(std::string_view folded, std::uint64_t hash);
+// The roles of a word in lower case (Tokens::folded); 0 for a word in no
+// list.
+std::uint64_t rolesOf(std::string_view folded);
 
 }  // namespace bib::modern

@@ -56,15 +56,12 @@ void Tokens::split(std::string_view text, const Characters& chars) {
     }
     t.first = c;
     std::uint8_t seen = 0;
-    std::uint64_t hash = kWordHashStart;
     while (k < size) {
       const unsigned char b = in[k];
       const std::uint8_t f = chars.flags(b);
       if (!(f & kWordByte) && !joinsWord(k)) break;
       seen |= f;
-      const unsigned char lower = lowerOf(b);
-      out[k] = static_cast<char>(lower);
-      hash = nextWordHash(hash, lower);
+      out[k] = static_cast<char>(lowerOf(b));
       ++k;
     }
     const std::uint32_t begin = t.begin;
@@ -72,7 +69,7 @@ void Tokens::split(std::string_view text, const Characters& chars) {
     const bool letters = seen & kLetterFlag;
     const bool digits = seen & kDigitFlag;
     t.kind = !digits ? TokenKind::word : !letters ? TokenKind::number : TokenKind::mixed;
-    if (!digits) t.roles = rolesOf(std::string_view(out + begin, k - begin), hash);
+    if (!digits) t.roles = rolesOf(std::string_view(out + begin, k - begin));
     // "d’Werski", "O'Brien", "l'Université": a particle and an apostrophe
     // before a capital make a capitalised word.
     const bool elided = k - begin > 2 && chars.plainMark(in[begin + 1]) == '\'' &&

@@ -140,15 +140,15 @@ TEST(Lexicon, GivesEachWordItsRoles) {
       {"Aufl", kAbbreviation | kEditionWord},
       {"Übers", kTranslator | kWithEditorWord},
       {"tide", 0},
+      // The length and the first and last four letters of "Proceedings".
+      {"Procxedings", 0},
       {"", 0},
   };
   for (const RoleCase& c : kRoles) {
     const Piece piece(c.word);
-    // The lexicon's own look-up by the word's hash, as the split makes it.
+    // The lexicon's own look-up, as the split makes it.
     const std::string_view folded = c.word.empty() ? std::string_view() : piece.tokens().folded(0);
-    std::uint64_t hash = kWordHashStart;
-    for (const char byte : folded) hash = nextWordHash(hash, static_cast<unsigned char>(byte));
-    EXPECT_EQ(rolesOf(folded, hash), c.roles) << c.word;
+    EXPECT_EQ(rolesOf(folded), c.roles) << c.word;
     if (!c.word.empty()) {
       EXPECT_EQ(piece.tokens()[0].roles, c.roles) << c.word;
     }
