@@ -328,15 +328,19 @@ struct AsideMarks {
 };
 
 AsideMarks asideMarks(const Tokens& t) {
-  AsideMarks marks;
+  // The roles of all the words together, asked once.
+  std::uint64_t roles = 0;
+  bool bracket = false;
   for (std::size_t k = 0; k < t.size(); ++k) {
-    const Token& token = t[k];
-    marks.bracket |= token.is('(') || token.is('[');
-    marks.edition |= token.has(kEditionWord);
-    marks.translator |= token.has(kTranslator);
-    marks.month |= token.has(kMonth);
-    marks.volume |= token.has(kVolumeLabel);
+    roles |= t[k].roles;
+    bracket |= t[k].is('(') | t[k].is('[');
   }
+  AsideMarks marks;
+  marks.bracket = bracket;
+  marks.edition = roles & kEditionWord;
+  marks.translator = roles & kTranslator;
+  marks.month = roles & kMonth;
+  marks.volume = roles & kVolumeLabel;
   return marks;
 }
 
