@@ -91,6 +91,11 @@ void splitParts(const Tokens& t, std::size_t first, std::size_t last, Split& spl
   split.elements.clear();
   split.ends.clear();
   split.parts.clear();
+  // No more elements or parts than tokens: room taken once.
+  const std::size_t most = last > first ? last - first : 0;
+  split.elements.reserve(most);
+  split.ends.reserve(most);
+  split.parts.reserve(most);
   split.etAl = false;
   std::size_t start = first;
   bool afterComma = false;
