@@ -7,23 +7,21 @@
 namespace bib::modern {
 namespace {
 
-// Bytes [from, to) of the text, with the blank that would be left double.
-void cutBytes(std::string& text, std::size_t from, std::size_t to) {
-  if (to < text.size() && text[to] == ' ' && (from == 0 || text[from - 1] == ' ')) ++to;
-  if (from > 0 && to >= text.size() && text[from - 1] == ' ') --from;
-  text.erase(from, to - from);
-}
-
+// Tokens [first, last) out of the text, with the blank after them that
+// would be left double. A cut to the end leaves the tokens before it as
+// they are.
 void cutTokens(std::string& text, Tokens& tokens, const Characters& chars, std::size_t first,
                std::size_t last) {
-  // A cut to the end leaves the tokens before it as they are.
   if (last == tokens.size()) {
     text.resize(first > 0 ? tokens[first - 1].end : 0);
     tokens.keepFirst(first);
     return;
   }
-  cutBytes(text, tokens[first].begin, tokens[last - 1].end);
-  tokens.split(text, chars);
+  const std::size_t from = tokens[first].begin;
+  std::size_t to = tokens[last - 1].end;
+  if (text[to] == ' ' && (from == 0 || text[from - 1] == ' ')) ++to;
+  text.erase(from, to - from);
+  tokens.cut(first, last, from, to - from, text, chars);
 }
 
 bool isOrdinal(const Tokens& t, std::size_t k) {

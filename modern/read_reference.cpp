@@ -201,10 +201,10 @@ void ReferenceReader::read(std::string_view line, const StandIns* standIns, Refe
   // stood.
   if (titleFirst) r.title = fieldText(tokens_, 0, date.first);
   const std::size_t restFirst = date.afterNames || titleFirst ? date.last : namesEnd;
-  rest_.clear();
-  restTokens_.split(rest_, chars_);
   if (restFirst < tokens_.size()) {
     const std::size_t from = tokens_[restFirst].begin;
+    rest_.assign(text_, from, std::string::npos);
+    restTokens_.takeSuffix(tokens_, restFirst, rest_);
     if (date.found && !date.afterNames && date.first >= restFirst) {
       // The mark after the date stays: in "22,2 (1920): 111-126" it joins
       // the issue to the pages; the semicolon of "Lancet. 2018;22(4)" goes.
@@ -212,23 +212,24 @@ void ReferenceReader::read(std::string_view line, const StandIns* standIns, Refe
       if (dateLast > date.first + 1 && isJoiningMark(tokens_[dateLast - 1]) && !tokens_[dateLast - 1].is(';')) {
         --dateLast;
       }
-      std::size_t cutFrom = tokens_[date.first].begin;
-      std::size_t cutTo = tokens_[dateLast - 1].end;
+      const std::size_t cutFrom = tokens_[date.first].begin - from;
+      const std::size_t cutTo = tokens_[dateLast - 1].end - from;
       // "Elsevier; 1965:341-376": between publisher and pages a comma.
       const bool between = date.first > restFirst && tokens_[date.first - 1].is(';') &&
                            dateLast < tokens_.size() && tokens_[dateLast].is(':');
       if (between) {
-        cutFrom = tokens_[date.first - 1].begin;
-        cutTo = tokens_[dateLast].end;
+        rest_.replace(tokens_[date.first - 1].begin - from,
+                      tokens_[dateLast].end - tokens_[date.first - 1].begin, ", ");
+        restTokens_.split(rest_, chars_);
+      } else {
+        rest_.erase(cutFrom, cutTo - cutFrom);
+        restTokens_.cut(date.first - restFirst, dateLast - restFirst, cutFrom, cutTo - cutFrom, rest_,
+                        chars_);
       }
-      rest_.assign(text_, from, cutFrom - from);
-      if (between) rest_.append(", ");
-      rest_.append(text_, cutTo, std::string::npos);
-      restTokens_.split(rest_, chars_);
-    } else {
-      rest_.assign(text_, from, std::string::npos);
-      restTokens_.takeSuffix(tokens_, restFirst, rest_);
     }
+  } else {
+    rest_.clear();
+    restTokens_.split(rest_, chars_);
   }
   readWork(rest_, restTokens_, chars_, r, titleFirst);
 

@@ -100,6 +100,39 @@ void Tokens::keepFirst(std::size_t count) {
   folded_.resize(end);
 }
 
+void Tokens::cut(std::size_t first, std::size_t last, std::size_t from, std::size_t removed,
+                 std::string_view text, const Characters& chars) {
+  const auto blankAt = [&](std::size_t k) {
+    return (chars.flags(static_cast<unsigned char>(text[k])) & kBlankFlag) != 0;
+  };
+  // A blank on either side of the joint keeps each token whole; so does
+  // either end of the text.
+  const bool blankBefore = from > 0 && blankAt(from - 1);
+  const bool blankAfter = from < text.size() && blankAt(from);
+  if (from > 0 && from < text.size() && !blankBefore && !blankAfter) {
+    split(text, chars);
+    return;
+  }
+  text_ = text;
+  folded_.erase(from, removed);
+  tokens_.erase(tokens_.begin() + static_cast<std::ptrdiff_t>(first),
+                tokens_.begin() + static_cast<std::ptrdiff_t>(last));
+  for (std::size_t k = first; k < tokens_.size(); ++k) {
+    tokens_[k].begin -= static_cast<std::uint32_t>(removed);
+    tokens_[k].end -= static_cast<std::uint32_t>(removed);
+  }
+  if (first >= tokens_.size()) return;
+  // The token after the joint: at the start of the text, a blank before it
+  // only if the text begins with one; after a blank, one before it. A blank
+  // right after the joint stood before it already.
+  Token& next = tokens_[first];
+  if (from == 0) {
+    next.blankBefore = next.begin > 0;
+  } else if (blankBefore) {
+    next.blankBefore = true;
+  }
+}
+
 std::string_view Tokens::span(std::size_t first, std::size_t last) const {
   if (last <= first || first >= tokens_.size()) return {};
   const std::uint32_t begin = tokens_[first].begin;

@@ -57,6 +57,13 @@ class Tokens {
   // Keeps the first `count` tokens, and the text up to the end of the last
   // of them: what follows was cut off the end of the text.
   void keepFirst(std::size_t count);
+  // The tokens once tokens [first, last) were cut out: `text` is the text
+  // less the `removed` bytes from `from` on, which hold those tokens and
+  // blanks beside them and nothing else. The tokens on either side stay as
+  // they were, unless the cut brought two of them together with no blank
+  // between: only then is the text split anew.
+  void cut(std::size_t first, std::size_t last, std::size_t from, std::size_t removed,
+           std::string_view text, const Characters& chars);
 
   std::size_t size() const { return tokens_.size(); }
   const Token& operator[](std::size_t k) const { return tokens_[k]; }

@@ -11,6 +11,7 @@
 
 #include "modern/lexicon.h"
 #include "tests/modern/reading.h"
+#include "tests/support/random_text.h"
 
 namespace bib::modern {
 namespace {
@@ -112,6 +113,57 @@ TEST(Tokens, JoiningMarksAreSkippedAndTrimmed) {
   EXPECT_EQ(trimJoining(t, 0, t.size()), 3u);
   EXPECT_EQ(skipJoining(t, 0, 1), 1u);
   EXPECT_EQ(trimJoining(t, 2, 2), 2u);
+}
+
+// All a token holds, and the folded text, one token a line: two ways to
+// the same tokens must give the same.
+std::string everything(const Tokens& t) {
+  std::string shown(t.text());
+  for (std::size_t k = 0; k < t.size(); ++k) {
+    const Token& token = t[k];
+    shown += '\n' + std::to_string(token.begin) + '-' + std::to_string(token.end) + ' ' +
+             std::to_string(static_cast<int>(token.kind)) + (token.blankBefore ? " blank" : "") +
+             (token.capital ? " capital" : "") + (token.allCaps ? " caps" : "") +
+             (token.ellipsis ? " ellipsis" : "") + ' ' + std::to_string(token.first) + ' ' +
+             std::to_string(token.mark) + ' ' + std::to_string(token.roles) + ' ' +
+             std::string(t.folded(k));
+  }
+  return shown;
+}
+
+// Tokens cut out of a text, with some of the blanks beside them, leave the
+// tokens a split of what is left gives: where the cut joins two tokens
+// with no blank between ("ab" and "cd" of "ab(x)cd", the hyphen of
+// "ab-(x)cd") and where it does not.
+TEST(Tokens, ACutLeavesTheTokensOfANewSplit) {
+  bib::testing::RandomText random(23);
+  const Characters chars;
+  // Letters of both cases, digits, blanks of three kinds, the marks that
+  // join words and others; "\x90" is É, "\xFF" a no-break space.
+  const std::string_view pieces[] = {"a", "Bc", "7", " ", " ", "  ", "\t", "\xFF", "'", "-",
+                                     ".", "(", ")", "\x90", "l'A", "ed", "Press", "12"};
+  for (int round = 0; round < 20000; ++round) {
+    std::string text;
+    for (int n = random.below(10); n >= 0; --n) text += pieces[random.below(std::size(pieces))];
+    Tokens whole;
+    whole.split(text, chars);
+    if (whole.size() == 0) continue;
+    const std::size_t first = random.below(whole.size());
+    const std::size_t last = first + 1 + random.below(whole.size() - first);
+    const std::size_t before = first > 0 ? whole[first - 1].end : 0;
+    const std::size_t after = last < whole.size() ? whole[last].begin : text.size();
+    const std::size_t from = whole[first].begin - random.below(whole[first].begin - before + 1);
+    const std::size_t to = whole[last - 1].end + random.below(after - whole[last - 1].end + 1);
+    std::string left = text;
+    left.erase(from, to - from);
+    Tokens cut;
+    cut.split(text, chars);
+    cut.cut(first, last, from, to - from, left, chars);
+    Tokens fresh;
+    fresh.split(left, chars);
+    ASSERT_EQ(everything(cut), everything(fresh)) << "\"" << text << "\" less tokens " << first
+                                                  << " to " << last;
+  }
 }
 
 struct RoleCase {
