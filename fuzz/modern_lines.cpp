@@ -6,7 +6,8 @@
 // field end mark 0xFA before its CR LF, CT: lines only after a full line,
 // and the record-end line. Every line that holds text must give exactly one
 // record (the first only when it reads as a reference), the record a fresh
-// reader gives it, whatever the buffers cut.
+// reader gives it, whatever the buffers cut. The faster steps of the
+// reading say of each line what the plain rules say.
 
 #include <algorithm>
 #include <array>
@@ -17,9 +18,11 @@
 #include "common/text_data_error.h"
 #include "converter/record_file.h"
 #include "fuzz/fuzz_support.h"
+#include "modern/clean_line.h"
 #include "modern/convert_lines.h"
 #include "modern/read_reference.h"
 #include "modern/write_record.h"
+#include "tests/reference/modern/clean_line_plain.h"
 
 namespace bib::fuzz {
 namespace {
@@ -145,7 +148,17 @@ std::string freshRecords(const std::vector<std::string_view>& lines) {
   });
 }
 
+// The faster steps against the plain rules, on each line of a DOS file.
+void checkFasterSteps(const std::vector<std::string_view>& lines) {
+  const modern::Characters chars;
+  for (const std::string_view line : lines) {
+    require(modern::isClean(line, chars) == modern::isCleanByteByByte(line, chars),
+            "a line is clean as the rule a byte at a time says");
+  }
+}
+
 void checkDosRun(std::string_view input) {
+  checkFasterSteps(linesOf(input, "\r"));
   const std::string records =
       modernRecords(input, false, BufferedInput::kDefaultCapacity, TextWriter::kDefaultCapacity);
   checkRecords(records);

@@ -331,7 +331,7 @@ AsideMarks asideMarks(const Tokens& t) {
   bool bracket = false;
   for (std::size_t k = 0; k < t.size(); ++k) {
     roles |= t[k].roles;
-    bracket |= t[k].is('(') | t[k].is('[');
+    bracket |= t[k].is('(') || t[k].is('[');
   }
   AsideMarks marks;
   marks.bracket = bracket;

@@ -55,6 +55,7 @@ const std::array<CharClass, 256>& baseClasses() {
 Characters::Characters() : classes_(baseClasses()), plain_(identityMarks()) { setFlags(); }
 
 void Characters::setFlags() {
+  onlyCodePageBlanks_ = true;
   for (int b = 0; b < 256; ++b) {
     const CharClass c = classes_[b];
     std::uint8_t f = 0;
@@ -64,6 +65,8 @@ void Characters::setFlags() {
     if (c == CharClass::digit) f |= kDigitFlag;
     if (c == CharClass::blank) f |= kBlankFlag;
     flags_[b] = f;
+    const bool ownBlank = b == ' ' || b == '\t' || b == kNoBreakSpaceByte;
+    if ((c == CharClass::blank) != ownBlank) onlyCodePageBlanks_ = false;
   }
 }
 

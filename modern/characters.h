@@ -35,6 +35,9 @@ inline constexpr std::array<unsigned char, 256> kLowerCase = [] {
 
 inline unsigned char lowerOf(unsigned char byte) { return kLowerCase[byte]; }
 
+// The no-break space of code page 850.
+inline constexpr unsigned char kNoBreakSpaceByte = 0xFF;
+
 // The classes as bits, for the rules that ask several at once.
 enum CharFlag : std::uint8_t {
   kLetterFlag = 1 << 0,
@@ -67,6 +70,9 @@ class Characters {
   // The rules read "pp. 34–56" as a range and "“Title”" as quoted, and the
   // record keeps the characters as written.
   unsigned char plainMark(unsigned char b) const { return plain_[b]; }
+  // Whether the blanks are code page 850's own, the space, the tab and the
+  // no-break space (kNoBreakSpaceByte), and no stand-in is one.
+  bool onlyCodePageBlanks() const { return onlyCodePageBlanks_; }
 
  private:
   void setFlags();
@@ -74,6 +80,7 @@ class Characters {
   std::array<CharClass, 256> classes_;
   std::array<std::uint8_t, 256> flags_;
   std::array<unsigned char, 256> plain_;
+  bool onlyCodePageBlanks_ = false;
   bool changed_ = false;
 };
 

@@ -14,7 +14,17 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr std::array<std::string_view, 12> kMarkupTags = {
     "i", "b", "u", "em", "strong", "italic", "bold", "sup", "sub", "sc", "span", "emphasis"};
 
-// The length of a markup tag at the front of `text`, or 0.
+// Labels may stand one after the other: "1. [12] Smith".
+void dropLabels(std::string& text) {
+  for (int round = 0; round < 2; ++round) {
+    const std::size_t label = labelLength(text);
+    if (label == 0 || label >= text.size()) break;
+    text.erase(0, label);
+  }
+}
+
+}  // namespace
+
 std::size_t markupLength(std::string_view text) {
   if (text.size() < 3 || text[0] != '<') return 0;
   std::size_t k = text[1] == '/' ? 2 : 1;
@@ -26,17 +36,6 @@ std::size_t markupLength(std::string_view text) {
   }
   return 0;
 }
-
-// Labels may stand one after the other: "1. [12] Smith".
-void dropLabels(std::string& text) {
-  for (int round = 0; round < 2; ++round) {
-    const std::size_t label = labelLength(text);
-    if (label == 0 || label >= text.size()) break;
-    text.erase(0, label);
-  }
-}
-
-}  // namespace
 
 // A label is a number of at most four digits in brackets or parentheses, or
 // followed by ".", ")" or ":" ("54. Frazier", "[36] E. Garmire", "12) ");
@@ -70,22 +69,6 @@ std::size_t labelLength(std::string_view text) {
   }
   if (k >= text.size() || text[k] != ' ') return k < text.size() ? 0 : k;
   return k + 1;
-}
-
-// Whether the line is clean as it stands: no markup, no blank but single
-// spaces between its words, none at its ends. Most lines are.
-bool isClean(std::string_view line, const Characters& chars) {
-  if (line.empty() || line.front() == ' ' || line.back() == ' ') return line.empty();
-  char before = 0;
-  for (std::size_t k = 0; k < line.size(); ++k) {
-    const char c = line[k];
-    if (c == '<' && markupLength(line.substr(k)) > 0) return false;
-    if (chars.flags(static_cast<unsigned char>(c)) & kBlankFlag) {
-      if (c != ' ' || before == ' ') return false;
-    }
-    before = c;
-  }
-  return true;
 }
 
 void cleanLine(std::string_view line, const Characters& chars, std::string& into) {

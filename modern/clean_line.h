@@ -18,4 +18,13 @@ void cleanLine(std::string_view line, const Characters& chars, std::string& into
 // The length of a leading label of `text` with the blank after it, or 0.
 std::size_t labelLength(std::string_view text);
 
+// The length of a markup tag at the front of `text` ("<i>", "</italic>"),
+// or 0.
+std::size_t markupLength(std::string_view text);
+
+// Whether the line is clean as it stands: no markup, no blank but single
+// spaces between its words, none at its ends. Most lines are, and are
+// taken as they stand (clean_line_fast.cpp).
+bool isClean(std::string_view line, const Characters& chars);
+
 }  // namespace bib::modern

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "tests/modern/reading.h"
+#include "tests/reference/modern/clean_line_plain.h"
+#include "tests/support/random_text.h"
 
 namespace bib::modern {
 namespace {
@@ -81,6 +83,41 @@ TEST(LabelLength, CountsTheLabelAndTheBlankAfterIt) {
                                                               {"12", 0},
                                                               {"[1]", 3}};
   for (const auto& [text, length] : kLabels) EXPECT_EQ(labelLength(text), length) << text;
+}
+
+// The test of many bytes a step says of every line what the rule a byte at
+// a time says: lines of pieces that make a line unclean or leave it clean,
+// at every place in a block of bytes, among any other bytes.
+TEST(IsClean, SaysWhatTheRuleByteByByteSays) {
+  bib::testing::RandomText random(29);
+  const Characters chars;
+  // "\xFF" is the no-break space.
+  const std::string_view pieces[] = {"Tide", "a", ",", " ", " ", "  ", "\t", "\xFF", "<",  ">",
+                                     "<i>", "</B>", "<em", "<span>", "<a note>", "\x90"};
+  for (int round = 0; round < 20000; ++round) {
+    std::string line;
+    for (int n = random.below(40); n > 0; --n) {
+      if (random.below(8) == 0) {
+        line += random.anyLineByte();
+      } else {
+        line += pieces[random.below(std::size(pieces))];
+      }
+    }
+    ASSERT_EQ(isClean(line, chars), isCleanByteByByte(line, chars)) << line;
+  }
+}
+
+// A line of a UTF-8 file, whose stand-ins may be blanks of their own.
+TEST(IsClean, SaysWhatTheRuleSaysOfLinesWithStandIns) {
+  const std::string_view lines[] = {
+      "Łukasz, A. (2019). Tide… Sea.", "Łukasz,\u2003A. (2019).", "Łukasz, A.\u2009(2019).",
+      "Łukasz, A. (2019). <i>Tide</i> – Sea.", "Łukasz, A.  (2019).", "Łukasz, A. (2019). "};
+  for (const std::string_view utf8 : lines) {
+    const LineForm form(utf8);
+    Characters chars;
+    chars.useStandIns(form.standIns());
+    EXPECT_EQ(isClean(form.bytes(), chars), isCleanByteByByte(form.bytes(), chars)) << utf8;
+  }
 }
 
 }  // namespace
