@@ -261,17 +261,28 @@ void takeUrl(std::string& text, std::string& urlFound) {
 }
 
 // "ISBN 978-0-19-...", "PMID: 123456": numbers that are no field, taken
-// out with the brackets around them.
+// out with the brackets around them; the first of each word only.
+void takeNumber(std::string& text, std::string_view word) {
+  const std::size_t at = text.find(word);
+  if (at == npos || (at > 0 && isAsciiLetter(text[at - 1]))) return;
+  std::size_t k = at + word.size();
+  while (k < text.size() && (text[k] == ':' || text[k] == '-' || isBlank(text[k]))) ++k;
+  if (k >= text.size() || !(isDigit(text[k]) || text[k] == 'P')) return;
+  while (k < text.size() && !isBlank(text[k])) ++k;
+  const bool bracketed = at > 0 && (text[at - 1] == '(' || text[at - 1] == '[');
+  cut(text, bracketed ? at - 1 : at, k);
+}
+
 void takeNumbers(std::string& text) {
-  for (const std::string_view word : {"ISBN", "ISSN", "PMID", "PMCID"}) {
-    const std::size_t at = text.find(word);
-    if (at == npos || (at > 0 && isAsciiLetter(text[at - 1]))) continue;
-    std::size_t k = at + word.size();
-    while (k < text.size() && (text[k] == ':' || text[k] == '-' || isBlank(text[k]))) ++k;
-    if (k >= text.size() || !(isDigit(text[k]) || text[k] == 'P')) continue;
-    while (k < text.size() && !isBlank(text[k])) ++k;
-    const bool bracketed = at > 0 && (text[at - 1] == '(' || text[at - 1] == '[');
-    cut(text, bracketed ? at - 1 : at, k);
+  // Two of the words begin with "IS" and two with "PM": one search rules
+  // out both of a pair.
+  if (text.find("IS") != npos) {
+    takeNumber(text, "ISBN");
+    takeNumber(text, "ISSN");
+  }
+  if (text.find("PM") != npos) {
+    takeNumber(text, "PMID");
+    takeNumber(text, "PMCID");
   }
 }
 
