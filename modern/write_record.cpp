@@ -8,20 +8,28 @@ namespace {
 
 // One field line. The texts of a reference are the reading's own, never
 // cut from a padded line, so each is copied by its length.
-void writeLine(converter::RecordFile& records, std::string_view tag, std::string_view text) {
+[[gnu::always_inline]] inline void writeLine(converter::RecordFile& records, std::string_view tag,
+                                             std::string_view text) {
   records.beginField(tag);
   records.mark(text);
   records.endField();
 }
 
-// A field's text in lines of kFieldTextRoom bytes, the first under its own
-// tag and the rest under CT:.
-void writeField(converter::RecordFile& records, std::string_view tag, std::string_view text) {
-  if (text.empty()) return;
-  writeLine(records, tag, text.substr(0, kFieldTextRoom));
+// The lines after the first of a text longer than one holds, under CT:.
+void writeContinuation(converter::RecordFile& records, std::string_view text) {
   for (std::size_t at = kFieldTextRoom; at < text.size(); at += kFieldTextRoom) {
     writeLine(records, "CT:", text.substr(at, kFieldTextRoom));
   }
+}
+
+// A field's text in lines of kFieldTextRoom bytes, the first under its own
+// tag and the rest under CT:. Most fields of a reference are empty, and
+// each is asked where it is written, its tag known there.
+[[gnu::always_inline]] inline void writeField(converter::RecordFile& records, std::string_view tag,
+                                              std::string_view text) {
+  if (text.empty()) return;
+  writeLine(records, tag, text.substr(0, kFieldTextRoom));
+  if (text.size() > kFieldTextRoom) writeContinuation(records, text);
 }
 
 std::string_view markText(EditorMark mark) {
