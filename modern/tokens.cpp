@@ -77,6 +77,7 @@ void Tokens::split(std::string_view text, const Characters& chars) {
     t.capital = letters && ((flags & kUpperFlag) || elided);
     t.allCaps = t.capital && !(seen & kLowerFlag);
   }
+  count_ = tokens_.size();
 }
 
 void Tokens::takeSuffix(const Tokens& from, std::size_t first, std::string_view text) {
@@ -91,10 +92,12 @@ void Tokens::takeSuffix(const Tokens& from, std::size_t first, std::string_view 
     t.end -= base;
   }
   if (!tokens_.empty()) tokens_.front().blankBefore = false;
+  count_ = tokens_.size();
 }
 
 void Tokens::keepFirst(std::size_t count) {
   tokens_.resize(std::min(count, tokens_.size()));
+  count_ = tokens_.size();
   const std::size_t end = tokens_.empty() ? 0 : tokens_.back().end;
   text_ = text_.substr(0, end);
   folded_.resize(end);
@@ -117,6 +120,7 @@ void Tokens::cut(std::size_t first, std::size_t last, std::size_t from, std::siz
   folded_.erase(from, removed);
   tokens_.erase(tokens_.begin() + static_cast<std::ptrdiff_t>(first),
                 tokens_.begin() + static_cast<std::ptrdiff_t>(last));
+  count_ = tokens_.size();
   for (std::size_t k = first; k < tokens_.size(); ++k) {
     tokens_[k].begin -= static_cast<std::uint32_t>(removed);
     tokens_[k].end -= static_cast<std::uint32_t>(removed);
@@ -134,7 +138,7 @@ void Tokens::cut(std::size_t first, std::size_t last, std::size_t from, std::siz
 }
 
 std::string_view Tokens::span(std::size_t first, std::size_t last) const {
-  if (last <= first || first >= tokens_.size()) return {};
+  if (last <= first || first >= count_) return {};
   const std::uint32_t begin = tokens_[first].begin;
   const std::uint32_t end = tokens_[last - 1].end;
   return text_.substr(begin, end - begin);

@@ -65,7 +65,7 @@ class Tokens {
   void cut(std::size_t first, std::size_t last, std::size_t from, std::size_t removed,
            std::string_view text, const Characters& chars);
 
-  std::size_t size() const { return tokens_.size(); }
+  std::size_t size() const { return count_; }
   const Token& operator[](std::size_t k) const { return tokens_[k]; }
   std::string_view text() const { return text_; }
   // The token's own bytes.
@@ -77,7 +77,7 @@ class Tokens {
   std::string_view span(std::size_t first, std::size_t last) const;
   // Whether token k is the word `word` (ASCII), compared case-blind.
   bool isWord(std::size_t k, std::string_view word) const {
-    if (k >= tokens_.size() || tokens_[k].kind == TokenKind::mark || tokens_[k].size() != word.size()) {
+    if (k >= count_ || tokens_[k].kind == TokenKind::mark || tokens_[k].size() != word.size()) {
       return false;
     }
     const char* own = folded_.data() + tokens_[k].begin;
@@ -88,7 +88,7 @@ class Tokens {
   }
   // Whether token k is a word of the list.
   bool isWord(std::size_t k, const WordList& words) const {
-    return k < tokens_.size() && tokens_[k].kind != TokenKind::mark &&
+    return k < count_ && tokens_[k].kind != TokenKind::mark &&
            words.containsFolded(folded(k));
   }
   // The token's bytes in lower case.
@@ -102,6 +102,9 @@ class Tokens {
   std::string_view text_;
   std::string folded_;
   std::vector<Token> tokens_;
+  // tokens_.size(), kept apart: the rules ask for it at nearly every step,
+  // and a vector of tokens of 24 bytes tells it by a division.
+  std::size_t count_ = 0;
 };
 
 // Case-blind equality, for the rules' own words ("In", "pp", "Eds").
