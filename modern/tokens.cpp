@@ -137,22 +137,4 @@ void Tokens::cut(std::size_t first, std::size_t last, std::size_t from, std::siz
   }
 }
 
-std::string_view Tokens::span(std::size_t first, std::size_t last) const {
-  if (last <= first || first >= count_) return {};
-  const std::uint32_t begin = tokens_[first].begin;
-  const std::uint32_t end = tokens_[last - 1].end;
-  return text_.substr(begin, end - begin);
-}
-
-
-std::size_t skipJoining(const Tokens& t, std::size_t k, std::size_t last) {
-  while (k < last && isJoiningMark(t[k])) ++k;
-  return k;
-}
-
-std::size_t trimJoining(const Tokens& t, std::size_t first, std::size_t last) {
-  while (last > first && isJoiningMark(t[last - 1])) --last;
-  return last;
-}
-
 }  // namespace bib::modern

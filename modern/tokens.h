@@ -74,7 +74,11 @@ class Tokens {
   }
   // The bytes from token `first` to the one before `last`; empty when
   // last <= first.
-  std::string_view span(std::size_t first, std::size_t last) const;
+  std::string_view span(std::size_t first, std::size_t last) const {
+    if (last <= first || first >= count_) return {};
+    const std::uint32_t begin = tokens_[first].begin;
+    return text_.substr(begin, tokens_[last - 1].end - begin);
+  }
   // Whether token k is the word `word` (ASCII), compared case-blind.
   bool isWord(std::size_t k, std::string_view word) const {
     if (k >= count_ || tokens_[k].kind == TokenKind::mark || tokens_[k].size() != word.size()) {
@@ -115,8 +119,14 @@ inline bool isJoiningMark(const Token& token) {
   return token.is('.') || token.is(',') || token.is(':') || token.is(';');
 }
 // The first token at or after k that is no joining mark, at most `last`.
-std::size_t skipJoining(const Tokens& tokens, std::size_t k, std::size_t last);
+inline std::size_t skipJoining(const Tokens& tokens, std::size_t k, std::size_t last) {
+  while (k < last && isJoiningMark(tokens[k])) ++k;
+  return k;
+}
 // `last` less the joining marks before it, at least `first`.
-std::size_t trimJoining(const Tokens& tokens, std::size_t first, std::size_t last);
+inline std::size_t trimJoining(const Tokens& tokens, std::size_t first, std::size_t last) {
+  while (last > first && isJoiningMark(tokens[last - 1])) --last;
+  return last;
+}
 
 }  // namespace bib::modern
