@@ -16,7 +16,6 @@ bool sameWord(std::string_view a, std::string_view b) {
 
 void Tokens::split(std::string_view text, const Characters& chars) {
   text_ = text;
-  tokens_.clear();
   folded_.resize(text.size());
   // Locals, not members, in the loop: a store of a byte may alias any member.
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
@@ -30,6 +29,21 @@ void Tokens::split(std::string_view text, const Characters& chars) {
     return (c == '\'' || c == '-') && k + 1 < size && (chars.flags(in[k + 1]) & kLetterFlag) &&
            (chars.flags(in[k - 1]) & kLetterFlag);
   };
+  // The tokens are made in place in room kept from line to line, through a
+  // local cursor: the vector's own, a member, would be fetched again after
+  // every byte stored.
+  Token* next = tokens_.data();
+  Token* end = next + tokens_.size();
+  const auto place = [&]() -> Token& {
+    if (next == end) [[unlikely]] {
+      const std::size_t made = static_cast<std::size_t>(next - tokens_.data());
+      tokens_.resize(std::max<std::size_t>(64, 2 * tokens_.size()));
+      next = tokens_.data() + made;
+      end = tokens_.data() + tokens_.size();
+    }
+    *next = Token{};
+    return *next++;
+  };
   bool blank = false;
   std::size_t k = 0;
   while (k < size) {
@@ -42,7 +56,7 @@ void Tokens::split(std::string_view text, const Characters& chars) {
     }
     // Each token is made in its place: a copy of one built byte by byte
     // would wait for every one of those stores.
-    Token& t = tokens_.emplace_back();
+    Token& t = place();
     t.begin = static_cast<std::uint32_t>(k);
     t.blankBefore = blank;
     blank = false;
@@ -77,28 +91,29 @@ void Tokens::split(std::string_view text, const Characters& chars) {
     t.capital = letters && ((flags & kUpperFlag) || elided);
     t.allCaps = t.capital && !(seen & kLowerFlag);
   }
-  count_ = tokens_.size();
+  count_ = static_cast<std::size_t>(next - tokens_.data());
 }
 
 void Tokens::takeSuffix(const Tokens& from, std::size_t first, std::string_view text) {
-  const std::uint32_t base = first < from.size() ? from.tokens_[first].begin
-                                                 : static_cast<std::uint32_t>(from.text_.size());
+  const std::size_t skip = std::min(first, from.count_);
+  const std::uint32_t base = skip < from.count_ ? from.tokens_[skip].begin
+                                                : static_cast<std::uint32_t>(from.text_.size());
   text_ = text;
   folded_.assign(from.folded_, base, std::string::npos);
-  tokens_.assign(from.tokens_.begin() + static_cast<std::ptrdiff_t>(std::min(first, from.size())),
-                 from.tokens_.end());
-  for (Token& t : tokens_) {
-    t.begin -= base;
-    t.end -= base;
+  count_ = from.count_ - skip;
+  if (tokens_.size() < count_) tokens_.resize(count_);
+  std::copy(from.tokens_.begin() + static_cast<std::ptrdiff_t>(skip),
+            from.tokens_.begin() + static_cast<std::ptrdiff_t>(from.count_), tokens_.begin());
+  for (std::size_t k = 0; k < count_; ++k) {
+    tokens_[k].begin -= base;
+    tokens_[k].end -= base;
   }
-  if (!tokens_.empty()) tokens_.front().blankBefore = false;
-  count_ = tokens_.size();
+  if (count_ > 0) tokens_[0].blankBefore = false;
 }
 
 void Tokens::keepFirst(std::size_t count) {
-  tokens_.resize(std::min(count, tokens_.size()));
-  count_ = tokens_.size();
-  const std::size_t end = tokens_.empty() ? 0 : tokens_.back().end;
+  count_ = std::min(count, count_);
+  const std::size_t end = count_ > 0 ? tokens_[count_ - 1].end : 0;
   text_ = text_.substr(0, end);
   folded_.resize(end);
 }
@@ -118,14 +133,15 @@ void Tokens::cut(std::size_t first, std::size_t last, std::size_t from, std::siz
   }
   text_ = text;
   folded_.erase(from, removed);
-  tokens_.erase(tokens_.begin() + static_cast<std::ptrdiff_t>(first),
-                tokens_.begin() + static_cast<std::ptrdiff_t>(last));
-  count_ = tokens_.size();
-  for (std::size_t k = first; k < tokens_.size(); ++k) {
+  std::copy(tokens_.begin() + static_cast<std::ptrdiff_t>(last),
+            tokens_.begin() + static_cast<std::ptrdiff_t>(count_),
+            tokens_.begin() + static_cast<std::ptrdiff_t>(first));
+  count_ -= last - first;
+  for (std::size_t k = first; k < count_; ++k) {
     tokens_[k].begin -= static_cast<std::uint32_t>(removed);
     tokens_[k].end -= static_cast<std::uint32_t>(removed);
   }
-  if (first >= tokens_.size()) return;
+  if (first >= count_) return;
   // The token after the joint: at the start of the text, a blank before it
   // only if the text begins with one; after a blank, one before it. A blank
   // right after the joint stood before it already.

@@ -105,9 +105,11 @@ class Tokens {
  private:
   std::string_view text_;
   std::string folded_;
+  // The tokens are the first count_ of tokens_, whose room is kept from
+  // line to line and only grows. The rules ask for the count at nearly
+  // every step, and a vector of tokens of 24 bytes would tell its size by
+  // a division.
   std::vector<Token> tokens_;
-  // tokens_.size(), kept apart: the rules ask for it at nearly every step,
-  // and a vector of tokens of 24 bytes tells it by a division.
   std::size_t count_ = 0;
 };
 
