@@ -326,15 +326,16 @@ struct AsideMarks {
 };
 
 AsideMarks asideMarks(const Tokens& t) {
-  // The roles of all the words together, asked once.
+  // The roles of all the words together, asked once, and the brackets
+  // with no branch for each token.
   std::uint64_t roles = 0;
-  bool bracket = false;
+  unsigned brackets = 0;
   for (std::size_t k = 0; k < t.size(); ++k) {
     roles |= t[k].roles;
-    bracket |= t[k].is('(') || t[k].is('[');
+    brackets |= static_cast<unsigned>(t[k].is('(')) | static_cast<unsigned>(t[k].is('['));
   }
   AsideMarks marks;
-  marks.bracket = bracket;
+  marks.bracket = brackets != 0;
   marks.edition = roles & kEditionWord;
   marks.translator = roles & kTranslator;
   marks.month = roles & kMonth;
