@@ -208,9 +208,10 @@ bool takeDayMonth(std::string& text, Tokens& t, const Characters& chars, Referen
 }
 
 // "(Vol. 4)", "(Bd. 2)" after a book's title, or "Vol. 6." as a part of its
-// own.
-bool takeBookVolume(std::string& text, Tokens& t, const Characters& chars, Reference& r) {
-  for (std::size_t k = 1; k + 3 < t.size(); ++k) {
+// own; the one only where a volume's label is, the other where a bracket.
+bool takeBookVolume(std::string& text, Tokens& t, const Characters& chars, Reference& r,
+                    bool label, bool round) {
+  for (std::size_t k = 1; label && k + 3 < t.size(); ++k) {
     if (!t[k - 1].is('.') || !t.isWord(k, "Vol") || !t[k + 1].is('.') || !t[k + 2].isNumber() ||
         !t[k + 3].is('.')) {
       continue;
@@ -219,7 +220,7 @@ bool takeBookVolume(std::string& text, Tokens& t, const Characters& chars, Refer
     cutTokens(text, t, chars, k, k + 4);
     return true;
   }
-  for (std::size_t k = 1; k + 3 < t.size(); ++k) {
+  for (std::size_t k = 1; round && k + 3 < t.size(); ++k) {
     if (!t[k].is('(')) continue;
     std::size_t j = k + 1;
     if (!(t.isWord(j, "Vol") || t.isWord(j, "Bd") || t.isWord(j, "vols") || t.isWord(j, "Vols"))) continue;
@@ -314,55 +315,67 @@ bool takeMedium(std::string& text, Tokens& t, const Characters& chars) {
   return false;
 }
 
-// What the text holds that an aside could begin with, looked at once: most
-// references have few of them, and each aside is then looked for only
-// where it could be.
-struct AsideMarks {
-  bool bracket = false;
-  bool edition = false;
-  bool translator = false;
-  bool month = false;
-  bool volume = false;
+// What the tokens hold that an aside could begin with, looked at in one
+// pass: the brackets, and the roles of all the words together. Most
+// references hold few of them, and each aside is then looked for only where
+// it could be.
+struct Held {
+  bool round = false;
+  bool square = false;
+  std::uint64_t roles = 0;
+
+  bool bracket() const { return round || square; }
+  bool has(std::uint64_t role) const { return (roles & role) != 0; }
 };
 
-AsideMarks asideMarks(const Tokens& t) {
-  // The roles of all the words together, asked once, and the brackets
-  // with no branch for each token.
-  std::uint64_t roles = 0;
-  unsigned brackets = 0;
+Held heldBy(const Tokens& t) {
+  // The brackets with no branch for each token.
+  unsigned round = 0, square = 0;
+  Held held;
   for (std::size_t k = 0; k < t.size(); ++k) {
-    roles |= t[k].roles;
-    brackets |= static_cast<unsigned>(t[k].is('(')) | static_cast<unsigned>(t[k].is('['));
+    held.roles |= t[k].roles;
+    round |= static_cast<unsigned>(t[k].is('('));
+    square |= static_cast<unsigned>(t[k].is('['));
   }
-  AsideMarks marks;
-  marks.bracket = brackets != 0;
-  marks.edition = roles & kEditionWord;
-  marks.translator = roles & kTranslator;
-  marks.month = roles & kMonth;
-  marks.volume = roles & kVolumeLabel;
-  return marks;
+  held.round = round != 0;
+  held.square = square != 0;
+  return held;
 }
 
 void takeAsides(std::string& text, Tokens& tokens, const Characters& chars, Reference& r) {
-  const AsideMarks marks = asideMarks(tokens);
-  if (marks.bracket || marks.translator) {
-    while (takeContributors(text, tokens, chars)) {
+  // Which asides are looked for is told by the text as it comes; a look is
+  // then skipped where the text, as the cuts before it left it, lacks what
+  // that aside must hold.
+  const Held marks = heldBy(tokens);
+  Held now = marks;
+  const auto took = [&](bool cut) {
+    if (cut) now = heldBy(tokens);
+    return cut;
+  };
+  if (marks.bracket() || marks.has(kTranslator)) {
+    while (now.has(kTranslator | kEditorOne | kEditorMany) &&
+           took(takeContributors(text, tokens, chars))) {
     }
   }
-  if (marks.bracket) {
-    while (takeOriginalPublication(text, tokens, chars)) {
+  if (marks.bracket()) {
+    while (now.bracket() && now.has(kFirstPublished) &&
+           took(takeOriginalPublication(text, tokens, chars))) {
     }
-    while (takeMedium(text, tokens, chars)) {
+    while (now.square && took(takeMedium(text, tokens, chars))) {
     }
   }
-  if (marks.edition && r.edition.empty()) takeEdition(text, tokens, chars, r);
-  if (marks.bracket) {
-    takeGenreBracket(text, tokens, chars, r);
-    takePresentation(text, tokens, chars, r);
-    takePreprint(text, tokens, chars, r);
+  if (marks.has(kEditionWord) && r.edition.empty() && now.has(kEditionWord)) {
+    took(takeEdition(text, tokens, chars, r));
   }
-  if (marks.month) takeDayMonth(text, tokens, chars, r);
-  if (marks.volume || marks.bracket) takeBookVolume(text, tokens, chars, r);
+  if (marks.bracket()) {
+    if (now.bracket()) took(takeGenreBracket(text, tokens, chars, r));
+    if (now.square && now.has(kTalk)) took(takePresentation(text, tokens, chars, r));
+    if (now.square) took(takePreprint(text, tokens, chars, r));
+  }
+  if (marks.has(kMonth) && now.has(kMonth)) took(takeDayMonth(text, tokens, chars, r));
+  if (marks.has(kVolumeLabel) || marks.bracket()) {
+    takeBookVolume(text, tokens, chars, r, now.has(kVolumeLabel), now.round);
+  }
   while (takeNotes(text, tokens, chars, r)) {
   }
 }
