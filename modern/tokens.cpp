@@ -86,9 +86,11 @@ void Tokens::split(std::string_view text, const Characters& chars) {
     if (!digits) t.roles = rolesOf(std::string_view(out + begin, k - begin));
     // "d’Werski", "O'Brien", "l'Université": a particle and an apostrophe
     // before a capital make a capitalised word.
-    const bool elided = k - begin > 2 && chars.plainMark(in[begin + 1]) == '\'' &&
-                        (chars.flags(in[begin + 2]) & kUpperFlag);
-    t.capital = letters && ((flags & kUpperFlag) || elided);
+    const auto elided = [&] {
+      return k - begin > 2 && chars.plainMark(in[begin + 1]) == '\'' &&
+             (chars.flags(in[begin + 2]) & kUpperFlag);
+    };
+    t.capital = letters && ((flags & kUpperFlag) || elided());
     t.allCaps = t.capital && !(seen & kLowerFlag);
   }
   count_ = static_cast<std::size_t>(next - tokens_.data());
