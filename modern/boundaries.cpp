@@ -15,17 +15,6 @@ bool isJournalAbbreviation(const Tokens& t, std::size_t k) {
   return t[k].size() == 1 || t[k].has(kJournalCut);
 }
 
-bool endsPart(const Tokens& t, std::size_t k) {
-  if (k >= t.size()) return false;
-  const Token& mark = t[k];
-  if (!(mark.is('.') || mark.is('?') || mark.is('!'))) return false;
-  // A mark inside a word or number ("U.S.A", "3.5") joins it.
-  if (k + 1 < t.size() && !t[k + 1].blankBefore && !t[k + 1].isMark()) return false;
-  if (!mark.is('.')) return true;
-  if (k == 0 || mark.blankBefore) return true;
-  return !isAbbreviation(t, k - 1);
-}
-
 std::size_t partStart(const Tokens& t, std::size_t first, std::size_t k) {
   while (k > first && !endsPart(t, k - 1)) --k;
   return k;

@@ -9,13 +9,23 @@
 
 namespace bib::modern {
 
-// Whether the mark at k ends a part: a period, "?" or "!" followed by a
-// blank (or standing last), not closing an initial or abbreviation.
-bool endsPart(const Tokens& tokens, std::size_t k);
-
 // Whether the word at k, followed by a period, is an abbreviation that
 // does not end a sentence: "Vol.", "pp.", "ed.", "Dr.", "e.g.".
 bool isAbbreviation(const Tokens& tokens, std::size_t k);
+
+// Whether the mark at k ends a part: a period, "?" or "!" followed by a
+// blank (or standing last), not closing an initial or abbreviation. Inline:
+// the rules ask it of token after token, and most are no such mark.
+inline bool endsPart(const Tokens& t, std::size_t k) {
+  if (k >= t.size()) return false;
+  const Token& mark = t[k];
+  if (!(mark.is('.') || mark.is('?') || mark.is('!'))) return false;
+  // A mark inside a word or number ("U.S.A", "3.5") joins it.
+  if (k + 1 < t.size() && !t[k + 1].blankBefore && !t[k + 1].isMark()) return false;
+  if (!mark.is('.')) return true;
+  if (k == 0 || mark.blankBefore) return true;
+  return !isAbbreviation(t, k - 1);
+}
 
 // Whether the word at k, followed by a period, is an abbreviated word of a
 // journal's name: "J.", "Int.", "Psychol.", "Res.".
