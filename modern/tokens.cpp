@@ -69,14 +69,16 @@ void Tokens::split(std::string_view text, const Characters& chars) {
       continue;
     }
     t.first = c;
-    std::uint8_t seen = 0;
-    while (k < size) {
+    // The first byte is a letter or a digit, so the loop asks at its end
+    // whether the next one is, and the joining marks only where one is not.
+    std::uint8_t seen = flags;
+    out[k] = static_cast<char>(lowerOf(c));
+    while (++k < size) {
       const unsigned char b = in[k];
       const std::uint8_t f = chars.flags(b);
-      if (!(f & kWordByte) && !joinsWord(k)) break;
+      if (!(f & kWordByte) && !joinsWord(k)) [[unlikely]] break;
       seen |= f;
       out[k] = static_cast<char>(lowerOf(b));
-      ++k;
     }
     const std::uint32_t begin = t.begin;
     t.end = static_cast<std::uint32_t>(k);
