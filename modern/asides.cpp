@@ -277,13 +277,8 @@ bool namesReport(const Tokens& t, std::size_t first, std::size_t last) {
   for (std::size_t k = first; k < last; ++k) {
     if (!t[k].isWord()) continue;
     if (t[k].has(kReport)) return true;
-    // "Working Paper", "Discussion Paper", "Technical Report".
-    if ((t.isWord(k, "Working") || t.isWord(k, "Discussion") || t.isWord(k, "Occasional") ||
-         t.isWord(k, "Research") || t.isWord(k, "Policy") || t.isWord(k, "White")) &&
-        k + 1 < last && (t.isWord(k + 1, "Paper") || t.isWord(k + 1, "Papers") ||
-                         t.isWord(k + 1, "Brief"))) {
-      return true;
-    }
+    // "Working Paper", "Discussion Paper", "Policy Brief".
+    if (t[k].has(kPaperKind) && k + 1 < last && t[k + 1].has(kPaper)) return true;
   }
   return false;
 }
@@ -353,7 +348,8 @@ void takeAsides(std::string& text, Tokens& tokens, const Characters& chars, Refe
     return cut;
   };
   if (marks.bracket() || marks.has(kTranslator)) {
-    while (now.has(kTranslator | kEditorOne | kEditorMany) &&
+    // Translators or editors in a bracket, or translators led by their word.
+    while (((now.bracket() && now.has(kEditorOne | kEditorMany)) || now.has(kTranslator)) &&
            took(takeContributors(text, tokens, chars))) {
     }
   }
@@ -368,13 +364,18 @@ void takeAsides(std::string& text, Tokens& tokens, const Characters& chars, Refe
     took(takeEdition(text, tokens, chars, r));
   }
   if (marks.bracket()) {
-    if (now.bracket()) took(takeGenreBracket(text, tokens, chars, r));
+    // A thesis, a report, or a report's number alone: "(No. 2007-28)".
+    if (now.bracket() && now.has(kThesis | kReport | kPaper | kIssueLabel)) {
+      took(takeGenreBracket(text, tokens, chars, r));
+    }
     if (now.square && now.has(kTalk)) took(takePresentation(text, tokens, chars, r));
     if (now.square) took(takePreprint(text, tokens, chars, r));
   }
   if (marks.has(kMonth) && now.has(kMonth)) took(takeDayMonth(text, tokens, chars, r));
   if (marks.has(kVolumeLabel) || marks.bracket()) {
-    takeBookVolume(text, tokens, chars, r, now.has(kVolumeLabel), now.round);
+    // "Vol" is a volume's label; "vols" only an abbreviation.
+    takeBookVolume(text, tokens, chars, r, now.has(kVolumeLabel),
+                   now.round && now.has(kVolumeLabel | kAbbreviation));
   }
   while (takeNotes(text, tokens, chars, r)) {
   }

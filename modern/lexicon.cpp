@@ -323,6 +323,9 @@ const List kLists[] = {
     // The other words a mark after names may hold: "(ed. & trans.)".
     {kWithEditorWord, {"trans", "and", "und", "Übers", "et", "trad"}},
     {kTalk, {"session", "presentation", "Poster", "talk", "Keynote", "lecture", "Vortrag"}},
+    // A report named by two words: "Working Paper", "Policy Brief".
+    {kPaperKind, {"Working", "Discussion", "Occasional", "Research", "Policy", "White"}},
+    {kPaper, {"Paper", "Papers", "Brief"}},
 };
 
 // The key the table holds a word under: its length and its first and last

@@ -37,6 +37,8 @@ enum Role : std::uint64_t {
   kNameOfBodyWord = 1ull << 22,   // "of", "for", "on", "für"
   kWithEditorWord = 1ull << 23,   // "trans", "and" in "(ed. & trans.)"
   kTalk = 1ull << 24,             // "session", "presentation", "Poster"
+  kPaperKind = 1ull << 25,        // "Working", "Discussion" before "Paper"
+  kPaper = 1ull << 26,            // "Paper", "Papers", "Brief"
 };
 
 // The roles of a word in lower case (Tokens::folded); 0 for a word in no
