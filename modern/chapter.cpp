@@ -168,7 +168,9 @@ ChapterStart findChapter(const Tokens& t, std::size_t first, std::size_t last) {
     found.after = k + 1;
     return found;
   }
-  // Editors with their mark at the start of a part, and no "In" before them.
+  // Editors with their mark at the start of a part, and no "In" before them;
+  // none where no editor word is.
+  if ((t.roles(first, last) & (kEditorOne | kEditorMany)) == 0) return found;
   for (std::size_t k = std::max<std::size_t>(first, 1); k + 2 < last; ++k) {
     const bool partStarts = endsPart(t, k - 1) || isQuoteMark(t[k - 1]);
     if (!partStarts || !t[k].capital) continue;

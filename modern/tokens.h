@@ -99,6 +99,12 @@ class Tokens {
   std::string_view folded(std::size_t k) const {
     return std::string_view(folded_).substr(tokens_[k].begin, tokens_[k].size());
   }
+  // The roles of the words of [first, last) together.
+  std::uint64_t roles(std::size_t first, std::size_t last) const {
+    std::uint64_t all = 0;
+    for (std::size_t k = first; k < last && k < count_; ++k) all |= tokens_[k].roles;
+    return all;
+  }
   // The token at k is the mark, with no blank before it.
   bool markAt(std::size_t k, char mark) const { return k < size() && tokens_[k].is(mark); }
 

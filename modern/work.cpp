@@ -308,6 +308,9 @@ struct Rest {
   }
   // A part from `part` on leaves a title before it.
   bool leavesTitle(std::size_t part) const { return titled || part > first; }
+  // Whether a word of the rest plays one of the roles: a reader that
+  // needs a word of a kind is not asked where none is.
+  bool holds(std::uint64_t role) const { return (t.roles(first, last) & role) != 0; }
 };
 
 bool readChapterRest(Rest& rest) {
@@ -440,6 +443,7 @@ bool readPeriodical(Rest& rest) {
 }
 
 bool readProceedings(Rest& rest) {
+  if (!rest.holds(kProceedings)) return false;
   const Tokens& t = rest.t;
   Reference& r = rest.r;
   const std::size_t proceedings = proceedingsPart(t, rest.body, rest.last);
@@ -492,6 +496,7 @@ bool readPresented(Rest& rest) {
 }
 
 bool readGenre(Rest& rest) {
+  if (!rest.holds(kThesis | kReport | kPaper)) return false;
   std::size_t titleEnd = rest.last;
   if (!readGenrePart(rest.t, rest.body, rest.last, rest.titled, rest.r, titleEnd)) return false;
   rest.titleTo(titleEnd);
