@@ -345,17 +345,27 @@ std::uint64_t keyOf(std::string_view folded) {
   return ((static_cast<std::uint64_t>(head) << 32 | tail) ^ size) * 0x9E3779B97F4A7C15ull;
 }
 
-struct Entry {
-  std::uint64_t key = 0;
-  std::uint64_t roles = 0;
-  std::string word;
-};
+// Whether two words of the same key and length have the same bytes
+// between their first and last four.
+bool sameMiddle(std::string_view a, std::string_view b) {
+  for (std::size_t k = 4; k + 4 < a.size(); ++k) {
+    if (a[k] != b[k]) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 // The words in a table of open addressing by their key: a slot holds the
 // index of a word plus one, 0 when empty; a probe goes on to the next slot
 // until it finds the word or an empty slot. The table is kept under half
 // full, so a word in no list is told at its first or second slot.
 struct Lexicon {
+  struct Entry {
+    std::uint64_t key = 0;
+    std::uint64_t roles = 0;
+    std::string word;
+  };
   static constexpr int kSlotBits = 12;
   static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
   std::vector<Entry> words;
@@ -370,8 +380,10 @@ struct Lexicon {
       const std::uint16_t entry = slots[slot];
       if (entry == 0) return 0;
       const Entry& e = words[entry - 1];
-      // The key of a word of up to eight bytes is all of it.
-      if (e.key == key && e.word.size() == folded.size() && (folded.size() <= 8 || e.word == folded)) {
+      // The key of a word of up to eight bytes is all of it; of a longer one
+      // the bytes between its first and last four are compared here, byte
+      // by byte, so that the look-up calls nothing.
+      if (e.key == key && e.word.size() == folded.size() && sameMiddle(e.word, folded)) {
         return e.roles;
       }
     }
@@ -391,6 +403,8 @@ struct Lexicon {
   }
 };
 
+namespace {
+
 // Out of line, so that the look-up that makes it at its first call stays
 // small for all the calls after.
 [[gnu::noinline]] Lexicon makeLexicon() {
@@ -407,10 +421,16 @@ struct Lexicon {
 
 }  // namespace
 
-std::uint64_t rolesOf(std::string_view folded) {
-  static const Lexicon lexicon = makeLexicon();
+const Lexicon& lexicon() {
+  static const Lexicon lists = makeLexicon();
+  return lists;
+}
+
+std::uint64_t rolesOf(const Lexicon& lexicon, std::string_view folded) {
   if (folded.empty()) return 0;
   return lexicon.find(folded);
 }
+
+std::uint64_t rolesOf(std::string_view folded) { return rolesOf(lexicon(), folded); }
 
 }  // namespace bib::modern

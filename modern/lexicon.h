@@ -41,8 +41,13 @@ enum Role : std::uint64_t {
   kPaper = 1ull << 26,            // "Paper", "Papers", "Brief"
 };
 
+// The lists in one table, made at its first use.
+struct Lexicon;
+const Lexicon& lexicon();
+
 // The roles of a word in lower case (Tokens::folded); 0 for a word in no
-// list.
+// list. The split of a line asks the lexicon once and then each word of it.
 std::uint64_t rolesOf(std::string_view folded);
+std::uint64_t rolesOf(const Lexicon& lexicon, std::string_view folded);
 
 }  // namespace bib::modern

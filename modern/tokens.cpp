@@ -44,6 +44,7 @@ void Tokens::split(std::string_view text, const Characters& chars) {
     *next = Token{};
     return *next++;
   };
+  const Lexicon& lists = lexicon();
   bool blank = false;
   std::size_t k = 0;
   while (k < size) {
@@ -85,7 +86,7 @@ void Tokens::split(std::string_view text, const Characters& chars) {
     const bool letters = seen & kLetterFlag;
     const bool digits = seen & kDigitFlag;
     t.kind = !digits ? TokenKind::word : !letters ? TokenKind::number : TokenKind::mixed;
-    if (!digits) t.roles = rolesOf(std::string_view(out + begin, k - begin));
+    if (!digits) t.roles = rolesOf(lists, std::string_view(out + begin, k - begin));
     // "d’Werski", "O'Brien", "l'Université": a particle and an apostrophe
     // before a capital make a capitalised word.
     const auto elided = [&] {
