@@ -220,10 +220,7 @@ bool joinedBySemicolon(const Tokens& t, const DateFound& date) {
 
 }  // namespace
 
-bool isYearToken(const Tokens& t, std::size_t k) {
-  const Token& token = t[k];
-  if (token.kind != TokenKind::number && token.kind != TokenKind::mixed) return false;
-  const std::string_view text = t.of(k);
+bool isYearText(std::string_view text) {
   if (text.size() < 4 || text.size() > 6) return false;
   for (std::size_t i = 0; i < 4; ++i) {
     if (text[i] < '0' || text[i] > '9') return false;

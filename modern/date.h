@@ -26,8 +26,15 @@ struct DateFound {
 
 DateFound findDate(const Tokens& tokens);
 
-// Whether the token is a year: four digits from 1500 to 2099, with at most
+// Whether the text is a year: four digits from 1500 to 2099, with at most
 // two letters after them ("1999", "2014b").
-bool isYearToken(const Tokens& tokens, std::size_t k);
+bool isYearText(std::string_view text);
+
+// Whether the token is such a year. Inline: the rules ask it of token after
+// token, and most are no number at all.
+inline bool isYearToken(const Tokens& t, std::size_t k) {
+  const TokenKind kind = t[k].kind;
+  return (kind == TokenKind::number || kind == TokenKind::mixed) && isYearText(t.of(k));
+}
 
 }  // namespace bib::modern
