@@ -94,6 +94,17 @@ TEST(Tokens, SpanRunsFromTheFirstTokenToTheLast) {
   EXPECT_EQ(piece.span(0, piece.size()), "In  M. Adebayo (Eds.),");
 }
 
+// The roles of a span's words together; none past the last token.
+TEST(Tokens, RolesOfASpanAreThoseOfItsWords) {
+  const Piece piece("In M. Adebayo (Eds.), Proceedings");
+  const Tokens& t = piece.tokens();
+  EXPECT_EQ(t.roles(0, t.size()), t[0].roles | t[5].roles | t[9].roles);
+  EXPECT_EQ(t.roles(5, 6), kEditorMany | kAbbreviation);
+  EXPECT_EQ(t.roles(6, 9), 0u);
+  EXPECT_EQ(t.roles(9, t.size() + 5), kProceedings);
+  EXPECT_EQ(t.roles(4, 4), 0u);
+}
+
 TEST(Tokens, WordsAreComparedCaseBlind) {
   const Piece piece("EDS. Hrsg. MÄRZ");
   const Tokens& t = piece.tokens();
@@ -191,6 +202,8 @@ TEST(Lexicon, GivesEachWordItsRoles) {
       {"Bericht", kReport},
       {"Aufl", kAbbreviation | kEditionWord},
       {"Übers", kTranslator | kWithEditorWord},
+      {"Working", kPaperKind},
+      {"Papers", kPaper},
       {"tide", 0},
       // The length and the first and last four letters of "Proceedings".
       {"Procxedings", 0},
