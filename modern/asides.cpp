@@ -184,7 +184,7 @@ bool takePresentation(std::string& text, Tokens& t, const Characters& chars, Ref
 // yet in an issue.
 bool takePreprint(std::string& text, Tokens& t, const Characters& chars, Reference& r) {
   for (std::size_t k = 1; k + 2 < t.size(); ++k) {
-    if (!t[k].is('[') || !t.isWord(k + 1, "Preprint") || !t[k + 2].is(']')) continue;
+    if (!t[k].is('[') || !t[k + 1].has(kPreprint) || !t[k + 2].is(']')) continue;
     r.genre = t.of(k + 1);
     cutTokens(text, t, chars, k, k + 3);
     return true;
@@ -303,7 +303,7 @@ bool takeOriginalPublication(std::string& text, Tokens& t, const Characters& cha
 bool takeMedium(std::string& text, Tokens& t, const Characters& chars) {
   for (std::size_t k = 0; k + 2 < t.size(); ++k) {
     if (!t[k].is('[') || !t[k + 2].is(']')) continue;
-    if (!(t.isWord(k + 1, "Internet") || t.isWord(k + 1, "Online"))) continue;
+    if (!t[k + 1].has(kMedium)) continue;
     cutTokens(text, t, chars, k, k + 3);
     return true;
   }
@@ -357,7 +357,7 @@ void takeAsides(std::string& text, Tokens& tokens, const Characters& chars, Refe
     while (now.bracket() && now.has(kFirstPublished) &&
            took(takeOriginalPublication(text, tokens, chars))) {
     }
-    while (now.square && took(takeMedium(text, tokens, chars))) {
+    while (now.square && now.has(kMedium) && took(takeMedium(text, tokens, chars))) {
     }
   }
   if (marks.has(kEditionWord) && r.edition.empty() && now.has(kEditionWord)) {
@@ -369,7 +369,7 @@ void takeAsides(std::string& text, Tokens& tokens, const Characters& chars, Refe
       took(takeGenreBracket(text, tokens, chars, r));
     }
     if (now.square && now.has(kTalk)) took(takePresentation(text, tokens, chars, r));
-    if (now.square) took(takePreprint(text, tokens, chars, r));
+    if (now.square && now.has(kPreprint)) took(takePreprint(text, tokens, chars, r));
   }
   if (marks.has(kMonth) && now.has(kMonth)) took(takeDayMonth(text, tokens, chars, r));
   if (marks.has(kVolumeLabel) || marks.bracket()) {

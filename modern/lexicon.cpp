@@ -326,6 +326,9 @@ const List kLists[] = {
     // A report named by two words: "Working Paper", "Policy Brief".
     {kPaperKind, {"Working", "Discussion", "Occasional", "Research", "Policy", "White"}},
     {kPaper, {"Paper", "Papers", "Brief"}},
+    // "[Internet]", "[Preprint]": a medium, the state of an article.
+    {kMedium, {"Internet", "Online"}},
+    {kPreprint, {"Preprint"}},
 };
 
 // The key the table holds a word under: its length and its first and last

@@ -39,6 +39,8 @@ enum Role : std::uint64_t {
   kTalk = 1ull << 24,             // "session", "presentation", "Poster"
   kPaperKind = 1ull << 25,        // "Working", "Discussion" before "Paper"
   kPaper = 1ull << 26,            // "Paper", "Papers", "Brief"
+  kMedium = 1ull << 27,           // "Internet", "Online"
+  kPreprint = 1ull << 28,         // "Preprint"
 };
 
 // The lists in one table, made at its first use.
