@@ -408,8 +408,7 @@ struct Lexicon {
 
 namespace {
 
-// Out of line, so that the look-up that makes it at its first call stays
-// small for all the calls after.
+// Out of line, so that lexicon(), asked once a line, stays small.
 [[gnu::noinline]] Lexicon makeLexicon() {
   Lexicon lexicon;
   for (const List& list : kLists) {
