@@ -40,7 +40,7 @@ void BM_MakeKey(benchmark::State& state) {
   entry.text.assign(sample.text);
   for (auto _ : state) {
     makeKey(entry);
-    benchmark::DoNotOptimize(entry.key);
+    benchmark::DoNotOptimize(entry.key());
   }
   state.SetLabel(sample.name);
 }

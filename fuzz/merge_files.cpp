@@ -20,6 +20,7 @@
 #include "merger/read_entry.h"
 #include "merger/sort_key.h"
 #include "tests/reference/merger/entry_by_parts.h"
+#include "tests/reference/merger/first_word_by_bytes.h"
 
 namespace bib::fuzz {
 namespace {
@@ -47,7 +48,7 @@ std::vector<std::string_view> dosLines(std::string_view data) {
 // half become plain letters, and only a lower-case first letter is raised.
 void checkKey(const merger::MergeEntry& entry) {
   const std::string_view text = entry.text.view();
-  const std::string_view key = entry.key.view();
+  const std::string_view key = entry.key();
   require(key.size() == text.size(), "a key is as long as its text");
   const std::size_t wordEnd = std::min(text.find(' '), text.size());
   for (std::size_t k = 0; k < text.size(); ++k) {
@@ -60,10 +61,18 @@ void checkKey(const merger::MergeEntry& entry) {
         from >= 0x80 && std::string_view("AaEeiOoUun").find(char(to)) != std::string_view::npos;
     require(raised || plain, "a key byte changes only to a plain or upper-case letter");
   }
+  require(merger::firstWordHoldsHighByte(text) ==
+              merger::reference::firstWordHoldsHighByteByBytes(text),
+          "the first word's eight-byte test answers as the byte walk");
+  merger::MergeEntry formed;
+  formed.text = entry.text;
+  merger::BaseLetters unused;
+  merger::formKey(formed, StandIns(), unused);
+  require(formed.key() == key, "a key taken for its text is the key the rule forms");
   merger::MergeEntry again;
-  again.text.assign(entry.key.view());
+  again.text.assign(entry.key());
   merger::makeKey(again);
-  require(again.key == entry.key, "the key of a key is itself");
+  require(again.key() == entry.key(), "the key of a key is itself");
 }
 
 LineString keyOf(std::string_view line) {
@@ -71,7 +80,7 @@ LineString keyOf(std::string_view line) {
   entry.text.assign(line);
   merger::makeKey(entry);
   checkKey(entry);
-  return entry.key;
+  return LineString(entry.key());
 }
 
 // The merge over whole lines: no line is ever cut, held in part or streamed,

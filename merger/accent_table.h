@@ -1,6 +1,5 @@
 #pragma once
-// The code page 850 letters that the sort key writes without their accents,
-// and the set of bytes whose presence in a first word calls for that.
+// The code page 850 letters that the sort key writes without their accents.
 
 #include <array>
 #include <initializer_list>
@@ -27,8 +26,7 @@ inline constexpr std::array<AccentRow, 10> kAccentRows{{
     {'n', "\xA4"},                  // ñ
 }};
 
-// ô counts as an accented letter but has no row: it stays in the key.
-inline constexpr unsigned char kSmallOCircumflex = 0x93;
+// ô has no row: it stays in the key.
 
 // Every byte mapped to its plain letter; a byte without an accent to itself.
 inline constexpr std::array<unsigned char, 256> kPlainLetter = [] {
@@ -38,16 +36,6 @@ inline constexpr std::array<unsigned char, 256> kPlainLetter = [] {
     for (const char c : row.accented) plain[static_cast<unsigned char>(c)] = row.plain;
   }
   return plain;
-}();
-
-// The accented-letter set: the bytes of the rows and ô.
-inline constexpr std::array<bool, 256> kIsAccentedLetter = [] {
-  std::array<bool, 256> accented{};
-  for (const AccentRow& row : kAccentRows) {
-    for (const char c : row.accented) accented[static_cast<unsigned char>(c)] = true;
-  }
-  accented[kSmallOCircumflex] = true;
-  return accented;
 }();
 
 }  // namespace bib::merger

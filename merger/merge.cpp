@@ -33,7 +33,7 @@ void noteOutOfOrder(EntryFile& file) {
 // Whether the entry last read from the file sorts before the one read
 // before it: the test of a file's order that the merge makes as it goes.
 bool sortsBeforePrevious(const EntryFile& file) {
-  return compareKeys(file.entry().key, file.previous().key) < 0;
+  return compareKeys(file.entry().key(), file.previous().key()) < 0;
 }
 
 // Reads an entry and keys it with its line's stand-ins, which live in its
@@ -47,7 +47,7 @@ bool readKeyedEntry(EntryFile& file, int separatorLimit, BaseLetters& baseLetter
 }
 
 bool sortsBefore(const EntryFile& pending, const EntryFile& current) {
-  return compareKeys(pending.entry().key, current.entry().key) < 0;
+  return compareKeys(pending.entry().key(), current.entry().key()) < 0;
 }
 
 // The one pass, with `write` given each entry in merged order before the next

@@ -20,8 +20,12 @@ struct MergeEntry {
   LineString text;
   // The next 255 bytes of the same line; empty unless `text` is full.
   LineString continuation;
-  // What the entry sorts by: `text` with the changes of makeKey.
-  LineString key;
+  // What the entry sorts by: `text` with the changes of makeKey. Most keys
+  // are their texts, which are then not copied.
+  std::string_view key() const { return keyIsText ? text.view() : keyText.view(); }
+  // The key where it differs from `text`.
+  LineString keyText;
+  bool keyIsText = false;
 
   // A full continuation may be followed by more of the line, which is never
   // held: it stays in the file and is streamed out when the entry is written.

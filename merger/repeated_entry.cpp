@@ -6,7 +6,7 @@ namespace bib::merger {
 namespace {
 
 std::string_view keyWithoutTrailing(const EntryFile& file) {
-  return withoutTrailing(file.entry().key.view());
+  return withoutTrailing(file.entry().key());
 }
 
 // The entry's bytes up to its last that is no blank: text and continuation

@@ -12,36 +12,17 @@ namespace {
 
 constexpr unsigned char kCaseDistance = 'a' - 'A';
 
-// The first word: the bytes before the first space, or the whole key when it
-// holds none (nothing when it begins with a space). One pass finds where it
-// ends and whether it holds an accented letter.
-struct FirstWord {
-  int end = 0;
-  bool isAccented = false;
-};
+// The first word: the bytes before the first space, or the whole text when
+// it holds none (nothing when it begins with a space).
+std::string_view firstWordOf(std::string_view text) { return text.substr(0, text.find(' ')); }
 
-FirstWord firstWordOf(const LineString& key) {
-  FirstWord word;
-  for (const char c : key.view()) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte == ' ') break;
-    word.isAccented |= kIsAccentedLetter[byte];
-    ++word.end;
+// Each accented letter of the first word, a byte from 0x80 up, becomes its
+// plain letter in the key; any other byte is its own plain letter.
+void takeOffAccents(LineString& key, std::string_view word) {
+  for (std::size_t k = 0; k < word.size(); ++k) {
+    const auto byte = static_cast<unsigned char>(word[k]);
+    if (byte >= 0x80) key.set(static_cast<int>(k) + 1, kPlainLetter[byte]);
   }
-  return word;
-}
-
-void takeOffAccents(LineString& key, int wordEnd) {
-  for (int pos = 1; pos <= wordEnd; ++pos) {
-    key.set(pos, kPlainLetter[static_cast<unsigned char>(key.at(pos))]);
-  }
-}
-
-void plainFirstWord(MergeEntry& entry) {
-  LineString& key = entry.key;
-  key.assign(entry.text.view());
-  const FirstWord word = firstWordOf(key);
-  if (word.isAccented) takeOffAccents(key, word.end);
 }
 
 void raiseFirstLetter(LineString& key) {
@@ -75,20 +56,19 @@ void spellOutStandIns(LineString& key, const StandIns& standIns, BaseLetters& ba
 }  // namespace
 
 void makeKey(MergeEntry& entry) {
-  plainFirstWord(entry);
-  raiseFirstLetter(entry.key);
+  // Without stand-ins the base letters are never asked.
+  const StandIns none;
+  BaseLetters unused;
+  makeKey(entry, none, unused);
 }
 
-void makeKey(MergeEntry& entry, const StandIns& standIns, BaseLetters& baseLetters) {
-  plainFirstWord(entry);
-  if (!standIns.empty()) spellOutStandIns(entry.key, standIns, baseLetters);
-  raiseFirstLetter(entry.key);
-}
-
-std::strong_ordering compareKeys(std::string_view a, std::string_view b) {
-  const int order = std::memcmp(a.data(), b.data(), std::min(a.size(), b.size()));
-  if (order != 0) return order < 0 ? std::strong_ordering::less : std::strong_ordering::greater;
-  return a.size() <=> b.size();
+void formKey(MergeEntry& entry, const StandIns& standIns, BaseLetters& baseLetters) {
+  const std::string_view text = entry.text.view();
+  LineString& key = entry.keyText;
+  key.assign(text);
+  takeOffAccents(key, firstWordOf(text));
+  if (!standIns.empty()) spellOutStandIns(key, standIns, baseLetters);
+  raiseFirstLetter(key);
 }
 
 }  // namespace bib::merger

@@ -1,19 +1,22 @@
 #pragma once
 // The sort key of an entry and the order of two keys.
 
+#include <algorithm>
 #include <compare>
+#include <cstring>
 #include <string_view>
 
 #include "common/line_string.h"
 #include "common/stand_ins.h"
 #include "merger/base_letters.h"
+#include "merger/first_word_scan.h"
 #include "merger/merge_entry.h"
 
 namespace bib::merger {
 
-// Forms entry.key from entry.text: the accents of the first word taken off
-// when it holds an accented letter, then a lower-case first letter a-z made
-// upper case. Only bytes of the first word change.
+// Forms entry.key() from entry.text: the accents of the first word's letters
+// taken off, then a lower-case first letter a-z made upper case. Only bytes
+// of the first word change.
 void makeKey(MergeEntry& entry);
 
 // The key of an entry whose line holds the stand-ins `standIns` (a line of a
@@ -24,11 +27,26 @@ void makeKey(MergeEntry& entry);
 // map. Without stand-ins the key is the one above, byte for byte.
 void makeKey(MergeEntry& entry, const StandIns& standIns, BaseLetters& baseLetters);
 
+// The key of makeKey made in entry.keyText, whatever the text.
+void formKey(MergeEntry& entry, const StandIns& standIns, BaseLetters& baseLetters);
+
+// Without stand-ins, a lower-case first letter or a byte in the first word
+// that may be an accented letter, the key is the text as it stands; most
+// entries are keyed so, inline, and first_word_scan.h looks for such bytes
+// eight at a time.
+inline void makeKey(MergeEntry& entry, const StandIns& standIns, BaseLetters& baseLetters) {
+  const std::string_view text = entry.text.view();
+  const bool startsLowerCase = !text.empty() && text[0] >= 'a' && text[0] <= 'z';
+  entry.keyIsText = standIns.empty() && !startsLowerCase && !firstWordHoldsHighByte(text);
+  if (!entry.keyIsText) formKey(entry, standIns, baseLetters);
+}
+
 // Bytes compared as unsigned values from the first on; a key that is a
 // prefix of the other is the smaller.
-std::strong_ordering compareKeys(std::string_view first, std::string_view second);
-inline std::strong_ordering compareKeys(const LineString& first, const LineString& second) {
-  return compareKeys(first.view(), second.view());
+inline std::strong_ordering compareKeys(std::string_view first, std::string_view second) {
+  const int order = std::memcmp(first.data(), second.data(), std::min(first.size(), second.size()));
+  if (order != 0) return order < 0 ? std::strong_ordering::less : std::strong_ordering::greater;
+  return first.size() <=> second.size();
 }
 
 }  // namespace bib::merger

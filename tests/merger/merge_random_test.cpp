@@ -39,7 +39,7 @@ std::string keyOf(const std::string& line) {
   MergeEntry entry;
   entry.text.assign(line);
   makeKey(entry);
-  return entry.key.str();
+  return std::string(entry.key());
 }
 
 // The merge over whole lines, and the first entry of each file whose key is

@@ -214,7 +214,7 @@ std::vector<std::string> randomSortedEntries(bib::testing::RandomText& random, i
     MergeEntry entry;
     entry.text.assign(text);
     makeKey(entry);
-    keyed.emplace_back(entry.key.str(), text);
+    keyed.emplace_back(std::string(entry.key()), text);
   }
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return compareKeys(a.first, b.first) < 0; });

@@ -1,9 +1,12 @@
 #include "merger/sort_key.h"
 
+#include "tests/reference/merger/first_word_by_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <compare>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace bib::merger {
@@ -13,7 +16,7 @@ std::string keyOf(const std::string& text) {
   MergeEntry entry;
   entry.text.assign(text);
   makeKey(entry);
-  return entry.key.str();
+  return std::string(entry.key());
 }
 
 struct KeyCase {
@@ -72,8 +75,8 @@ TEST_P(CompareKeys, OrdersTheKeysOfTwoEntries) {
   b.text.assign(GetParam().second);
   makeKey(a);
   makeKey(b);
-  EXPECT_TRUE(compareKeys(a.key, b.key) == GetParam().order);
-  EXPECT_TRUE(compareKeys(b.key, a.key) == 0 <=> GetParam().order);
+  EXPECT_TRUE(compareKeys(a.key(), b.key()) == GetParam().order);
+  EXPECT_TRUE(compareKeys(b.key(), a.key()) == 0 <=> GetParam().order);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,6 +97,34 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"EmptyIsSmallest", "", "A", std::strong_ordering::less},
         OrderCase{"SameBytes", "Adams, A.", "Adams, A.", std::strong_ordering::equal}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Texts of spaces, letters, accented letters and other high bytes, each
+// placed anywhere in words of any length: the eight-byte test of the first
+// word must answer as the byte walk does, and the key taken for the text
+// where it says so must be the key the rule forms.
+TEST(FirstWordScan, AnswersAsTheByteWalkAndKeepsEveryKey) {
+  std::mt19937 random(26);
+  const std::string_view bytes{"  aAzZ,.\x81\x82\x93\xA4\xFF\x80\x7F\t"};
+  const auto below = [&random](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+  };
+  BaseLetters unused;
+  for (int round = 0; round < 20000; ++round) {
+    std::string text(below(40), 'e');
+    for (char& c : text) {
+      if (below(3) == 0) c = bytes[below(bytes.size())];
+    }
+    ASSERT_EQ(firstWordHoldsHighByte(text), reference::firstWordHoldsHighByteByBytes(text))
+        << testing::PrintToString(text);
+    MergeEntry entry;
+    entry.text.assign(text);
+    makeKey(entry);
+    MergeEntry formed;
+    formed.text.assign(text);
+    formKey(formed, StandIns(), unused);
+    ASSERT_EQ(entry.key(), formed.key()) << testing::PrintToString(text);
+  }
+}
 
 }  // namespace
 }  // namespace bib::merger
