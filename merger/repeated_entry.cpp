@@ -59,7 +59,7 @@ void RepeatWatch::letGoOfOtherKeys(const EntryFile& news) {
   if (keyWithoutTrailing(news) != keptKey_) kept_.clear();
 }
 
-void RepeatWatch::meet(const EntryFile& news, const EntryFile& mains) {
+void RepeatWatch::meetLikeKeys(const EntryFile& news, const EntryFile& mains) {
   const std::string_view key = keyWithoutTrailing(news);
   if (key != keyWithoutTrailing(mains)) return;
   if (!kept_.empty() && key != keptKey_) kept_.clear();

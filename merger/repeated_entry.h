@@ -53,7 +53,17 @@ class RepeatWatch {
     if (!kept_.empty()) letGoOfOtherKeys(news);
   }
   // The pending new entry is compared with the main entry being placed.
-  void meet(const EntryFile& news, const EntryFile& mains);
+  // Keys that differ in more than their last blanks, nearly all, differ in
+  // their length, the longer not ending in a blank: told here, inline.
+  void meet(const EntryFile& news, const EntryFile& mains) {
+    const std::string_view newKey = news.entry().key();
+    const std::string_view mainKey = mains.entry().key();
+    if (newKey.size() != mainKey.size()) {
+      const std::string_view longer = newKey.size() > mainKey.size() ? newKey : mainKey;
+      if (!isTrailingByte(longer.back())) return;
+    }
+    meetLikeKeys(news, mains);
+  }
   // The pending new entry is placed: the first line of the main file whose
   // entry it repeats, 0 for none.
   std::uint64_t repeatedLine(const EntryFile& news) const {
@@ -67,6 +77,7 @@ class RepeatWatch {
     // The characters its stand-ins stood for.
     StandIns standIns;
   };
+  void meetLikeKeys(const EntryFile& news, const EntryFile& mains);
   void letGoOfOtherKeys(const EntryFile& news);
   std::uint64_t repeatedKeptLine(const EntryFile& news) const;
 

@@ -14,12 +14,15 @@ void writeMergeEntry(EntryFile& file, TextWriter& out) {
   const MergeEntry& entry = file.entry();
   // Each entry is written with the stand-ins of its own file's line.
   out.useStandIns(&file.standIns());
-  out.write(entry.text.view());
-  out.write(entry.continuation.view());
   // An entry is never cut: past its 510 bytes the line goes from the input
   // straight to the output.
-  if (entry.mayGoOn() && file.insideLine) file.reader.copyRestOfLine(out);
-  out.write(kEntryEnd);
+  if (entry.mayGoOn() && file.insideLine) {
+    out.write(entry.text.view(), entry.continuation.view());
+    file.reader.copyRestOfLine(out);
+    out.write(kEntryEnd);
+    return;
+  }
+  out.write(entry.text.view(), entry.continuation.view(), kEntryEnd);
 }
 
 }  // namespace bib::merger
