@@ -67,8 +67,8 @@ void BM_CompareKeys(benchmark::State& state) {
   const LineString first(pair.first);
   const LineString second(pair.second);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(compareKeys(first, second));
-    benchmark::DoNotOptimize(compareKeys(second, first));
+    benchmark::DoNotOptimize(compareKeys(first.view(), second.view()));
+    benchmark::DoNotOptimize(compareKeys(second.view(), first.view()));
   }
   state.SetLabel(pair.name);
 }

@@ -101,7 +101,7 @@ class ModelFile {
       const std::string_view& line = lines_[at_++];
       if (std::min<std::size_t>(line.size(), LineString::kCapacity) <= limit) continue;
       const LineString key = keyOf(line);
-      if (outOfOrderLine_ == 0 && merger::compareKeys(key, previousKey_) < 0) outOfOrderLine_ = at_;
+      if (outOfOrderLine_ == 0 && merger::compareKeys(key.view(), previousKey_.view()) < 0) outOfOrderLine_ = at_;
       previousKey_ = key;
       return &line;
     }
@@ -137,7 +137,7 @@ ModelMerge modelMerge(std::string_view mainData, std::string_view newData) {
       return done();
     }
     const LineString currentKey = keyOf(*current);
-    while (pending && merger::compareKeys(keyOf(*pending), currentKey) < 0) {
+    while (pending && merger::compareKeys(keyOf(*pending).view(), currentKey.view()) < 0) {
       emit(*pending);
       pending = news.next(kMergingLimit);
     }
