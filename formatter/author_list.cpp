@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <type_traits>
 
 #include "formatter/editor_suffix.h"
 #include "formatter/find_field_line.h"
@@ -40,12 +41,31 @@ class AuthorReader {
  private:
   // Up to and including the surname's comma, or up to a separator or marker
   // ahead. A separator met on the way is written as ", " or, before the last
-  // name, ", & ". The characters go out as spans between separators.
+  // name, ", & ". The characters go out as spans between separators. A
+  // PaddedLine's surname is found by the blocks of surname_scan.h.
   void writeSurname() {
+    if constexpr (std::is_same_v<Line, PaddedLine>) {
+      writeSurnameByBlocks();
+      return;
+    }
     int runStart = pos_ + 1;
     for (;;) {
       ++pos_;
       if (line_.is(pos_, kNameSeparator)) writeSeparator(runStart);
+      if (stopsSurname()) break;
+    }
+    out_.write(line_.span(runStart, pos_));
+  }
+
+  // The same scan, each step to the next separator or stop found by the
+  // block scan: the positions it passes are those at which the scan above
+  // would neither meet a separator nor stop.
+  void writeSurnameByBlocks() {
+    int runStart = pos_ + 1;
+    for (;;) {
+      pos_ = surnameStop(line_.bytes(), pos_ + 1, last_);
+      if (!line_.is(pos_, kNameSeparator)) break;
+      writeSeparator(runStart);
       if (stopsSurname()) break;
     }
     out_.write(line_.span(runStart, pos_));

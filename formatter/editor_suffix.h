@@ -13,7 +13,12 @@ namespace bib::formatter {
 struct EditorMarks {
   bool editor = false;
   bool editors = false;
+  friend bool operator==(const EditorMarks&, const EditorMarks&) = default;
 };
+// A closed marker counts only after some name: one straight after the tag
+// (position 4) follows none.
+inline constexpr int kFirstMarkerAfterNames = 5;
+// Found in one walk over the line's "<" bytes (editor_marks_walk.cpp).
 EditorMarks editorMarksOf(LineView line);
 
 // Writes " (Ed.)." when the line marks an editor and then " (Eds.)." when

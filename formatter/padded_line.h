@@ -2,20 +2,23 @@
 // A line copied with zero bytes after it, for the name lists: they ask
 // about positions up to two past the line's end, and there a zero byte
 // matches none of the characters they look for, just as LineView::at()
-// outside the line matches none. So the copy is read without a bounds test.
+// outside the line matches none. So the copy is read without a bounds test,
+// and the surname's scan by blocks (surname_scan.h) reads on past the end.
 
 #include <array>
 #include <cstring>
 #include <string_view>
 
 #include "common/line_view.h"
+#include "formatter/surname_scan.h"
 
 namespace bib::formatter {
 
 class PaddedLine {
  public:
-  // Room for the positions the name lists ask about past the end.
-  static constexpr int kPadding = 4;
+  // Room for the positions the name lists ask about past the end, and for
+  // the blocks of the surname's scan.
+  static constexpr int kPadding = kSurnameReadAhead;
 
   // A line of at most LineView::kCapacity bytes.
   explicit PaddedLine(LineView line) : line_(line) {
@@ -30,6 +33,7 @@ class PaddedLine {
   std::string_view view() const { return line_.view(); }
   std::string_view span(int a, int b) const { return line_.span(a, b); }
   int find(std::string_view text, int from) const { return line_.find(text, from); }
+  const unsigned char* bytes() const { return bytes_.data(); }
 
  private:
   const LineView line_;

@@ -19,6 +19,7 @@
 #include "formatter/layouts.h"
 #include "formatter/write_entry.h"
 #include "fuzz/fuzz_support.h"
+#include "tests/reference/formatter/editor_marks_by_searches.h"
 #include "tests/reference/formatter/record_by_lines.h"
 #include "tests/reference/formatter/tags_by_walk.h"
 
@@ -53,9 +54,15 @@ void checkRecord(const RecordBuffer& record) {
           "the other layout is taken exactly when no other one is");
 }
 
-// The author list read from its padded copy is the one read through the
-// line's bounds-tested view.
+// The author list read from its padded copy, its surnames by blocks, is the
+// one read through the line's bounds-tested view, byte by byte; each line's
+// editor markers found in one walk are those of the rule's searches.
 void checkAuthorList(const RecordBuffer& record) {
+  for (int number = 1; number <= record.lineCount; ++number) {
+    require(formatter::editorMarksOf(record.line(number)) ==
+                formatter::reference::editorMarksBySearches(record.line(number)),
+            "the walk finds the editor markers the searches find");
+  }
   const LineView line = formatter::fieldLine(record, "A", 'U');
   const std::string byView = entryWritten([&](EntryText& out) {
     formatter::writeAuthorNames(line, out, false);

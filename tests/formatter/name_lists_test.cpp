@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,11 @@
 #include "formatter/editor_list.h"
 #include "formatter/editor_suffix.h"
 #include "formatter/name_marks.h"
+#include "formatter/padded_line.h"
+#include "formatter/surname_scan.h"
 #include "tests/formatter/ibid_text.h"
+#include "tests/reference/formatter/editor_marks_by_searches.h"
+#include "tests/reference/formatter/surname_stop_by_bytes.h"
 
 namespace bib::formatter {
 namespace {
@@ -142,6 +147,42 @@ TEST(InitialsWrittenTogether, TheCapitalsAreTheConvertersUpperLetters) {
   EXPECT_FALSE(isInitialCapital(kNoChar));
 }
 
+// Lines of the bytes the name lists look at, and others, of every length up
+// to a line string's: the block scan of a padded line stops where the byte
+// walk of the line stops, from every position, and an author list read
+// from its padded copy is the one read from the line itself.
+TEST(SurnameScan, StopsWhereTheByteWalkStops) {
+  std::mt19937 random(26);
+  const std::string_view bytes{";,< .-aAZ>\x8E\xFA"};
+  const auto below = [&random](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+  };
+  for (int round = 0; round < 3000; ++round) {
+    std::string line = "AU:";
+    const std::size_t length = below(LineView::kCapacity - 3);
+    for (std::size_t k = 0; k < length; ++k) {
+      line += below(3) == 0 ? bytes[below(bytes.size())] : 'e';
+    }
+    const PaddedLine padded{LineView(line)};
+    const int last = padded.length() - 1;
+    for (int from = 1; from <= last; ++from) {
+      ASSERT_EQ(surnameStop(padded.bytes(), from, last),
+                reference::surnameStopByBytes(line, from, last))
+          << ::testing::PrintToString(line) << " from " << from;
+    }
+    StringSink sink;
+    TextWriter out(sink);
+    EntryText entry(out);
+    writeAuthorNames(LineView(line), entry, false);
+    entry.put(kBlank);
+    entry.flush();
+    out.flush();
+    ASSERT_EQ(written(gathered(line + "\r\n" + std::string(kRecordEnd)), writeAuthorList),
+              sink.text())
+        << ::testing::PrintToString(line);
+  }
+}
+
 struct SuffixCase {
   const char* name;
   std::string line;
@@ -172,6 +213,24 @@ INSTANTIATE_TEST_SUITE_P(
                       SuffixCase{"AuthorMarkerOnly", "BC:Aa, X. <author>\xFA", ""},
                       SuffixCase{"MarkerCutOffByTheLineEnd", "BC:Aa, X. <ed", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Lines of markers whole and cut, closed and open, anywhere: the walk over
+// the "<" bytes finds what the rule's four searches find.
+TEST(EditorMarks, TheWalkFindsWhatTheSearchesFind) {
+  std::mt19937 random(26);
+  const std::vector<std::string> pieces{"<ed>", "<ed ", "<eds>", "<eds ", "<ed", "<e", "<",
+                                        "AU:", "x", " ", ">", "<<"};
+  for (int round = 0; round < 20000; ++round) {
+    std::string line;
+    const int count = std::uniform_int_distribution<int>(0, 12)(random);
+    for (int k = 0; k < count; ++k) {
+      line += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+    }
+    const LineView view(line);
+    ASSERT_EQ(editorMarksOf(view), reference::editorMarksBySearches(view))
+        << ::testing::PrintToString(line);
+  }
+}
 
 }  // namespace
 }  // namespace bib::formatter
