@@ -34,6 +34,9 @@ static_assert(kRecordLines <= 32, "one bit per line");
 
 // Room for the kept lines of a record, each followed by its CR LF.
 inline constexpr std::size_t kRecordTextCapacity = kRecordLines * (LineView::kCapacity + 2);
+// Bytes after the text's room that the colon count of tags_at_line_starts.h
+// sets to zero and reads, so that it counts whole blocks.
+inline constexpr std::size_t kRecordTextPadding = 16;
 
 struct RecordBuffer {
   RecordBuffer() = default;
@@ -85,7 +88,7 @@ struct RecordBuffer {
   std::array<LineView, kRecordLines> lines;
   // The lines that are not joined, in their order, each followed by its
   // CR LF, as they stood in the file.
-  std::array<unsigned char, kRecordTextCapacity> text;
+  std::array<unsigned char, kRecordTextCapacity + kRecordTextPadding> text;
   std::size_t textSize = 0;
   // A line read on its way into the text, where the reader cannot show it
   // in its own buffer.

@@ -12,6 +12,6 @@ namespace bib::formatter {
 // Whether the record is such a record, `tagColons` of its lines holding a
 // tag's colon at position 3; never for a record with a joined line, which
 // its text does not hold.
-bool holdsOnlyTagColons(const RecordBuffer& record, int tagColons);
+bool holdsOnlyTagColons(RecordBuffer& record, int tagColons);
 
 }  // namespace bib::formatter
