@@ -52,12 +52,13 @@ AsciiFolder::AsciiFolder() = default;
 AsciiFolder::~AsciiFolder() = default;
 
 std::size_t AsciiFolder::fold(std::string_view utf8, char* out, std::size_t room) {
-  // Most names are ASCII letters alone, which fold to themselves.
-  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return isAsciiAlnum(c); })) {
-    const std::size_t size = std::min(utf8.size(), room);
-    if (size > 0) std::memcpy(out, utf8.data(), size);
-    return size;
-  }
+  // Most names are ASCII letters alone, which fold to themselves: they are
+  // copied as far as the room goes, and only at another character does the
+  // folding start again from the first.
+  const std::size_t whole = std::min(utf8.size(), room);
+  std::size_t copied = 0;
+  for (; copied < whole && isAsciiAlnum(utf8[copied]); ++copied) out[copied] = utf8[copied];
+  if (copied == whole) return whole;
   const std::size_t size = foldByCodePage(utf8, out, room);
   return size != std::string_view::npos ? size : foldTransliterated(utf8, out, room);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "exporter/word_fold.h"
+
 namespace bib::exporter {
 namespace {
 
@@ -11,18 +13,22 @@ bool isAsciiAlnum(char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// The first bytes of `text` that fit `room`.
+std::size_t copyInto(std::string_view text, char* out, std::size_t room) {
+  return text.copy(out, std::min(text.size(), room));
+}
+
 // The year as it goes into a key, into room for `room` bytes: four digits
 // and their letter, or of a text that is no year what a key may hold of it.
 std::size_t yearLetters(const Year& year, char* out, std::size_t room) {
+  if (!year.digits.empty()) {
+    const std::size_t taken = copyInto(year.digits, out, room);
+    return taken + copyInto(year.suffix, out + taken, room - taken);
+  }
   std::size_t taken = 0;
   const auto put = [&](char c) {
     if (taken < room) out[taken++] = c;
   };
-  if (!year.digits.empty()) {
-    for (const char c : year.digits) put(c);
-    for (const char c : year.suffix) put(c);
-    return taken;
-  }
   for (const char c : year.literal) {
     if (taken == KeyMaker::kYearTextLength) break;
     if (isAsciiAlnum(c)) put(c);
@@ -71,6 +77,9 @@ std::size_t KeyMaker::nameLetters(const FirstName& first, char* out) {
   if (!first.found()) return 0;
   const Name& name = first.name();
   if (name.literal) return firstWordLetters(name.vonLast, out);
+  // Most names are one word that word_fold.h folds in one pass.
+  const std::size_t word = foldLetterWord(name.vonLast, out, kNameLength);
+  if (word != std::string_view::npos) return word;
   return folder_.fold(splitFamily(name.vonLast).family, out, kNameLength);
 }
 

@@ -19,6 +19,7 @@
 
 #include "common/code_page_table.h"
 #include "common/utf8.h"
+#include "exporter/ascii_fold.h"
 #include "exporter/entry_writer.h"
 #include "exporter/json_name.h"
 #include "exporter/line_export.h"
@@ -28,6 +29,7 @@
 #include "exporter/read_entry.h"
 #include "exporter/record_export.h"
 #include "exporter/record_scan.h"
+#include "exporter/word_fold.h"
 #include "exporter/record_text.h"
 #include "fuzz/fuzz_support.h"
 #include "fuzz/json_check.h"
@@ -317,6 +319,25 @@ void checkDecoding(std::string_view input) {
           "a text is ASCII where the table keeps every byte");
 }
 
+// The one-word fold of a key's name gives what the rule's fold of the
+// family name gives, wherever it takes a name: the input's first bytes as
+// they stand and decoded from code page 850, in a key's room and a small one.
+void checkWordFold(std::string_view input) {
+  exporter::AsciiFolder folder;
+  std::string decoded;
+  exporter::plainCodePage850().appendUtf8(input.substr(0, 40), decoded);
+  for (const std::string_view name : {input.substr(0, 40), std::string_view(decoded)}) {
+    for (const std::size_t room : {std::size_t{20}, std::size_t{3}}) {
+      std::string fast(room, '#');
+      const std::size_t size = exporter::foldLetterWord(name, fast.data(), room);
+      if (size == std::string_view::npos) continue;
+      std::string plain(room, '#');
+      plain.resize(folder.fold(exporter::splitFamily(name).family, plain.data(), room));
+      require(fast.substr(0, size) == plain, "the one-word fold folds as the rule");
+    }
+  }
+}
+
 // The records at the front of the input and after each of its first CR
 // LFs are scanned by blocks as byte by byte.
 void checkRecordScans(std::string_view input) {
@@ -388,6 +409,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
   checkPlainRuns(input);
   checkJoinedKeywords(input);
   checkDecoding(input);
+  checkWordFold(input);
   checkPlainCopies<bib::exporter::PlainSet::json>(input);
   checkPlainCopies<bib::exporter::PlainSet::ris>(input);
   checkPlainCopies<bib::exporter::PlainSet::bibtex>(input);

@@ -6,13 +6,17 @@
 #include <iconv.h>
 #include <locale.h>
 
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/code_page_table.h"
 #include "common/utf8.h"
 #include "exporter/ascii_fold.h"
 #include "exporter/keys.h"
+#include "exporter/names.h"
+#include "exporter/word_fold.h"
 
 namespace bib::exporter::testing {
 namespace {
@@ -108,6 +112,38 @@ TEST(KeyFolding, TheRoomCutsTheFoldedLetters) {
       {"\xC7\x85uki\xC4\x87", 2, "Dz"},
   };
   for (const auto& c : kCases) EXPECT_EQ(folded(c.utf8, c.room), c.key) << c.utf8;
+}
+
+// Names of ASCII, of every character from U+0080 to U+00FF, of letters
+// beyond code page 850, blanks, signs and broken sequences: a name that the
+// one-word fold takes folds as the rule folds its family name, in rooms of
+// every size, and one word of code page letters is always taken.
+TEST(WordFold, FoldsAsTheRuleFoldsTheFamilyName) {
+  std::vector<std::string> pieces{"a", "Z", "7", "de", " ", "-", "'", "\xC3", "\xC7\x85",
+                                  "\xE2\x80\x93"};
+  for (char32_t c = 0x80; c <= 0xFF; ++c) {
+    char encoded[utf8::kMaxSequence];
+    pieces.emplace_back(encoded, utf8::encode(c, encoded));
+  }
+  std::mt19937 random(26);
+  AsciiFolder folder;
+  for (int round = 0; round < 20000; ++round) {
+    std::string name;
+    const int count = std::uniform_int_distribution<int>(0, 14)(random);
+    for (int k = 0; k < count; ++k) {
+      name += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+    }
+    const std::size_t room = std::uniform_int_distribution<std::size_t>(0, 24)(random);
+    std::string fast(room, '#');
+    const std::size_t size = foldLetterWord(name, fast.data(), room);
+    if (size == std::string_view::npos) continue;
+    std::string plain(room, '#');
+    plain.resize(folder.fold(splitFamily(name).family, plain.data(), room));
+    ASSERT_EQ(fast.substr(0, size), plain) << ::testing::PrintToString(name) << " room " << room;
+  }
+  std::string out(KeyMaker::kNameLength, '#');
+  EXPECT_EQ(foldLetterWord("M\xC3\xBCller\xC3\x9F", out.data(), out.size()), 8U);
+  EXPECT_EQ(out.substr(0, 8), "Mullerss");
 }
 
 }  // namespace
