@@ -1,7 +1,8 @@
 #pragma once
-// An entry put together in a buffer of its own before it goes to the writer
-// in one piece: the steps write many short pieces, each copied here inline,
-// and the writer, whatever its form, sees one call per entry.
+// Entries put together in a buffer of their own before they go to the
+// writer: the steps write many short pieces, each copied here inline, and
+// the writer, whatever its form, sees one call per entry or per buffer of
+// entries.
 
 #include <array>
 #include <cstdint>

@@ -21,8 +21,11 @@ void formatRecords(TextReader& records, TextWriter& bibliography, FormattingTall
     tally.noteRecord(record, entry.written() == before);
     entry.write(kLineEnd);
     entry.write(kLineEnd);
-    entry.flush();
+    // A UTF-8 record's entry goes to the writer before the next record's
+    // stand-ins replace its own; DOS entries go together as the buffer fills.
+    if (records.readsUtf8()) entry.flush();
   } while (!records.atEnd());
+  entry.flush();
 }
 
 void formatRecords(TextReader& records, TextWriter& bibliography) {
