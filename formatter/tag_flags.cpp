@@ -39,26 +39,28 @@ void noteTags(LineView line, TagFlags& flags) {
 void noteRecordTags(RecordBuffer& record) {
   constexpr TagSet kContinuationOrType = tagBit('C', 'T') | tagBit('T', 'Y');
   record.tagLines = {};
-  record.special = false;
   // The tag texts that begin lines, with their colons.
   TagSet atStarts = 0;
+  TagSet continuationOrType = 0;
   int tagColons = 0;
-  for (int number = 1; number <= record.lineCount; ++number) {
-    const std::string_view bytes = record.line(number).view();
-    if (bytes.size() < 2) continue;
-    const TagSet tag =
-        kTagTable.of(static_cast<unsigned char>(bytes[0]), static_cast<unsigned char>(bytes[1]));
-    if (tag != 0) {
-      record.tagLines[static_cast<std::size_t>(std::countr_zero(tag))] |= LineSet{1}
-                                                                          << (number - 1);
-    }
-    if (bytes.size() > kTagColon && bytes[kTagColon] == ':') {
-      ++tagColons;
-      atStarts |= withEditorMarker(bytes, tag);
-      // A continuation or type line begins with its tag and the tag's colon.
-      record.special |= (tag & kContinuationOrType) != 0;
-    }
+  for (std::size_t k = 0; k < static_cast<std::size_t>(record.lineCount); ++k) {
+    const std::string_view bytes = record.lines[k].view();
+    // Every line stands in the record's text followed by its CR LF, or is a
+    // joined line, which begins with its tag: so its first two bytes can be
+    // read whatever its length, those of a shorter line being a CR or an
+    // LF, which begin no tag. The starts are read without a branch on what
+    // they hold.
+    const auto* start = reinterpret_cast<const unsigned char*>(bytes.data());
+    const TagSet tag = kTagTable.of(start[0], start[1]);
+    const std::size_t slot = tag != 0 ? static_cast<std::size_t>(std::countr_zero(tag)) : 0;
+    record.tagLines[slot] |= tag != 0 ? LineSet{1} << k : 0;
+    const bool tagColon = bytes.size() > kTagColon && bytes[kTagColon] == ':';
+    tagColons += tagColon ? 1 : 0;
+    // A continuation or type line begins with its tag and the tag's colon.
+    continuationOrType |= tagColon ? tag & kContinuationOrType : 0;
+    if (tagColon) atStarts |= withEditorMarker(bytes, tag);
   }
+  record.special = continuationOrType != 0;
   record.flags = {};
   if (holdsOnlyTagColons(record, tagColons)) {
     setFlags(atStarts, record.flags);
