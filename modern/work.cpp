@@ -155,6 +155,15 @@ bool cutWordsOnly(const Tokens& t, std::size_t first, std::size_t last) {
   return true;
 }
 
+// Whether the name [first, numbers) holds a known cut word with its period:
+// "Chem. Res.", "Reed Res.", not "PloS one".
+bool holdsCutWord(const Tokens& t, std::size_t first, std::size_t numbers) {
+  for (std::size_t k = first; k + 1 < numbers; ++k) {
+    if (isJournalAbbreviation(t, k) && t[k + 1].is('.')) return true;
+  }
+  return false;
+}
+
 // "Barriers to gender equality, Feminist Legal Studies, 8(2)": with no
 // period between title and journal, the journal is the words after the
 // last comma before its numbers.
@@ -340,8 +349,9 @@ bool readArticle(Rest& rest) {
   // title was wrong.
   if (!rest.titled && journal == rest.first) journal = journalStart(t, rest.body, numbers.first, false);
   // "... on catalysis, Acc. Chem. Res. 44": short words cut like the known
-  // ones after the last comma belong to the name too.
-  if (!rest.titled) {
+  // ones after the last comma belong to a name of cut words too; before a
+  // name written out they are the title's ("in Dakar, Senegal. PloS one").
+  if (!rest.titled && holdsCutWord(t, journal, numbers.first)) {
     const std::size_t comma = journalAfterComma(t, rest.first, numbers.first);
     if (comma > rest.first && comma < journal && cutWordsOnly(t, comma, journal)) journal = comma;
   }
