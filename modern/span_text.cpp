@@ -14,6 +14,12 @@ bool isQuote(unsigned char c) {
   return c == '"' || c == '\'' || c == kOpenGuillemet || c == kCloseGuillemet;
 }
 
+// Whether the single letter at k follows a word in lower case, within the
+// span from `first`: "type A", "vitamin D".
+bool afterLowerCaseWord(const Tokens& t, std::size_t first, std::size_t k) {
+  return k > first && t[k].size() == 1 && t[k].capital && t[k - 1].isWord() && !t[k - 1].capital;
+}
+
 }  // namespace
 
 bool isQuoteMark(const Token& token) { return token.isMark() && isQuote(token.first); }
@@ -60,9 +66,11 @@ std::string_view fieldText(const Tokens& t, std::size_t first, std::size_t last)
       continue;
     }
     if (!isJoiningMark(end)) break;
-    // The period of an initial or of "et al." stays: "Smith, J.", "U.S."
+    // The period of an initial or of "et al." stays: "Smith, J.", "U.S."; a
+    // capital letter after a word in lower case is no initial ("vitamin D").
     if (end.is('.') && last >= first + 2 && !end.blankBefore && t[last - 2].isWord() &&
-        (t[last - 2].size() == 1 || t.isWord(last - 2, "al"))) {
+        (t[last - 2].size() == 1 || t.isWord(last - 2, "al")) &&
+        !afterLowerCaseWord(t, first, last - 2)) {
       break;
     }
     --last;

@@ -537,6 +537,21 @@ bool namesJournal(const Tokens& t, std::size_t first, std::size_t last) {
   return false;
 }
 
+// The token after the last capital letter and its period that follows a
+// word in lower case within [first, end) ("vitamin D.", "type A."), or
+// `first` when there is none.
+std::size_t afterLetterInTitle(const Tokens& t, std::size_t first, std::size_t end) {
+  std::size_t after = first;
+  for (std::size_t k = first + 1; k + 2 < end; ++k) {
+    const Token& letter = t[k];
+    if (letter.isWord() && letter.size() == 1 && letter.capital && t[k + 1].is('.') &&
+        t[k - 1].isWord() && !t[k - 1].capital && t[k + 2].blankBefore) {
+      after = k + 2;
+    }
+  }
+  return after;
+}
+
 // Where the place and publisher begin: in brackets at the end, in the last
 // part ("Place: Publisher", "Publisher, Place", the publisher alone), or
 // after the title's last comma when no period stands between them. A name
@@ -556,7 +571,15 @@ std::size_t readImprint(Rest& rest, std::size_t end) {
     r.publisher = where.publisher;
     return bracketed;
   }
-  const std::size_t part = partStart(t, rest.body, end);
+  std::size_t part = partStart(t, rest.body, end);
+  // "... calcium and vitamin D. Washington, DC: National Academies Press": a
+  // capital letter after a word in lower case is no initial, and a place
+  // and publisher after its period begin the last part.
+  const std::size_t afterLetter = afterLetterInTitle(t, part, end);
+  if (afterLetter > part && rest.leavesTitle(afterLetter)) {
+    const PlacePublisher there = readPlacePublisher(t, afterLetter, end, true);
+    if (there.found && !there.place.empty()) part = afterLetter;
+  }
   const PlacePublisher where = rest.leavesTitle(part) ? readPlacePublisher(t, part, end, true)
                                                       : placePublisherAfterComma(t, rest.first, end);
   if (!where.found) return end;
