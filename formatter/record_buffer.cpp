@@ -60,15 +60,8 @@ void RecordBuffer::putLine(int number, std::string_view bytes) {
   setLine(number, bytes.size());
 }
 
-void RecordBuffer::takeText() {
-  const unsigned char* from = bytesOf(lines[0]);
-  std::size_t size = 0;
-  for (std::size_t k = 0; k < static_cast<std::size_t>(lineCount); ++k) {
-    lines[k] = LineView(text.data() + size, lines[k].length());
-    size += sizeInText(lines[k]);
-  }
-  std::memcpy(text.data(), from, size);
-  textSize = size;
+void RecordBuffer::takeText(const unsigned char* from) {
+  std::memcpy(text.data(), from, textSize);
 }
 
 void RecordBuffer::packText() {

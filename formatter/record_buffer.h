@@ -66,9 +66,10 @@ struct RecordBuffer {
   // Makes `bytes`, at most 255 of them, line `number`.
   void putLine(int number, std::string_view bytes);
 
-  // Copies lines 1 to lineCount, which stand one after the other in another
-  // buffer each with its CR LF, into the text, the first of them not empty.
-  void takeText();
+  // Copies the textSize bytes at `from`, lines 1 to lineCount each with its
+  // CR LF, into the text, where the lines already show the places they get
+  // there.
+  void takeText(const unsigned char* from);
 
   // Moves the lines of the text together after some were joined, so that
   // the text again holds nothing but the record's other lines.

@@ -2,8 +2,8 @@
 // The quick way of the tag noting (tag_flags.h). Nearly every record holds
 // no colon but those of its lines' tags, and so no tag text but those its
 // lines begin with: its flags are then those of its lines' first bytes, and
-// no line needs a search. One count of the colons in the record's text, a
-// pass the compiler makes many bytes at a time, tells such a record.
+// no line needs a search. One count of the colons in the record's text,
+// sixteen bytes a step, tells such a record.
 
 #include "formatter/record_buffer.h"
 
