@@ -1,6 +1,7 @@
 #include "formatter/lines_in_buffer.h"
 
 #include "formatter/gather_record.h"
+#include "formatter/tags_at_line_starts.h"
 
 namespace bib::formatter {
 namespace {
@@ -50,7 +51,13 @@ LinesTaken takeLinesInBuffer(TextReader& input, RecordBuffer& record) {
     record.putLine(1, {});
     return taken;
   }
-  record.takeText(from);
+  // Where the reader's buffer holds enough bytes after the record, the
+  // copy reads on past its text in whole blocks and counts its colons.
+  if (input.holdsBytes() && input.lookAhead().size() >= kCopyReadAhead) {
+    record.textColons = copyCountingColons(record.text.data(), from, record.textSize);
+  } else {
+    record.takeText(from);
+  }
   // The end test that an empty buffer put off is made now that the lines
   // are out of it.
   if (!taken.ended && !input.holdsBytes()) taken.ended = input.atEnd();

@@ -20,6 +20,7 @@ RecordBuffer& RecordBuffer::operator=(const RecordBuffer& other) {
   if (this == &other) return *this;
   std::memcpy(text.data(), other.text.data(), other.textSize);
   textSize = other.textSize;
+  textColons = other.textColons;
   joined = other.joined;
   joinedLines = other.joinedLines;
   special = other.special;
@@ -51,6 +52,7 @@ void RecordBuffer::setLine(int number, std::size_t length) {
   std::memcpy(at + length, kCrLf.data(), kCrLf.size());
   lines[static_cast<std::size_t>(number - 1)] = LineView(at, static_cast<int>(length));
   textSize += length + kCrLf.size();
+  textColons = kColonsNotCounted;
   lineCount = number;
 }
 
@@ -62,6 +64,7 @@ void RecordBuffer::putLine(int number, std::string_view bytes) {
 
 void RecordBuffer::takeText(const unsigned char* from) {
   std::memcpy(text.data(), from, textSize);
+  textColons = kColonsNotCounted;
 }
 
 void RecordBuffer::packText() {
@@ -75,6 +78,7 @@ void RecordBuffer::packText() {
     size += sizeInText(line);
   }
   textSize = size;
+  textColons = kColonsNotCounted;
 }
 
 }  // namespace bib::formatter

@@ -38,6 +38,9 @@ inline constexpr std::size_t kRecordTextCapacity = kRecordLines * (LineView::kCa
 // sets to zero and reads, so that it counts whole blocks.
 inline constexpr std::size_t kRecordTextPadding = 16;
 
+// The text's colons where they were not counted as it was copied.
+inline constexpr int kColonsNotCounted = -1;
+
 struct RecordBuffer {
   RecordBuffer() = default;
   // A copy shows its own text and joined lines.
@@ -50,6 +53,7 @@ struct RecordBuffer {
     lineCount = 0;
     linesTaken = 0;
     textSize = 0;
+    textColons = kColonsNotCounted;
     joinedLines = 0;
     special = false;
     flags = {};
@@ -91,6 +95,10 @@ struct RecordBuffer {
   // CR LF, as they stood in the file.
   std::array<unsigned char, kRecordTextCapacity + kRecordTextPadding> text;
   std::size_t textSize = 0;
+  // The colons of the text, where they were counted as it was copied there
+  // whole (lines_in_buffer.h); any other change of the text makes them
+  // kColonsNotCounted.
+  int textColons = kColonsNotCounted;
   // A line read on its way into the text, where the reader cannot show it
   // in its own buffer.
   LineString lineRead;

@@ -32,6 +32,14 @@ TEST_P(TagFlagsOfARecord, AreSetByTheTextsItsLinesContain) {
   EXPECT_EQ(gathered(GetParam().text).flags, GetParam().expected);
 }
 
+// With a record after it, the reader's buffer holds bytes past the record,
+// and its text is copied with its colons counted on the way: colons after
+// it must not count.
+TEST_P(TagFlagsOfARecord, AreTheSameWithAnotherRecordAfterIt) {
+  const std::string next = record({"ST:a: b: c: d: e: f: g: h: i: j: k: l: m: n: o: p:"});
+  EXPECT_EQ(gathered(GetParam().text + next).flags, GetParam().expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Tags, TagFlagsOfARecord,
     ::testing::Values(
