@@ -149,8 +149,11 @@ class AuthorReader {
 }  // namespace
 
 void writeAuthorList(const RecordBuffer& record, EntryText& out) {
-  const LineView line = fieldLine(record, "A", 'U');
-  if (line.length() <= LineView::kCapacity) {
+  const int number = findFieldLine(record, "A", 'U');
+  const LineView line = record.line(number);
+  if (number != kAbsent && !record.isJoined(static_cast<std::size_t>(number - 1))) {
+    AuthorReader(PaddedLine(line, PaddedLine::InRecordText{}), out).writeNames();
+  } else if (line.length() <= LineView::kCapacity) {
     AuthorReader(PaddedLine(line), out).writeNames();
   } else {
     AuthorReader(line, out).writeNames();
