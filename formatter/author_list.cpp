@@ -54,7 +54,7 @@ class AuthorReader {
       if (line_.is(pos_, kNameSeparator)) writeSeparator(runStart);
       if (stopsSurname()) break;
     }
-    out_.write(line_.span(runStart, pos_));
+    out_.writeField(line_.span(runStart, pos_));
   }
 
   // The same scan, each step to the next separator or stop found by the
@@ -68,7 +68,7 @@ class AuthorReader {
       writeSeparator(runStart);
       if (stopsSurname()) break;
     }
-    out_.write(line_.span(runStart, pos_));
+    out_.writeField(line_.span(runStart, pos_));
   }
 
   bool stopsSurname() const {
@@ -79,7 +79,7 @@ class AuthorReader {
   // At a separator: the surname so far, then ", " or, before the last name,
   // ", & ", and on past the separator.
   void writeSeparator(int& runStart) {
-    out_.write(line_.span(runStart, pos_ - 1));
+    out_.writeField(line_.span(runStart, pos_ - 1));
     out_.write(nameNumber_ < separatorCount_ ? std::string_view(", ") : std::string_view(", & "));
     ++pos_;
     ++nameNumber_;

@@ -40,9 +40,9 @@ void writeEditors(LineView line, EntryText& out, bool continues = false) {
     // An editor without a comma is taken as a surname without initials.
     const int surnameEnd = commaFound ? commaPos - 1 : nameEnd;
 
-    out.write(line.span(surnameEnd + 2, nameEnd));
+    out.writeField(line.span(surnameEnd + 2, nameEnd));
     out.put(kBlank);
-    out.write(line.span(surnameStart, surnameEnd));
+    out.writeField(line.span(surnameStart, surnameEnd));
     if (editorsLeft > 1 || continues) {
       out.put(kComma);
     } else if (editorsLeft == 1) {

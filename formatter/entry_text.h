@@ -10,6 +10,7 @@
 
 #include "common/short_copy.h"
 #include "common/text_writer.h"
+#include "formatter/field_block_copy.h"
 
 namespace bib::formatter {
 
@@ -20,6 +21,11 @@ class EntryText {
   static constexpr std::size_t kCapacity = 8192;
 
   explicit EntryText(TextWriter& out) : out_(out) {}
+  // Pieces that lie in the first `size` bytes at `readable`, after which at
+  // least kFieldBlock more bytes may be read, such as a record's text and its
+  // room, are copied in whole blocks, with no branch on their length.
+  EntryText(TextWriter& out, const unsigned char* readable, std::size_t size)
+      : out_(out), readableStart_(reinterpret_cast<std::uintptr_t>(readable)), readableSize_(size) {}
   EntryText(const EntryText&) = delete;
   EntryText& operator=(const EntryText&) = delete;
 
@@ -29,6 +35,22 @@ class EntryText {
       return;
     }
     copyShortBytes(bytes_.data() + used_, bytes.data(), bytes.size());
+    used_ += bytes.size();
+  }
+  // A piece of the record's lines: copied in whole blocks where it lies in
+  // the readable bytes given (field_block_copy.h), otherwise as write()
+  // copies it.
+  void writeField(std::string_view bytes) {
+    if (bytes.size() > kCapacity - used_) {
+      writePastRoom(bytes);
+      return;
+    }
+    char* to = bytes_.data() + used_;
+    if (readsAhead(bytes.data())) {
+      copyFieldBlocks(to, bytes);
+    } else {
+      copyShortBytes(to, bytes.data(), bytes.size());
+    }
     used_ += bytes.size();
   }
   void put(unsigned char byte) {
@@ -51,9 +73,16 @@ class EntryText {
     out_.write(bytes);
   }
 
+  bool readsAhead(const char* from) const {
+    return reinterpret_cast<std::uintptr_t>(from) - readableStart_ < readableSize_;
+  }
+
   TextWriter& out_;
+  const std::uintptr_t readableStart_ = 0;
+  const std::size_t readableSize_ = 0;
   std::size_t used_ = 0;
-  std::array<char, kCapacity> bytes_;
+  // A piece that fits the capacity may be copied up to a block past it.
+  std::array<char, kCapacity + kFieldBlock> bytes_;
 };
 
 }  // namespace bib::formatter

@@ -10,7 +10,10 @@ namespace bib::formatter {
 
 void formatRecords(TextReader& records, TextWriter& bibliography, FormattingTally& tally) {
   RecordBuffer record;
-  EntryText entry(bibliography);
+  // Pieces of the record's text are copied into the entry in whole blocks,
+  // which the text's room after it lets them read past their end.
+  static_assert(kRecordTextPadding >= kFieldBlock);
+  EntryText entry(bibliography, record.text.data(), kRecordTextCapacity);
   do {
     // A UTF-8 record's stand-ins must last until its entry is written.
     records.beginRecord();

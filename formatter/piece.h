@@ -24,7 +24,7 @@ inline std::string_view withoutClosingMark(std::string_view text, std::string_vi
 inline void writePiece(EntryText& out, std::string_view before, std::string_view text,
                        std::string_view after) {
   out.write(before);
-  out.write(withoutClosingMark(text, after));
+  out.writeField(withoutClosingMark(text, after));
   out.write(after);
 }
 

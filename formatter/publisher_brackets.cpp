@@ -10,11 +10,11 @@ void writeBracketsAsParentheses(std::string_view text, EntryText& out) {
   for (std::size_t k = 0; k < text.size(); ++k) {
     const auto byte = static_cast<unsigned char>(text[k]);
     if (byte != kMarkerOpen && byte != kMarkerClose) continue;
-    out.write(text.substr(runStart, k - runStart));
+    out.writeField(text.substr(runStart, k - runStart));
     out.put(byte == kMarkerOpen ? '(' : ')');
     runStart = k + 1;
   }
-  out.write(text.substr(runStart));
+  out.writeField(text.substr(runStart));
 }
 
 }  // namespace bib::formatter

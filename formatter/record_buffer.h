@@ -34,9 +34,11 @@ static_assert(kRecordLines <= 32, "one bit per line");
 
 // Room for the kept lines of a record, each followed by its CR LF.
 inline constexpr std::size_t kRecordTextCapacity = kRecordLines * (LineView::kCapacity + 2);
-// Bytes after the text's room that the colon count of tags_at_line_starts.h
-// sets to zero and reads, so that it counts whole blocks.
-inline constexpr std::size_t kRecordTextPadding = 16;
+// Bytes after the text's room: the colon count of tags_at_line_starts.h
+// sets some to zero and reads them, so that it counts whole blocks, and the
+// entry's copy of a piece of the text (field_block_copy.h) reads a block
+// past it.
+inline constexpr std::size_t kRecordTextPadding = 32;
 
 // The text's colons where they were not counted as it was copied.
 inline constexpr int kColonsNotCounted = -1;

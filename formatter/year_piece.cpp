@@ -27,7 +27,7 @@ void writeYearPiece(const RecordBuffer& record, EntryText& out) {
   for (LineSet years = fieldLinesOf(record, 'Y', 'R'); years != 0; years &= years - 1) {
     const LineView line = record.line(std::countr_zero(years) + 1);
     out.write("(");
-    out.write(line.span(kFieldTextStart, kFieldTextStart + yearLength(line) - 1));
+    out.writeField(line.span(kFieldTextStart, kFieldTextStart + yearLength(line) - 1));
     out.write("). ");
   }
 }
