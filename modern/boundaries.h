@@ -13,6 +13,15 @@ namespace bib::modern {
 // does not end a sentence: "Vol.", "pp.", "ed.", "Dr.", "e.g.".
 bool isAbbreviation(const Tokens& tokens, std::size_t k);
 
+// Whether the single capital letter at k follows a word in lower case,
+// within the tokens from `first`: "vitamin D", "type A". An initial may
+// stand so too ("by J. Smith"), so only a rule that knows what follows the
+// letter takes it for none.
+inline bool isLetterAfterLowerCaseWord(const Tokens& t, std::size_t first, std::size_t k) {
+  return k > first && t[k].isWord() && t[k].size() == 1 && t[k].capital && t[k - 1].isWord() &&
+         !t[k - 1].capital;
+}
+
 // Whether the mark at k ends a part: a period, "?" or "!" followed by a
 // blank (or standing last), not closing an initial or abbreviation. Inline:
 // the rules ask it of token after token, and most are no such mark.

@@ -1,5 +1,7 @@
 #include "modern/span_text.h"
 
+#include "modern/boundaries.h"
+
 namespace bib::modern {
 namespace {
 
@@ -12,12 +14,6 @@ bool isJoiningMark(unsigned char c) {
 
 bool isQuote(unsigned char c) {
   return c == '"' || c == '\'' || c == kOpenGuillemet || c == kCloseGuillemet;
-}
-
-// Whether the single letter at k follows a word in lower case, within the
-// span from `first`: "type A", "vitamin D".
-bool afterLowerCaseWord(const Tokens& t, std::size_t first, std::size_t k) {
-  return k > first && t[k].size() == 1 && t[k].capital && t[k - 1].isWord() && !t[k - 1].capital;
 }
 
 }  // namespace
@@ -70,7 +66,7 @@ std::string_view fieldText(const Tokens& t, std::size_t first, std::size_t last)
     // capital letter after a word in lower case is no initial ("vitamin D").
     if (end.is('.') && last >= first + 2 && !end.blankBefore && t[last - 2].isWord() &&
         (t[last - 2].size() == 1 || t.isWord(last - 2, "al")) &&
-        !afterLowerCaseWord(t, first, last - 2)) {
+        !isLetterAfterLowerCaseWord(t, first, last - 2)) {
       break;
     }
     --last;

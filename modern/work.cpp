@@ -543,9 +543,7 @@ bool namesJournal(const Tokens& t, std::size_t first, std::size_t last) {
 std::size_t afterLetterInTitle(const Tokens& t, std::size_t first, std::size_t end) {
   std::size_t after = first;
   for (std::size_t k = first + 1; k + 2 < end; ++k) {
-    const Token& letter = t[k];
-    if (letter.isWord() && letter.size() == 1 && letter.capital && t[k + 1].is('.') &&
-        t[k - 1].isWord() && !t[k - 1].capital && t[k + 2].blankBefore) {
+    if (isLetterAfterLowerCaseWord(t, first, k) && t[k + 1].is('.') && t[k + 2].blankBefore) {
       after = k + 2;
     }
   }
